@@ -1,0 +1,107 @@
+/*
+ * qvl.h - the public interface of QVL, bit-exact single-precision 3-D math.
+ *
+ * Conventions
+ *   - Matrices are stored column by column: Columns[column][row], float index 4*column + row.
+ *   - Vectors are columns and a matrix acts from the left (M x V); a translation lives in column 3.
+ *   - A product Left x Right applies Right first.
+ *   - Right-handed view space, camera looking down -Z; clip-space depth runs from -1 to +1.
+ *   - Angles are radians, except QVL_Rotate and QVL_Perspective, which take degrees.
+ *   - Every argument and result travels by value; no function keeps state or reports errors.
+ *   - Every result is fixed to the bit: each operation is rounded to single precision on its own,
+ *     in the order documented for the function, with no fused multiply-add.
+ */
+#ifndef QVL_H
+#define QVL_H
+
+#include <stdint.h>
+
+#if defined(_WIN32) || defined(__CYGWIN__)
+#  if defined(QVL_BUILDING)
+#    define QVL_API __declspec(dllexport)
+#  else
+#    define QVL_API __declspec(dllimport)
+#  endif
+#elif defined(__GNUC__) || defined(__clang__)
+#  define QVL_API __attribute__((visibility("default")))
+#else
+#  define QVL_API
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* ------------------------------------------------------------------------------------------ */
+/* Value records                                                                              */
+/* ------------------------------------------------------------------------------------------ */
+
+/* Truth value of the equality tests: exactly 1 (true) or 0 (false). */
+typedef int32_t QvlBool;
+
+/* Two consecutive floats (8 bytes, float alignment). */
+typedef struct QvlVec2 {
+    float X, Y;
+} QvlVec2;
+
+/* Three consecutive floats (12 bytes, no hidden fourth component). */
+typedef struct QvlVec3 {
+    float X, Y, Z;
+} QvlVec3;
+
+/* Four consecutive floats (16 bytes, float alignment: not a 16-byte-aligned vector type). */
+typedef struct QvlVec4 {
+    float X, Y, Z, W;
+} QvlVec4;
+
+/* The quaternion X*i + Y*j + Z*k + W: (X, Y, Z) is the vector part, W the scalar part. */
+typedef struct QvlQuaternion {
+    float X, Y, Z, W;
+} QvlQuaternion;
+
+/* 4x4 matrix stored column by column: Columns[column][row]. */
+typedef struct QvlMat4 {
+    float Columns[4][4];
+} QvlMat4;
+
+/* ------------------------------------------------------------------------------------------ */
+/* Scalar functions                                                                           */
+/* ------------------------------------------------------------------------------------------ */
+
+/* sinf(Angle), Angle in radians, as the C library computes it. */
+QVL_API float QVL_SinF(float Angle);
+/* cosf(Angle), Angle in radians, as the C library computes it. */
+QVL_API float QVL_CosF(float Angle);
+/* tanf(Angle), Angle in radians, as the C library computes it. */
+QVL_API float QVL_TanF(float Angle);
+/* acosf(Value) in radians; Value is not clamped, so |Value| > 1 gives NaN. */
+QVL_API float QVL_ACosF(float Value);
+/* atanf(Value) in radians. */
+QVL_API float QVL_ATanF(float Value);
+/* expf(Value). */
+QVL_API float QVL_ExpF(float Value);
+/* logf(Value), the natural logarithm. */
+QVL_API float QVL_LogF(float Value);
+/* Degrees x 0.0174532924f (0x3C8EFA35, the float nearest pi/180): one rounded product. */
+QVL_API float QVL_ToRadians(float Degrees);
+/* sqrtf(Value), the correctly rounded square root. */
+QVL_API float QVL_SquareRootF(float Value);
+/* 1.0f / QVL_SquareRootF(Value): the root is rounded before the division (no estimate). */
+QVL_API float QVL_RSquareRootF(float Value);
+/* Base to the integer power Exponent by square-and-multiply, lowest bit first; a negative
+ * Exponent raises the rounded reciprocal 1.0f / Base to |Exponent|. Exponent = INT32_MIN is
+ * handled like any other: its magnitude 2^31 is taken as an unsigned value, so the result is
+ * (1.0f / Base) raised to 2^31. */
+QVL_API float QVL_Power(float Base, int32_t Exponent);
+/* expf(logf(Base) x Exponent); a negative Base gives NaN. */
+QVL_API float QVL_PowerF(float Base, float Exponent);
+/* ((1.0f - Time) x A) + (Time x B): A at Time 0, B at Time 1; Time is not clamped. */
+QVL_API float QVL_Lerp(float A, float Time, float B);
+/* Min if Min > Value, else Max if Value > Max, else Value; the bounds are not ordered first. */
+QVL_API float QVL_Clamp(float Min, float Value, float Max);
+
+#ifdef __cplusplus
+} /* extern "C" */
+#endif
+
+#endif /* QVL_H */
