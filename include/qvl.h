@@ -100,6 +100,103 @@ QVL_API float QVL_Lerp(float A, float Time, float B);
 /* Min if Min > Value, else Max if Value > Max, else Value; the bounds are not ordered first. */
 QVL_API float QVL_Clamp(float Min, float Value, float Max);
 
+/* ------------------------------------------------------------------------------------------ */
+/* Vector constructors                                                                        */
+/* ------------------------------------------------------------------------------------------ */
+
+/* (X, Y), the floats copied bit for bit. */
+QVL_API QvlVec2 QVL_Vec2(float X, float Y);
+/* (X, Y), each integer converted to the nearest float (2^24 + 1 gives 2^24). */
+QVL_API QvlVec2 QVL_Vec2i(int32_t X, int32_t Y);
+/* (X, Y, Z), the floats copied bit for bit. */
+QVL_API QvlVec3 QVL_Vec3(float X, float Y, float Z);
+/* (X, Y, Z), each integer converted to the nearest float. */
+QVL_API QvlVec3 QVL_Vec3i(int32_t X, int32_t Y, int32_t Z);
+/* (X, Y, Z, W), the floats copied bit for bit. */
+QVL_API QvlVec4 QVL_Vec4(float X, float Y, float Z, float W);
+/* (X, Y, Z, W), each integer converted to the nearest float. */
+QVL_API QvlVec4 QVL_Vec4i(int32_t X, int32_t Y, int32_t Z, int32_t W);
+/* (Vector.X, Vector.Y, Vector.Z, W), copied bit for bit. */
+QVL_API QvlVec4 QVL_Vec4v(QvlVec3 Vector, float W);
+
+/* ------------------------------------------------------------------------------------------ */
+/* Component-wise vector arithmetic and equality                                              */
+/* ------------------------------------------------------------------------------------------ */
+
+/* Left + Right, component by component. */
+QVL_API QvlVec2 QVL_AddVec2(QvlVec2 Left, QvlVec2 Right);
+/* Left + Right, component by component. */
+QVL_API QvlVec3 QVL_AddVec3(QvlVec3 Left, QvlVec3 Right);
+/* Left + Right, component by component. */
+QVL_API QvlVec4 QVL_AddVec4(QvlVec4 Left, QvlVec4 Right);
+/* Left - Right, component by component. */
+QVL_API QvlVec2 QVL_SubtractVec2(QvlVec2 Left, QvlVec2 Right);
+/* Left - Right, component by component. */
+QVL_API QvlVec3 QVL_SubtractVec3(QvlVec3 Left, QvlVec3 Right);
+/* Left - Right, component by component. */
+QVL_API QvlVec4 QVL_SubtractVec4(QvlVec4 Left, QvlVec4 Right);
+/* Left x Right, component by component. */
+QVL_API QvlVec2 QVL_MultiplyVec2(QvlVec2 Left, QvlVec2 Right);
+/* Left x Right, component by component. */
+QVL_API QvlVec3 QVL_MultiplyVec3(QvlVec3 Left, QvlVec3 Right);
+/* Left x Right, component by component. */
+QVL_API QvlVec4 QVL_MultiplyVec4(QvlVec4 Left, QvlVec4 Right);
+/* Each component of Left times Scalar. */
+QVL_API QvlVec2 QVL_MultiplyVec2f(QvlVec2 Left, float Scalar);
+/* Each component of Left times Scalar. */
+QVL_API QvlVec3 QVL_MultiplyVec3f(QvlVec3 Left, float Scalar);
+/* Each component of Left times Scalar. */
+QVL_API QvlVec4 QVL_MultiplyVec4f(QvlVec4 Left, float Scalar);
+/* Left / Right, component by component (true divisions). */
+QVL_API QvlVec2 QVL_DivideVec2(QvlVec2 Left, QvlVec2 Right);
+/* Left / Right, component by component (true divisions). */
+QVL_API QvlVec3 QVL_DivideVec3(QvlVec3 Left, QvlVec3 Right);
+/* Left / Right, component by component (true divisions). */
+QVL_API QvlVec4 QVL_DivideVec4(QvlVec4 Left, QvlVec4 Right);
+/* Each component of Left divided by Scalar: true divisions, no reciprocal is formed. */
+QVL_API QvlVec2 QVL_DivideVec2f(QvlVec2 Left, float Scalar);
+/* Each component of Left divided by Scalar: true divisions, no reciprocal is formed. */
+QVL_API QvlVec3 QVL_DivideVec3f(QvlVec3 Left, float Scalar);
+/* Each component of Left divided by Scalar: true divisions, no reciprocal is formed. */
+QVL_API QvlVec4 QVL_DivideVec4f(QvlVec4 Left, float Scalar);
+/* 1 if every component compares equal (IEEE: NaN equals nothing, +0 equals -0), else 0. */
+QVL_API QvlBool QVL_EqualsVec2(QvlVec2 Left, QvlVec2 Right);
+/* 1 if every component compares equal (IEEE: NaN equals nothing, +0 equals -0), else 0. */
+QVL_API QvlBool QVL_EqualsVec3(QvlVec3 Left, QvlVec3 Right);
+/* 1 if every component compares equal (IEEE: NaN equals nothing, +0 equals -0), else 0. */
+QVL_API QvlBool QVL_EqualsVec4(QvlVec4 Left, QvlVec4 Right);
+
+/* ------------------------------------------------------------------------------------------ */
+/* Dot, cross, length and normalisation                                                       */
+/* ------------------------------------------------------------------------------------------ */
+
+/* (Left.X x Right.X) + (Left.Y x Right.Y). */
+QVL_API float QVL_DotVec2(QvlVec2 Left, QvlVec2 Right);
+/* Products of like components summed left to right, starting from the X product. */
+QVL_API float QVL_DotVec3(QvlVec3 Left, QvlVec3 Right);
+/* Products of like components summed left to right, starting from the X product. */
+QVL_API float QVL_DotVec4(QvlVec4 Left, QvlVec4 Right);
+/* The right-handed cross product Left x Right. */
+QVL_API QvlVec3 QVL_Cross(QvlVec3 Left, QvlVec3 Right);
+/* QVL_DotVec2(Vector, Vector). */
+QVL_API float QVL_LengthSquaredVec2(QvlVec2 Vector);
+/* QVL_DotVec3(Vector, Vector). */
+QVL_API float QVL_LengthSquaredVec3(QvlVec3 Vector);
+/* QVL_DotVec4(Vector, Vector). */
+QVL_API float QVL_LengthSquaredVec4(QvlVec4 Vector);
+/* QVL_SquareRootF(QVL_LengthSquaredVec2(Vector)); no rescaling against overflow. */
+QVL_API float QVL_LengthVec2(QvlVec2 Vector);
+/* QVL_SquareRootF(QVL_LengthSquaredVec3(Vector)); no rescaling against overflow. */
+QVL_API float QVL_LengthVec3(QvlVec3 Vector);
+/* QVL_SquareRootF(QVL_LengthSquaredVec4(Vector)); no rescaling against overflow. */
+QVL_API float QVL_LengthVec4(QvlVec4 Vector);
+/* Vector x (1.0f / length), one rounded reciprocal; all +0 when the length is zero. */
+QVL_API QvlVec2 QVL_NormalizeVec2(QvlVec2 Vector);
+/* Vector x (1.0f / length), one rounded reciprocal; all +0 when the length is zero. */
+QVL_API QvlVec3 QVL_NormalizeVec3(QvlVec3 Vector);
+/* Vector x (1.0f / length), one rounded reciprocal; all +0 when the length is zero. */
+QVL_API QvlVec4 QVL_NormalizeVec4(QvlVec4 Vector);
+
 #ifdef __cplusplus
 } /* extern "C" */
 #endif

@@ -90,3 +90,277 @@ extern "C" QVL_API float QVL_Clamp(float Min, float Value, float Max)
     }
     return Value;
 }
+
+// ============================================================================================
+// Vectors
+// ============================================================================================
+
+// --- Constructors ---------------------------------------------------------------------------
+// The float constructors copy bits (-0 and NaN payloads survive); the integer ones use the
+// ordinary conversion, which rounds to nearest beyond 2^24.
+
+extern "C" QVL_API QvlVec2 QVL_Vec2(float X, float Y)
+{
+    QvlVec2 Result = {X, Y};
+    return Result;
+}
+
+extern "C" QVL_API QvlVec2 QVL_Vec2i(int32_t X, int32_t Y)
+{
+    QvlVec2 Result = {static_cast<float>(X), static_cast<float>(Y)};
+    return Result;
+}
+
+extern "C" QVL_API QvlVec3 QVL_Vec3(float X, float Y, float Z)
+{
+    QvlVec3 Result = {X, Y, Z};
+    return Result;
+}
+
+extern "C" QVL_API QvlVec3 QVL_Vec3i(int32_t X, int32_t Y, int32_t Z)
+{
+    QvlVec3 Result = {static_cast<float>(X), static_cast<float>(Y), static_cast<float>(Z)};
+    return Result;
+}
+
+extern "C" QVL_API QvlVec4 QVL_Vec4(float X, float Y, float Z, float W)
+{
+    QvlVec4 Result = {X, Y, Z, W};
+    return Result;
+}
+
+extern "C" QVL_API QvlVec4 QVL_Vec4i(int32_t X, int32_t Y, int32_t Z, int32_t W)
+{
+    QvlVec4 Result = {static_cast<float>(X), static_cast<float>(Y), static_cast<float>(Z),
+                      static_cast<float>(W)};
+    return Result;
+}
+
+extern "C" QVL_API QvlVec4 QVL_Vec4v(QvlVec3 Vector, float W)
+{
+    QvlVec4 Result = {Vector.X, Vector.Y, Vector.Z, W};
+    return Result;
+}
+
+// --- Component-wise arithmetic --------------------------------------------------------------
+// One rounded operation per component; components never interact. The by-float divisions
+// divide every component: a multiply by a rounded reciprocal would differ in the last place.
+
+extern "C" QVL_API QvlVec2 QVL_AddVec2(QvlVec2 Left, QvlVec2 Right)
+{
+    QvlVec2 Result = {Left.X + Right.X, Left.Y + Right.Y};
+    return Result;
+}
+
+extern "C" QVL_API QvlVec3 QVL_AddVec3(QvlVec3 Left, QvlVec3 Right)
+{
+    QvlVec3 Result = {Left.X + Right.X, Left.Y + Right.Y, Left.Z + Right.Z};
+    return Result;
+}
+
+extern "C" QVL_API QvlVec4 QVL_AddVec4(QvlVec4 Left, QvlVec4 Right)
+{
+    QvlVec4 Result = {Left.X + Right.X, Left.Y + Right.Y, Left.Z + Right.Z, Left.W + Right.W};
+    return Result;
+}
+
+extern "C" QVL_API QvlVec2 QVL_SubtractVec2(QvlVec2 Left, QvlVec2 Right)
+{
+    QvlVec2 Result = {Left.X - Right.X, Left.Y - Right.Y};
+    return Result;
+}
+
+extern "C" QVL_API QvlVec3 QVL_SubtractVec3(QvlVec3 Left, QvlVec3 Right)
+{
+    QvlVec3 Result = {Left.X - Right.X, Left.Y - Right.Y, Left.Z - Right.Z};
+    return Result;
+}
+
+extern "C" QVL_API QvlVec4 QVL_SubtractVec4(QvlVec4 Left, QvlVec4 Right)
+{
+    QvlVec4 Result = {Left.X - Right.X, Left.Y - Right.Y, Left.Z - Right.Z, Left.W - Right.W};
+    return Result;
+}
+
+extern "C" QVL_API QvlVec2 QVL_MultiplyVec2(QvlVec2 Left, QvlVec2 Right)
+{
+    QvlVec2 Result = {Left.X * Right.X, Left.Y * Right.Y};
+    return Result;
+}
+
+extern "C" QVL_API QvlVec3 QVL_MultiplyVec3(QvlVec3 Left, QvlVec3 Right)
+{
+    QvlVec3 Result = {Left.X * Right.X, Left.Y * Right.Y, Left.Z * Right.Z};
+    return Result;
+}
+
+extern "C" QVL_API QvlVec4 QVL_MultiplyVec4(QvlVec4 Left, QvlVec4 Right)
+{
+    QvlVec4 Result = {Left.X * Right.X, Left.Y * Right.Y, Left.Z * Right.Z, Left.W * Right.W};
+    return Result;
+}
+
+extern "C" QVL_API QvlVec2 QVL_MultiplyVec2f(QvlVec2 Left, float Scalar)
+{
+    QvlVec2 Result = {Left.X * Scalar, Left.Y * Scalar};
+    return Result;
+}
+
+extern "C" QVL_API QvlVec3 QVL_MultiplyVec3f(QvlVec3 Left, float Scalar)
+{
+    QvlVec3 Result = {Left.X * Scalar, Left.Y * Scalar, Left.Z * Scalar};
+    return Result;
+}
+
+extern "C" QVL_API QvlVec4 QVL_MultiplyVec4f(QvlVec4 Left, float Scalar)
+{
+    QvlVec4 Result = {Left.X * Scalar, Left.Y * Scalar, Left.Z * Scalar, Left.W * Scalar};
+    return Result;
+}
+
+extern "C" QVL_API QvlVec2 QVL_DivideVec2(QvlVec2 Left, QvlVec2 Right)
+{
+    QvlVec2 Result = {Left.X / Right.X, Left.Y / Right.Y};
+    return Result;
+}
+
+extern "C" QVL_API QvlVec3 QVL_DivideVec3(QvlVec3 Left, QvlVec3 Right)
+{
+    QvlVec3 Result = {Left.X / Right.X, Left.Y / Right.Y, Left.Z / Right.Z};
+    return Result;
+}
+
+extern "C" QVL_API QvlVec4 QVL_DivideVec4(QvlVec4 Left, QvlVec4 Right)
+{
+    QvlVec4 Result = {Left.X / Right.X, Left.Y / Right.Y, Left.Z / Right.Z, Left.W / Right.W};
+    return Result;
+}
+
+extern "C" QVL_API QvlVec2 QVL_DivideVec2f(QvlVec2 Left, float Scalar)
+{
+    QvlVec2 Result = {Left.X / Scalar, Left.Y / Scalar};
+    return Result;
+}
+
+extern "C" QVL_API QvlVec3 QVL_DivideVec3f(QvlVec3 Left, float Scalar)
+{
+    QvlVec3 Result = {Left.X / Scalar, Left.Y / Scalar, Left.Z / Scalar};
+    return Result;
+}
+
+extern "C" QVL_API QvlVec4 QVL_DivideVec4f(QvlVec4 Left, float Scalar)
+{
+    QvlVec4 Result = {Left.X / Scalar, Left.Y / Scalar, Left.Z / Scalar, Left.W / Scalar};
+    return Result;
+}
+
+// --- Equality -------------------------------------------------------------------------------
+// Quiet IEEE equality, X first; the first unequal pair decides. Exactly 1 or 0.
+
+extern "C" QVL_API QvlBool QVL_EqualsVec2(QvlVec2 Left, QvlVec2 Right)
+{
+    return (Left.X == Right.X && Left.Y == Right.Y) ? 1 : 0;
+}
+
+extern "C" QVL_API QvlBool QVL_EqualsVec3(QvlVec3 Left, QvlVec3 Right)
+{
+    return (Left.X == Right.X && Left.Y == Right.Y && Left.Z == Right.Z) ? 1 : 0;
+}
+
+extern "C" QVL_API QvlBool QVL_EqualsVec4(QvlVec4 Left, QvlVec4 Right)
+{
+    return (Left.X == Right.X && Left.Y == Right.Y && Left.Z == Right.Z && Left.W == Right.W)
+               ? 1
+               : 0;
+}
+
+// --- Dot, cross, length, normalisation ------------------------------------------------------
+// Dot products sum strictly left to right starting from the X product (not from zero, so two
+// -0 products give -0), and the chain normalise -> length -> squared length -> dot fixes the
+// rounding of every step.
+
+extern "C" QVL_API float QVL_DotVec2(QvlVec2 Left, QvlVec2 Right)
+{
+    return (Left.X * Right.X) + (Left.Y * Right.Y);
+}
+
+extern "C" QVL_API float QVL_DotVec3(QvlVec3 Left, QvlVec3 Right)
+{
+    return ((Left.X * Right.X) + (Left.Y * Right.Y)) + (Left.Z * Right.Z);
+}
+
+extern "C" QVL_API float QVL_DotVec4(QvlVec4 Left, QvlVec4 Right)
+{
+    return (((Left.X * Right.X) + (Left.Y * Right.Y)) + (Left.Z * Right.Z)) + (Left.W * Right.W);
+}
+
+extern "C" QVL_API QvlVec3 QVL_Cross(QvlVec3 Left, QvlVec3 Right)
+{
+    QvlVec3 Result = {(Left.Y * Right.Z) - (Left.Z * Right.Y),
+                      (Left.Z * Right.X) - (Left.X * Right.Z),
+                      (Left.X * Right.Y) - (Left.Y * Right.X)};
+    return Result;
+}
+
+extern "C" QVL_API float QVL_LengthSquaredVec2(QvlVec2 Vector) { return QVL_DotVec2(Vector, Vector); }
+extern "C" QVL_API float QVL_LengthSquaredVec3(QvlVec3 Vector) { return QVL_DotVec3(Vector, Vector); }
+extern "C" QVL_API float QVL_LengthSquaredVec4(QvlVec4 Vector) { return QVL_DotVec4(Vector, Vector); }
+
+extern "C" QVL_API float QVL_LengthVec2(QvlVec2 Vector)
+{
+    return QVL_SquareRootF(QVL_LengthSquaredVec2(Vector));
+}
+
+extern "C" QVL_API float QVL_LengthVec3(QvlVec3 Vector)
+{
+    return QVL_SquareRootF(QVL_LengthSquaredVec3(Vector));
+}
+
+extern "C" QVL_API float QVL_LengthVec4(QvlVec4 Vector)
+{
+    return QVL_SquareRootF(QVL_LengthSquaredVec4(Vector));
+}
+
+// The normalisers are the library's only guard: a zero length (+0 or -0) gives the all-(+0)
+// vector instead of NaN. Otherwise every component is multiplied by the same rounded
+// reciprocal, which can differ from a division by the length in the last place. An infinite or
+// NaN length takes the multiply branch, since it does not compare equal to zero.
+
+extern "C" QVL_API QvlVec2 QVL_NormalizeVec2(QvlVec2 Vector)
+{
+    QvlVec2 Result = {0.0f, 0.0f};
+    const float Length = QVL_LengthVec2(Vector);
+    if (Length != 0.0f) {
+        const float Reciprocal = 1.0f / Length;
+        Result.X = Reciprocal * Vector.X;
+        Result.Y = Reciprocal * Vector.Y;
+    }
+    return Result;
+}
+
+extern "C" QVL_API QvlVec3 QVL_NormalizeVec3(QvlVec3 Vector)
+{
+    QvlVec3 Result = {0.0f, 0.0f, 0.0f};
+    const float Length = QVL_LengthVec3(Vector);
+    if (Length != 0.0f) {
+        const float Reciprocal = 1.0f / Length;
+        Result.X = Reciprocal * Vector.X;
+        Result.Y = Reciprocal * Vector.Y;
+        Result.Z = Reciprocal * Vector.Z;
+    }
+    return Result;
+}
+
+extern "C" QVL_API QvlVec4 QVL_NormalizeVec4(QvlVec4 Vector)
+{
+    QvlVec4 Result = {0.0f, 0.0f, 0.0f, 0.0f};
+    const float Length = QVL_LengthVec4(Vector);
+    if (Length != 0.0f) {
+        const float Reciprocal = 1.0f / Length;
+        Result.X = Reciprocal * Vector.X;
+        Result.Y = Reciprocal * Vector.Y;
+        Result.Z = Reciprocal * Vector.Z;
+        Result.W = Reciprocal * Vector.W;
+    }
+    return Result;
+}

@@ -29,5 +29,12 @@ int main(void)
     failures += check("host QVL_SquareRootF(4)", QVL_SquareRootF(4.0f), 0.0f);
     /* The library's internal call is bound to its own square root. */
     failures += check("QVL_RSquareRootF(4)", QVL_RSquareRootF(4.0f), 0.5f);
+    {
+        QvlVec3 v = {1.0f, 2.0f, 2.0f};
+        QvlVec3 n;
+        failures += check("QVL_LengthVec3(1, 2, 2)", QVL_LengthVec3(v), 3.0f);
+        n = QVL_NormalizeVec3(v);
+        failures += check("QVL_NormalizeVec3(1, 2, 2).X", n.X, 1.0f / 3.0f);
+    }
     return failures == 0 ? 0 : 1;
 }
