@@ -197,6 +197,53 @@ QVL_API QvlVec3 QVL_NormalizeVec3(QvlVec3 Vector);
 /* Vector x (1.0f / length), one rounded reciprocal; all +0 when the length is zero. */
 QVL_API QvlVec4 QVL_NormalizeVec4(QvlVec4 Vector);
 
+/* ------------------------------------------------------------------------------------------ */
+/* Matrix construction and arithmetic                                                         */
+/* ------------------------------------------------------------------------------------------ */
+
+/* The zero matrix: sixteen +0.0f. */
+QVL_API QvlMat4 QVL_Mat4(void);
+/* Diagonal on the four diagonal elements, +0.0f elsewhere; QVL_Mat4d(1.0f) is the identity. */
+QVL_API QvlMat4 QVL_Mat4d(float Diagonal);
+/* Left + Right, element by element. */
+QVL_API QvlMat4 QVL_AddMat4(QvlMat4 Left, QvlMat4 Right);
+/* Left - Right, element by element. */
+QVL_API QvlMat4 QVL_SubtractMat4(QvlMat4 Left, QvlMat4 Right);
+/* The product Left x Right (Right acts first); each element summed from +0.0f over k = 0..3. */
+QVL_API QvlMat4 QVL_MultiplyMat4(QvlMat4 Left, QvlMat4 Right);
+/* Each element of Matrix times Scalar. */
+QVL_API QvlMat4 QVL_MultiplyMat4f(QvlMat4 Matrix, float Scalar);
+/* Matrix x Vector (column vector); each component summed from +0.0f over k = 0..3. */
+QVL_API QvlVec4 QVL_MultiplyMat4ByVec4(QvlMat4 Matrix, QvlVec4 Vector);
+/* Each element of Matrix divided by Scalar: true divisions, no reciprocal is formed. */
+QVL_API QvlMat4 QVL_DivideMat4f(QvlMat4 Matrix, float Scalar);
+/* The transpose: R[c][r] = Matrix[r][c], bits copied. */
+QVL_API QvlMat4 QVL_Transpose(QvlMat4 Matrix);
+
+/* ------------------------------------------------------------------------------------------ */
+/* Projection matrices (right-handed view space to clip space, depth -1 near .. +1 far)       */
+/* ------------------------------------------------------------------------------------------ */
+
+/* Orthographic projection of the box [Left, Right] x [Bottom, Top] x [-Near, -Far]. */
+QVL_API QvlMat4 QVL_Orthographic(float Left, float Right, float Bottom, float Top, float Near,
+                                 float Far);
+/* Perspective projection; FOV in degrees spans clip-space X, AspectRatio scales Y. */
+QVL_API QvlMat4 QVL_Perspective(float FOV, float AspectRatio, float Near, float Far);
+
+/* ------------------------------------------------------------------------------------------ */
+/* Transform matrices                                                                         */
+/* ------------------------------------------------------------------------------------------ */
+
+/* Translation by Translation (column 3). */
+QVL_API QvlMat4 QVL_Translate(QvlVec3 Translation);
+/* Rotation by Angle degrees about Axis (normalised first), counter-clockwise by the right-hand
+ * rule; a zero Axis gives a uniform scaling by cos(Angle). */
+QVL_API QvlMat4 QVL_Rotate(float Angle, QvlVec3 Axis);
+/* Scaling by Scale.X, Scale.Y, Scale.Z along the axes. */
+QVL_API QvlMat4 QVL_Scale(QvlVec3 Scale);
+/* Right-handed view matrix: Eye to the origin, looking toward Center down -Z, Up roughly +Y. */
+QVL_API QvlMat4 QVL_LookAt(QvlVec3 Eye, QvlVec3 Center, QvlVec3 Up);
+
 #ifdef __cplusplus
 } /* extern "C" */
 #endif

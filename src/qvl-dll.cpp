@@ -364,3 +364,224 @@ extern "C" QVL_API QvlVec4 QVL_NormalizeVec4(QvlVec4 Vector)
     }
     return Result;
 }
+
+// ============================================================================================
+// Matrices
+// ============================================================================================
+
+// --- Construction and arithmetic ------------------------------------------------------------
+// Columns[c][r] is column c, row r. Results are built in a local matrix that starts as zero and
+// then has every element written.
+
+extern "C" QVL_API QvlMat4 QVL_Mat4(void)
+{
+    QvlMat4 Result;
+    for (int C = 0; C < 4; ++C) {
+        for (int R = 0; R < 4; ++R) {
+            Result.Columns[C][R] = 0.0f;
+        }
+    }
+    return Result;
+}
+
+extern "C" QVL_API QvlMat4 QVL_Mat4d(float Diagonal)
+{
+    // The start of every builder: the identity is QVL_Mat4d(1.0f).
+    QvlMat4 Result = QVL_Mat4();
+    Result.Columns[0][0] = Diagonal;
+    Result.Columns[1][1] = Diagonal;
+    Result.Columns[2][2] = Diagonal;
+    Result.Columns[3][3] = Diagonal;
+    return Result;
+}
+
+extern "C" QVL_API QvlMat4 QVL_AddMat4(QvlMat4 Left, QvlMat4 Right)
+{
+    QvlMat4 Result = QVL_Mat4();
+    for (int C = 0; C < 4; ++C) {
+        for (int R = 0; R < 4; ++R) {
+            Result.Columns[C][R] = Left.Columns[C][R] + Right.Columns[C][R];
+        }
+    }
+    return Result;
+}
+
+extern "C" QVL_API QvlMat4 QVL_SubtractMat4(QvlMat4 Left, QvlMat4 Right)
+{
+    QvlMat4 Result = QVL_Mat4();
+    for (int C = 0; C < 4; ++C) {
+        for (int R = 0; R < 4; ++R) {
+            Result.Columns[C][R] = Left.Columns[C][R] - Right.Columns[C][R];
+        }
+    }
+    return Result;
+}
+
+extern "C" QVL_API QvlMat4 QVL_MultiplyMat4(QvlMat4 Left, QvlMat4 Right)
+{
+    // Row r of Left times column c of Right, summed from +0.0f in k order. The +0.0f start is
+    // what turns four -0 products into +0, so it is part of the result, not an initialiser.
+    QvlMat4 Result = QVL_Mat4();
+    for (int C = 0; C < 4; ++C) {
+        for (int R = 0; R < 4; ++R) {
+            float Sum = 0.0f;
+            for (int K = 0; K < 4; ++K) {
+                Sum = Sum + Left.Columns[K][R] * Right.Columns[C][K];
+            }
+            Result.Columns[C][R] = Sum;
+        }
+    }
+    return Result;
+}
+
+extern "C" QVL_API QvlMat4 QVL_MultiplyMat4f(QvlMat4 Matrix, float Scalar)
+{
+    QvlMat4 Result = QVL_Mat4();
+    for (int C = 0; C < 4; ++C) {
+        for (int R = 0; R < 4; ++R) {
+            Result.Columns[C][R] = Matrix.Columns[C][R] * Scalar;
+        }
+    }
+    return Result;
+}
+
+extern "C" QVL_API QvlVec4 QVL_MultiplyMat4ByVec4(QvlMat4 Matrix, QvlVec4 Vector)
+{
+    // Component r is row r of Matrix times Vector, summed from +0.0f in k order.
+    const float V[4] = {Vector.X, Vector.Y, Vector.Z, Vector.W};
+    float Out[4];
+    for (int R = 0; R < 4; ++R) {
+        float Sum = 0.0f;
+        for (int K = 0; K < 4; ++K) {
+            Sum = Sum + Matrix.Columns[K][R] * V[K];
+        }
+        Out[R] = Sum;
+    }
+    QvlVec4 Result = {Out[0], Out[1], Out[2], Out[3]};
+    return Result;
+}
+
+extern "C" QVL_API QvlMat4 QVL_DivideMat4f(QvlMat4 Matrix, float Scalar)
+{
+    // Sixteen true divisions: 5 / 3 is 1.6666666f, where 5 x (1 / 3) would be 1.6666667f.
+    QvlMat4 Result = QVL_Mat4();
+    for (int C = 0; C < 4; ++C) {
+        for (int R = 0; R < 4; ++R) {
+            Result.Columns[C][R] = Matrix.Columns[C][R] / Scalar;
+        }
+    }
+    return Result;
+}
+
+extern "C" QVL_API QvlMat4 QVL_Transpose(QvlMat4 Matrix)
+{
+    QvlMat4 Result = QVL_Mat4();
+    for (int C = 0; C < 4; ++C) {
+        for (int R = 0; R < 4; ++R) {
+            Result.Columns[C][R] = Matrix.Columns[R][C];
+        }
+    }
+    return Result;
+}
+
+// --- Projections ----------------------------------------------------------------------------
+// Both map view-space z = -Near to depth -1 and z = -Far to +1, and start from the identity.
+
+extern "C" QVL_API QvlMat4 QVL_Orthographic(float Left, float Right, float Bottom, float Top,
+                                            float Near, float Far)
+{
+    // Each element is one division of its own; the operand order of every difference fixes
+    // the signs, down to the -0.0f translations of a symmetric box.
+    QvlMat4 Result = QVL_Mat4d(1.0f);
+    Result.Columns[0][0] = 2.0f / (Right - Left);
+    Result.Columns[1][1] = 2.0f / (Top - Bottom);
+    Result.Columns[2][2] = 2.0f / (Near - Far);
+    Result.Columns[3][0] = (Left + Right) / (Left - Right);
+    Result.Columns[3][1] = (Bottom + Top) / (Bottom - Top);
+    Result.Columns[3][2] = (Far + Near) / (Near - Far);
+    return Result;
+}
+
+extern "C" QVL_API QvlMat4 QVL_Perspective(float FOV, float AspectRatio, float Near, float Far)
+{
+    // The float nearest pi/360 (0.008726646f, bits 0x3C0EFA35): one product turns the full
+    // field of view in degrees into half of it in radians.
+    const float HalfDegreesToRadians = 0x1.1df46ap-7f;
+    const float T = QVL_TanF(FOV * HalfDegreesToRadians);
+    QvlMat4 Result = QVL_Mat4d(1.0f);
+    // Divisions by t, not multiplies by its reciprocal; the aspect ratio scales Y only.
+    Result.Columns[0][0] = 1.0f / T;
+    Result.Columns[1][1] = AspectRatio / T;
+    Result.Columns[2][2] = (Near + Far) / (Near - Far);
+    Result.Columns[2][3] = -1.0f;
+    Result.Columns[3][2] = ((Near + Near) * Far) / (Near - Far);
+    Result.Columns[3][3] = 0.0f;
+    return Result;
+}
+
+// --- Transforms -----------------------------------------------------------------------------
+
+extern "C" QVL_API QvlMat4 QVL_Translate(QvlVec3 Translation)
+{
+    QvlMat4 Result = QVL_Mat4d(1.0f);
+    Result.Columns[3][0] = Translation.X;
+    Result.Columns[3][1] = Translation.Y;
+    Result.Columns[3][2] = Translation.Z;
+    return Result;
+}
+
+extern "C" QVL_API QvlMat4 QVL_Rotate(float Angle, QvlVec3 Axis)
+{
+    QvlMat4 Result = QVL_Mat4d(1.0f);
+    // A zero axis normalises to zero, leaving c on the diagonal: a scaling, not a rotation.
+    const QvlVec3 N = QVL_NormalizeVec3(Axis);
+    const float Radians = QVL_ToRadians(Angle);
+    const float S = QVL_SinF(Radians);
+    const float C = QVL_CosF(Radians);
+    const float K = 1.0f - C;
+    // Each entry: (a x b) x k, then plus the cosine on the diagonal, or plus/minus the third
+    // axis component times the sine off it, the k-term being the minuend.
+    Result.Columns[0][0] = (N.X * N.X) * K + C;
+    Result.Columns[0][1] = (N.X * N.Y) * K + N.Z * S;
+    Result.Columns[0][2] = (N.X * N.Z) * K - N.Y * S;
+    Result.Columns[1][0] = (N.X * N.Y) * K - N.Z * S;
+    Result.Columns[1][1] = (N.Y * N.Y) * K + C;
+    Result.Columns[1][2] = (N.Y * N.Z) * K + N.X * S;
+    Result.Columns[2][0] = (N.X * N.Z) * K + N.Y * S;
+    Result.Columns[2][1] = (N.Y * N.Z) * K - N.X * S;
+    Result.Columns[2][2] = (N.Z * N.Z) * K + C;
+    return Result;
+}
+
+extern "C" QVL_API QvlMat4 QVL_Scale(QvlVec3 Scale)
+{
+    QvlMat4 Result = QVL_Mat4d(1.0f);
+    Result.Columns[0][0] = Scale.X;
+    Result.Columns[1][1] = Scale.Y;
+    Result.Columns[2][2] = Scale.Z;
+    return Result;
+}
+
+extern "C" QVL_API QvlMat4 QVL_LookAt(QvlVec3 Eye, QvlVec3 Center, QvlVec3 Up)
+{
+    const QvlVec3 F = QVL_NormalizeVec3(QVL_SubtractVec3(Center, Eye));
+    const QvlVec3 S = QVL_NormalizeVec3(QVL_Cross(F, Up));
+    const QvlVec3 U = QVL_Cross(S, F); // already unit length up to rounding; not renormalised
+    // Starts from zero, not the identity: row 3 is written explicitly. The negations flip the
+    // sign bit only, so a +0 dot product becomes -0.
+    QvlMat4 Result = QVL_Mat4();
+    Result.Columns[0][0] = S.X;
+    Result.Columns[1][0] = S.Y;
+    Result.Columns[2][0] = S.Z;
+    Result.Columns[0][1] = U.X;
+    Result.Columns[1][1] = U.Y;
+    Result.Columns[2][1] = U.Z;
+    Result.Columns[0][2] = -F.X;
+    Result.Columns[1][2] = -F.Y;
+    Result.Columns[2][2] = -F.Z;
+    Result.Columns[3][0] = -QVL_DotVec3(S, Eye);
+    Result.Columns[3][1] = -QVL_DotVec3(U, Eye);
+    Result.Columns[3][2] = QVL_DotVec3(F, Eye);
+    Result.Columns[3][3] = 1.0f;
+    return Result;
+}
