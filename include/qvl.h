@@ -244,6 +244,47 @@ QVL_API QvlMat4 QVL_Scale(QvlVec3 Scale);
 /* Right-handed view matrix: Eye to the origin, looking toward Center down -Z, Up roughly +Y. */
 QVL_API QvlMat4 QVL_LookAt(QvlVec3 Eye, QvlVec3 Center, QvlVec3 Up);
 
+/* ------------------------------------------------------------------------------------------ */
+/* Quaternion construction and arithmetic                                                     */
+/* ------------------------------------------------------------------------------------------ */
+
+/* (X, Y, Z, W), copied bit for bit. */
+QVL_API QvlQuaternion QVL_Quaternion(float X, float Y, float Z, float W);
+/* The quaternion with the components of Vector, copied bit for bit. */
+QVL_API QvlQuaternion QVL_QuaternionV4(QvlVec4 Vector);
+/* Left + Right, component by component. */
+QVL_API QvlQuaternion QVL_AddQuaternion(QvlQuaternion Left, QvlQuaternion Right);
+/* Left - Right, component by component. */
+QVL_API QvlQuaternion QVL_SubtractQuaternion(QvlQuaternion Left, QvlQuaternion Right);
+/* The Hamilton product Left x Right (as rotations: Right first, then Left). */
+QVL_API QvlQuaternion QVL_MultiplyQuaternion(QvlQuaternion Left, QvlQuaternion Right);
+/* Each component of Left times Scalar. */
+QVL_API QvlQuaternion QVL_MultiplyQuaternionF(QvlQuaternion Left, float Scalar);
+/* Each component of Left divided by Scalar: true divisions, no reciprocal is formed. */
+QVL_API QvlQuaternion QVL_DivideQuaternionF(QvlQuaternion Left, float Scalar);
+/* ((X products + Y products) + Z products) + W products. */
+QVL_API float QVL_DotQuaternion(QvlQuaternion Left, QvlQuaternion Right);
+/* The conjugate divided by n x n, n the rounded norm; the zero quaternion gives NaN. */
+QVL_API QvlQuaternion QVL_InverseQuaternion(QvlQuaternion Left);
+/* Left divided by its norm (four true divisions); no zero test, so zero gives NaN. */
+QVL_API QvlQuaternion QVL_NormalizeQuaternion(QvlQuaternion Left);
+
+/* ------------------------------------------------------------------------------------------ */
+/* Quaternion interpolation and conversion                                                    */
+/* ------------------------------------------------------------------------------------------ */
+
+/* QVL_Lerp per component from Left (Time 0) to Right (Time 1), then normalised; no
+ * shorter-arc choice, Time not clamped. */
+QVL_API QvlQuaternion QVL_NLerp(QvlQuaternion Left, float Time, QvlQuaternion Right);
+/* Spherical interpolation from Left (Time 0) to Right (Time 1) over acos of the unclamped
+ * dot product; no shorter-arc choice and no linear fallback (equal operands give NaN). */
+QVL_API QvlQuaternion QVL_Slerp(QvlQuaternion Left, float Time, QvlQuaternion Right);
+/* The rotation matrix of Left after normalisation (the zero quaternion gives a NaN block). */
+QVL_API QvlMat4 QVL_QuaternionToMat4(QvlQuaternion Left);
+/* The rotation by Angle radians about Axis (any non-zero length): (Axis sin(Angle/2) / |Axis|,
+ * cos(Angle/2)). */
+QVL_API QvlQuaternion QVL_QuaternionFromAxisAngle(QvlVec3 Axis, float Angle);
+
 #ifdef __cplusplus
 } /* extern "C" */
 #endif

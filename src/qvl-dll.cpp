@@ -585,3 +585,149 @@ extern "C" QVL_API QvlMat4 QVL_LookAt(QvlVec3 Eye, QvlVec3 Center, QvlVec3 Up)
     Result.Columns[3][3] = 1.0f;
     return Result;
 }
+
+// ============================================================================================
+// Quaternions
+// ============================================================================================
+
+// --- Construction and arithmetic ------------------------------------------------------------
+
+extern "C" QVL_API QvlQuaternion QVL_Quaternion(float X, float Y, float Z, float W)
+{
+    QvlQuaternion Result = {X, Y, Z, W};
+    return Result;
+}
+
+extern "C" QVL_API QvlQuaternion QVL_QuaternionV4(QvlVec4 Vector)
+{
+    QvlQuaternion Result = {Vector.X, Vector.Y, Vector.Z, Vector.W};
+    return Result;
+}
+
+extern "C" QVL_API QvlQuaternion QVL_AddQuaternion(QvlQuaternion Left, QvlQuaternion Right)
+{
+    QvlQuaternion Result = {Left.X + Right.X, Left.Y + Right.Y, Left.Z + Right.Z,
+                            Left.W + Right.W};
+    return Result;
+}
+
+extern "C" QVL_API QvlQuaternion QVL_SubtractQuaternion(QvlQuaternion Left, QvlQuaternion Right)
+{
+    QvlQuaternion Result = {Left.X - Right.X, Left.Y - Right.Y, Left.Z - Right.Z,
+                            Left.W - Right.W};
+    return Result;
+}
+
+extern "C" QVL_API QvlQuaternion QVL_MultiplyQuaternion(QvlQuaternion Left, QvlQuaternion Right)
+{
+    // Hamilton's rules (ij = k, jk = i, ki = j). Each component is four rounded products summed
+    // strictly left to right; a leading (-a) x b is the negated product, exactly.
+    QvlQuaternion Result;
+    Result.X = ((Left.X * Right.W + Left.Y * Right.Z) - Left.Z * Right.Y) + Left.W * Right.X;
+    Result.Y = (((-Left.X) * Right.Z + Left.Y * Right.W) + Left.Z * Right.X) + Left.W * Right.Y;
+    Result.Z = ((Left.X * Right.Y - Left.Y * Right.X) + Left.Z * Right.W) + Left.W * Right.Z;
+    Result.W = (((-Left.X) * Right.X - Left.Y * Right.Y) - Left.Z * Right.Z) + Left.W * Right.W;
+    return Result;
+}
+
+extern "C" QVL_API QvlQuaternion QVL_MultiplyQuaternionF(QvlQuaternion Left, float Scalar)
+{
+    QvlQuaternion Result = {Left.X * Scalar, Left.Y * Scalar, Left.Z * Scalar, Left.W * Scalar};
+    return Result;
+}
+
+extern "C" QVL_API QvlQuaternion QVL_DivideQuaternionF(QvlQuaternion Left, float Scalar)
+{
+    QvlQuaternion Result = {Left.X / Scalar, Left.Y / Scalar, Left.Z / Scalar, Left.W / Scalar};
+    return Result;
+}
+
+extern "C" QVL_API float QVL_DotQuaternion(QvlQuaternion Left, QvlQuaternion Right)
+{
+    return ((Left.X * Right.X + Left.Y * Right.Y) + Left.Z * Right.Z) + Left.W * Right.W;
+}
+
+extern "C" QVL_API QvlQuaternion QVL_InverseQuaternion(QvlQuaternion Left)
+{
+    // Divided by the rounded norm squared, not by the dot product: for (1, 0, 0, 1) the two
+    // differ (n x n is just below 2), and the quotient shows it in the last place.
+    const float Norm = QVL_SquareRootF(QVL_DotQuaternion(Left, Left));
+    const float NormSquared = Norm * Norm;
+    QvlQuaternion Result;
+    Result.X = (-Left.X) / NormSquared;
+    Result.Y = (-Left.Y) / NormSquared;
+    Result.Z = (-Left.Z) / NormSquared;
+    Result.W = Left.W / NormSquared;
+    return Result;
+}
+
+extern "C" QVL_API QvlQuaternion QVL_NormalizeQuaternion(QvlQuaternion Left)
+{
+    // Unlike the vector normalisers: four true divisions and no zero guard.
+    return QVL_DivideQuaternionF(Left, QVL_SquareRootF(QVL_DotQuaternion(Left, Left)));
+}
+
+// --- Interpolation and conversion -----------------------------------------------------------
+// Neither interpolation picks the shorter arc or clamps Time.
+
+extern "C" QVL_API QvlQuaternion QVL_NLerp(QvlQuaternion Left, float Time, QvlQuaternion Right)
+{
+    QvlQuaternion Result;
+    Result.X = QVL_Lerp(Left.X, Time, Right.X);
+    Result.Y = QVL_Lerp(Left.Y, Time, Right.Y);
+    Result.Z = QVL_Lerp(Left.Z, Time, Right.Z);
+    Result.W = QVL_Lerp(Left.W, Time, Right.W);
+    return QVL_NormalizeQuaternion(Result);
+}
+
+extern "C" QVL_API QvlQuaternion QVL_Slerp(QvlQuaternion Left, float Time, QvlQuaternion Right)
+{
+    // The dot product goes to acos unclamped, and there is no small-angle fallback: equal unit
+    // operands give sin(theta) = 0, an infinite reciprocal and NaN components.
+    const float Angle = QVL_ACosF(QVL_DotQuaternion(Left, Right));
+    const float S1 = QVL_SinF((1.0f - Time) * Angle);
+    const float S2 = QVL_SinF(Time * Angle);
+    const float Reciprocal = 1.0f / QVL_SinF(Angle); // one rounded reciprocal, then multiplies
+    const QvlQuaternion Sum = QVL_AddQuaternion(QVL_MultiplyQuaternionF(Left, S1),
+                                                QVL_MultiplyQuaternionF(Right, S2));
+    return QVL_MultiplyQuaternionF(Sum, Reciprocal);
+}
+
+extern "C" QVL_API QvlMat4 QVL_QuaternionToMat4(QvlQuaternion Left)
+{
+    QvlMat4 Result = QVL_Mat4d(1.0f);
+    const QvlQuaternion U = QVL_NormalizeQuaternion(Left);
+    const float XX = U.X * U.X;
+    const float YY = U.Y * U.Y;
+    const float ZZ = U.Z * U.Z;
+    const float XY = U.X * U.Y;
+    const float XZ = U.X * U.Z;
+    const float YZ = U.Y * U.Z;
+    const float WX = U.W * U.X;
+    const float WY = U.W * U.Y;
+    const float WZ = U.W * U.Z;
+    // 2 x (a + b) doubles the rounded sum (exactly, as a sum with itself), not each product.
+    // Every element is built from products of two components, so q and -q give the same bits.
+    Result.Columns[0][0] = 1.0f - 2.0f * (YY + ZZ);
+    Result.Columns[0][1] = 2.0f * (XY + WZ);
+    Result.Columns[0][2] = 2.0f * (XZ - WY);
+    Result.Columns[1][0] = 2.0f * (XY - WZ);
+    Result.Columns[1][1] = 1.0f - 2.0f * (XX + ZZ);
+    Result.Columns[1][2] = 2.0f * (YZ + WX);
+    Result.Columns[2][0] = 2.0f * (XZ + WY);
+    Result.Columns[2][1] = 2.0f * (YZ - WX);
+    Result.Columns[2][2] = 1.0f - 2.0f * (XX + YY);
+    return Result;
+}
+
+extern "C" QVL_API QvlQuaternion QVL_QuaternionFromAxisAngle(QvlVec3 Axis, float Angle)
+{
+    // The axis is scaled by the sine first and divided by its length afterwards (three true
+    // divisions), so a power-of-two rescaling of the axis cancels exactly. W is never divided.
+    const float Length = QVL_SquareRootF(QVL_DotVec3(Axis, Axis));
+    const float HalfAngle = Angle / 2.0f;
+    const QvlVec3 Scaled = QVL_MultiplyVec3f(Axis, QVL_SinF(HalfAngle));
+    const QvlVec3 Vector = QVL_DivideVec3f(Scaled, Length);
+    QvlQuaternion Result = {Vector.X, Vector.Y, Vector.Z, QVL_CosF(HalfAngle)};
+    return Result;
+}
