@@ -95,12 +95,12 @@ endfunction()
 require(STEP WORK)
 
 if(STEP STREQUAL "install")
-  require(BUILD_DIR SOURCE_DIR CONFIG INCLUDEDIR LIBDIR CMAKEDIR PCDIR LIBRARY_NAME SONAME LINKER_NAME)
+  require(BUILD_DIR PROJECT_SOURCE CONFIG INCLUDEDIR LIBDIR CMAKEDIR PCDIR LIBRARY_NAME SONAME LINKER_NAME)
   file(REMOVE_RECURSE "${WORK}")
   file(MAKE_DIRECTORY "${WORK}")
   run(out "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --config "${CONFIG}" --prefix "${WORK}/staged")
   check_tree("${WORK}/staged")
-  check_relocatable("${WORK}/staged" "${WORK}/staged" "${BUILD_DIR}" "${SOURCE_DIR}")
+  check_relocatable("${WORK}/staged" "${WORK}/staged" "${BUILD_DIR}" "${PROJECT_SOURCE}")
   file(RENAME "${WORK}/staged" "${WORK}/prefix")
 
 elseif(STEP STREQUAL "find_package")
@@ -155,7 +155,7 @@ elseif(STEP STREQUAL "pkg_config")
   message(STATUS "${out}")
 
 elseif(STEP STREQUAL "deb")
-  require(BUILD_DIR CPACK DPKG_DEB INCLUDEDIR LIBDIR CMAKEDIR PCDIR LIBRARY_NAME SONAME LINKER_NAME
+  require(BUILD_DIR PROJECT_SOURCE CPACK DPKG_DEB INCLUDEDIR LIBDIR CMAKEDIR PCDIR LIBRARY_NAME SONAME LINKER_NAME
     EXPECTED_VERSION)
   file(REMOVE_RECURSE "${WORK}")
   file(MAKE_DIRECTORY "${WORK}")
@@ -187,7 +187,7 @@ elseif(STEP STREQUAL "deb")
   run(out "${DPKG_DEB}" -x "${deb}" "${root}")
   # The package installs under /usr: the same layout below it as any other installed tree.
   check_tree("${root}/usr")
-  check_relocatable("${root}" "${BUILD_DIR}" "${WORK}")
+  check_relocatable("${root}" "${BUILD_DIR}" "${PROJECT_SOURCE}" "${WORK}")
   # Nothing outside /usr.
   file(GLOB top RELATIVE "${root}" "${root}/*")
   if(NOT top STREQUAL "usr")
