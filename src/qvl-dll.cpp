@@ -10,10 +10,31 @@
 // Every operation is rounded to single precision on its own, in the written order; the build
 // forbids contraction into fused multiply-add. Nothing here needs the C++ runtime: no
 // exceptions, no RTTI, no static objects.
+//
+// Layout: the scalar functions; then every other function as a plain formula (namespace
+// plain, the readable reference); then the same formulas with SSE2, several lanes at a time
+// (namespace simd), each lane doing exactly the plain formula's operations in its order; and
+// last the exported definitions, which pick one of the two.
 
 #include "qvl.h"
 
 #include <math.h>
+
+// The SSE2 versions are used wherever the target has SSE2 (x86-64, and 32-bit x86 built with
+// -msse2), unless the portable build is asked for; other targets use the plain formulas.
+#if !defined(QVL_SCALAR) && defined(__SSE2__)
+#  define QVL_SSE2 1
+#  include <emmintrin.h>
+#else
+#  define QVL_SSE2 0
+#endif
+// x86-64 System V with GCC or Clang: records are received in their XMM registers (see the
+// exported functions at the end).
+#if QVL_SSE2 && defined(__x86_64__) && !defined(_WIN32) && (defined(__GNUC__) || defined(__clang__))
+#  define QVL_SYSV_REGISTERS 1
+#else
+#  define QVL_SYSV_REGISTERS 0
+#endif
 
 // ============================================================================================
 // Scalar functions
@@ -92,51 +113,57 @@ extern "C" QVL_API float QVL_Clamp(float Min, float Value, float Max)
 }
 
 // ============================================================================================
-// Vectors
+// The plain formulas
 // ============================================================================================
+// The reference for everything below the scalar functions, and the portable implementation.
+// Calls between them stay inside this namespace, as the exported functions call each other.
+
+namespace plain {
+
+// --- Vectors --------------------------------------------------------------------------------
 
 // --- Constructors ---------------------------------------------------------------------------
 // The float constructors copy bits (-0 and NaN payloads survive); the integer ones use the
 // ordinary conversion, which rounds to nearest beyond 2^24.
 
-extern "C" QVL_API QvlVec2 QVL_Vec2(float X, float Y)
+inline QvlVec2 Vec2(float X, float Y)
 {
     QvlVec2 Result = {X, Y};
     return Result;
 }
 
-extern "C" QVL_API QvlVec2 QVL_Vec2i(int32_t X, int32_t Y)
+inline QvlVec2 Vec2i(int32_t X, int32_t Y)
 {
     QvlVec2 Result = {static_cast<float>(X), static_cast<float>(Y)};
     return Result;
 }
 
-extern "C" QVL_API QvlVec3 QVL_Vec3(float X, float Y, float Z)
+inline QvlVec3 Vec3(float X, float Y, float Z)
 {
     QvlVec3 Result = {X, Y, Z};
     return Result;
 }
 
-extern "C" QVL_API QvlVec3 QVL_Vec3i(int32_t X, int32_t Y, int32_t Z)
+inline QvlVec3 Vec3i(int32_t X, int32_t Y, int32_t Z)
 {
     QvlVec3 Result = {static_cast<float>(X), static_cast<float>(Y), static_cast<float>(Z)};
     return Result;
 }
 
-extern "C" QVL_API QvlVec4 QVL_Vec4(float X, float Y, float Z, float W)
+inline QvlVec4 Vec4(float X, float Y, float Z, float W)
 {
     QvlVec4 Result = {X, Y, Z, W};
     return Result;
 }
 
-extern "C" QVL_API QvlVec4 QVL_Vec4i(int32_t X, int32_t Y, int32_t Z, int32_t W)
+inline QvlVec4 Vec4i(int32_t X, int32_t Y, int32_t Z, int32_t W)
 {
     QvlVec4 Result = {static_cast<float>(X), static_cast<float>(Y), static_cast<float>(Z),
                       static_cast<float>(W)};
     return Result;
 }
 
-extern "C" QVL_API QvlVec4 QVL_Vec4v(QvlVec3 Vector, float W)
+inline QvlVec4 Vec4v(QvlVec3 Vector, float W)
 {
     QvlVec4 Result = {Vector.X, Vector.Y, Vector.Z, W};
     return Result;
@@ -146,109 +173,109 @@ extern "C" QVL_API QvlVec4 QVL_Vec4v(QvlVec3 Vector, float W)
 // One rounded operation per component; components never interact. The by-float divisions
 // divide every component: a multiply by a rounded reciprocal would differ in the last place.
 
-extern "C" QVL_API QvlVec2 QVL_AddVec2(QvlVec2 Left, QvlVec2 Right)
+inline QvlVec2 AddVec2(QvlVec2 Left, QvlVec2 Right)
 {
     QvlVec2 Result = {Left.X + Right.X, Left.Y + Right.Y};
     return Result;
 }
 
-extern "C" QVL_API QvlVec3 QVL_AddVec3(QvlVec3 Left, QvlVec3 Right)
+inline QvlVec3 AddVec3(QvlVec3 Left, QvlVec3 Right)
 {
     QvlVec3 Result = {Left.X + Right.X, Left.Y + Right.Y, Left.Z + Right.Z};
     return Result;
 }
 
-extern "C" QVL_API QvlVec4 QVL_AddVec4(QvlVec4 Left, QvlVec4 Right)
+inline QvlVec4 AddVec4(QvlVec4 Left, QvlVec4 Right)
 {
     QvlVec4 Result = {Left.X + Right.X, Left.Y + Right.Y, Left.Z + Right.Z, Left.W + Right.W};
     return Result;
 }
 
-extern "C" QVL_API QvlVec2 QVL_SubtractVec2(QvlVec2 Left, QvlVec2 Right)
+inline QvlVec2 SubtractVec2(QvlVec2 Left, QvlVec2 Right)
 {
     QvlVec2 Result = {Left.X - Right.X, Left.Y - Right.Y};
     return Result;
 }
 
-extern "C" QVL_API QvlVec3 QVL_SubtractVec3(QvlVec3 Left, QvlVec3 Right)
+inline QvlVec3 SubtractVec3(QvlVec3 Left, QvlVec3 Right)
 {
     QvlVec3 Result = {Left.X - Right.X, Left.Y - Right.Y, Left.Z - Right.Z};
     return Result;
 }
 
-extern "C" QVL_API QvlVec4 QVL_SubtractVec4(QvlVec4 Left, QvlVec4 Right)
+inline QvlVec4 SubtractVec4(QvlVec4 Left, QvlVec4 Right)
 {
     QvlVec4 Result = {Left.X - Right.X, Left.Y - Right.Y, Left.Z - Right.Z, Left.W - Right.W};
     return Result;
 }
 
-extern "C" QVL_API QvlVec2 QVL_MultiplyVec2(QvlVec2 Left, QvlVec2 Right)
+inline QvlVec2 MultiplyVec2(QvlVec2 Left, QvlVec2 Right)
 {
     QvlVec2 Result = {Left.X * Right.X, Left.Y * Right.Y};
     return Result;
 }
 
-extern "C" QVL_API QvlVec3 QVL_MultiplyVec3(QvlVec3 Left, QvlVec3 Right)
+inline QvlVec3 MultiplyVec3(QvlVec3 Left, QvlVec3 Right)
 {
     QvlVec3 Result = {Left.X * Right.X, Left.Y * Right.Y, Left.Z * Right.Z};
     return Result;
 }
 
-extern "C" QVL_API QvlVec4 QVL_MultiplyVec4(QvlVec4 Left, QvlVec4 Right)
+inline QvlVec4 MultiplyVec4(QvlVec4 Left, QvlVec4 Right)
 {
     QvlVec4 Result = {Left.X * Right.X, Left.Y * Right.Y, Left.Z * Right.Z, Left.W * Right.W};
     return Result;
 }
 
-extern "C" QVL_API QvlVec2 QVL_MultiplyVec2f(QvlVec2 Left, float Scalar)
+inline QvlVec2 MultiplyVec2f(QvlVec2 Left, float Scalar)
 {
     QvlVec2 Result = {Left.X * Scalar, Left.Y * Scalar};
     return Result;
 }
 
-extern "C" QVL_API QvlVec3 QVL_MultiplyVec3f(QvlVec3 Left, float Scalar)
+inline QvlVec3 MultiplyVec3f(QvlVec3 Left, float Scalar)
 {
     QvlVec3 Result = {Left.X * Scalar, Left.Y * Scalar, Left.Z * Scalar};
     return Result;
 }
 
-extern "C" QVL_API QvlVec4 QVL_MultiplyVec4f(QvlVec4 Left, float Scalar)
+inline QvlVec4 MultiplyVec4f(QvlVec4 Left, float Scalar)
 {
     QvlVec4 Result = {Left.X * Scalar, Left.Y * Scalar, Left.Z * Scalar, Left.W * Scalar};
     return Result;
 }
 
-extern "C" QVL_API QvlVec2 QVL_DivideVec2(QvlVec2 Left, QvlVec2 Right)
+inline QvlVec2 DivideVec2(QvlVec2 Left, QvlVec2 Right)
 {
     QvlVec2 Result = {Left.X / Right.X, Left.Y / Right.Y};
     return Result;
 }
 
-extern "C" QVL_API QvlVec3 QVL_DivideVec3(QvlVec3 Left, QvlVec3 Right)
+inline QvlVec3 DivideVec3(QvlVec3 Left, QvlVec3 Right)
 {
     QvlVec3 Result = {Left.X / Right.X, Left.Y / Right.Y, Left.Z / Right.Z};
     return Result;
 }
 
-extern "C" QVL_API QvlVec4 QVL_DivideVec4(QvlVec4 Left, QvlVec4 Right)
+inline QvlVec4 DivideVec4(QvlVec4 Left, QvlVec4 Right)
 {
     QvlVec4 Result = {Left.X / Right.X, Left.Y / Right.Y, Left.Z / Right.Z, Left.W / Right.W};
     return Result;
 }
 
-extern "C" QVL_API QvlVec2 QVL_DivideVec2f(QvlVec2 Left, float Scalar)
+inline QvlVec2 DivideVec2f(QvlVec2 Left, float Scalar)
 {
     QvlVec2 Result = {Left.X / Scalar, Left.Y / Scalar};
     return Result;
 }
 
-extern "C" QVL_API QvlVec3 QVL_DivideVec3f(QvlVec3 Left, float Scalar)
+inline QvlVec3 DivideVec3f(QvlVec3 Left, float Scalar)
 {
     QvlVec3 Result = {Left.X / Scalar, Left.Y / Scalar, Left.Z / Scalar};
     return Result;
 }
 
-extern "C" QVL_API QvlVec4 QVL_DivideVec4f(QvlVec4 Left, float Scalar)
+inline QvlVec4 DivideVec4f(QvlVec4 Left, float Scalar)
 {
     QvlVec4 Result = {Left.X / Scalar, Left.Y / Scalar, Left.Z / Scalar, Left.W / Scalar};
     return Result;
@@ -257,17 +284,17 @@ extern "C" QVL_API QvlVec4 QVL_DivideVec4f(QvlVec4 Left, float Scalar)
 // --- Equality -------------------------------------------------------------------------------
 // Quiet IEEE equality, X first; the first unequal pair decides. Exactly 1 or 0.
 
-extern "C" QVL_API QvlBool QVL_EqualsVec2(QvlVec2 Left, QvlVec2 Right)
+inline QvlBool EqualsVec2(QvlVec2 Left, QvlVec2 Right)
 {
     return (Left.X == Right.X && Left.Y == Right.Y) ? 1 : 0;
 }
 
-extern "C" QVL_API QvlBool QVL_EqualsVec3(QvlVec3 Left, QvlVec3 Right)
+inline QvlBool EqualsVec3(QvlVec3 Left, QvlVec3 Right)
 {
     return (Left.X == Right.X && Left.Y == Right.Y && Left.Z == Right.Z) ? 1 : 0;
 }
 
-extern "C" QVL_API QvlBool QVL_EqualsVec4(QvlVec4 Left, QvlVec4 Right)
+inline QvlBool EqualsVec4(QvlVec4 Left, QvlVec4 Right)
 {
     return (Left.X == Right.X && Left.Y == Right.Y && Left.Z == Right.Z && Left.W == Right.W)
                ? 1
@@ -279,22 +306,22 @@ extern "C" QVL_API QvlBool QVL_EqualsVec4(QvlVec4 Left, QvlVec4 Right)
 // -0 products give -0), and the chain normalise -> length -> squared length -> dot fixes the
 // rounding of every step.
 
-extern "C" QVL_API float QVL_DotVec2(QvlVec2 Left, QvlVec2 Right)
+inline float DotVec2(QvlVec2 Left, QvlVec2 Right)
 {
     return (Left.X * Right.X) + (Left.Y * Right.Y);
 }
 
-extern "C" QVL_API float QVL_DotVec3(QvlVec3 Left, QvlVec3 Right)
+inline float DotVec3(QvlVec3 Left, QvlVec3 Right)
 {
     return ((Left.X * Right.X) + (Left.Y * Right.Y)) + (Left.Z * Right.Z);
 }
 
-extern "C" QVL_API float QVL_DotVec4(QvlVec4 Left, QvlVec4 Right)
+inline float DotVec4(QvlVec4 Left, QvlVec4 Right)
 {
     return (((Left.X * Right.X) + (Left.Y * Right.Y)) + (Left.Z * Right.Z)) + (Left.W * Right.W);
 }
 
-extern "C" QVL_API QvlVec3 QVL_Cross(QvlVec3 Left, QvlVec3 Right)
+inline QvlVec3 Cross(QvlVec3 Left, QvlVec3 Right)
 {
     QvlVec3 Result = {(Left.Y * Right.Z) - (Left.Z * Right.Y),
                       (Left.Z * Right.X) - (Left.X * Right.Z),
@@ -302,23 +329,23 @@ extern "C" QVL_API QvlVec3 QVL_Cross(QvlVec3 Left, QvlVec3 Right)
     return Result;
 }
 
-extern "C" QVL_API float QVL_LengthSquaredVec2(QvlVec2 Vector) { return QVL_DotVec2(Vector, Vector); }
-extern "C" QVL_API float QVL_LengthSquaredVec3(QvlVec3 Vector) { return QVL_DotVec3(Vector, Vector); }
-extern "C" QVL_API float QVL_LengthSquaredVec4(QvlVec4 Vector) { return QVL_DotVec4(Vector, Vector); }
+inline float LengthSquaredVec2(QvlVec2 Vector) { return DotVec2(Vector, Vector); }
+inline float LengthSquaredVec3(QvlVec3 Vector) { return DotVec3(Vector, Vector); }
+inline float LengthSquaredVec4(QvlVec4 Vector) { return DotVec4(Vector, Vector); }
 
-extern "C" QVL_API float QVL_LengthVec2(QvlVec2 Vector)
+inline float LengthVec2(QvlVec2 Vector)
 {
-    return QVL_SquareRootF(QVL_LengthSquaredVec2(Vector));
+    return QVL_SquareRootF(LengthSquaredVec2(Vector));
 }
 
-extern "C" QVL_API float QVL_LengthVec3(QvlVec3 Vector)
+inline float LengthVec3(QvlVec3 Vector)
 {
-    return QVL_SquareRootF(QVL_LengthSquaredVec3(Vector));
+    return QVL_SquareRootF(LengthSquaredVec3(Vector));
 }
 
-extern "C" QVL_API float QVL_LengthVec4(QvlVec4 Vector)
+inline float LengthVec4(QvlVec4 Vector)
 {
-    return QVL_SquareRootF(QVL_LengthSquaredVec4(Vector));
+    return QVL_SquareRootF(LengthSquaredVec4(Vector));
 }
 
 // The normalisers are the library's only guard: a zero length (+0 or -0) gives the all-(+0)
@@ -326,10 +353,10 @@ extern "C" QVL_API float QVL_LengthVec4(QvlVec4 Vector)
 // reciprocal, which can differ from a division by the length in the last place. An infinite or
 // NaN length takes the multiply branch, since it does not compare equal to zero.
 
-extern "C" QVL_API QvlVec2 QVL_NormalizeVec2(QvlVec2 Vector)
+inline QvlVec2 NormalizeVec2(QvlVec2 Vector)
 {
     QvlVec2 Result = {0.0f, 0.0f};
-    const float Length = QVL_LengthVec2(Vector);
+    const float Length = LengthVec2(Vector);
     if (Length != 0.0f) {
         const float Reciprocal = 1.0f / Length;
         Result.X = Reciprocal * Vector.X;
@@ -338,10 +365,10 @@ extern "C" QVL_API QvlVec2 QVL_NormalizeVec2(QvlVec2 Vector)
     return Result;
 }
 
-extern "C" QVL_API QvlVec3 QVL_NormalizeVec3(QvlVec3 Vector)
+inline QvlVec3 NormalizeVec3(QvlVec3 Vector)
 {
     QvlVec3 Result = {0.0f, 0.0f, 0.0f};
-    const float Length = QVL_LengthVec3(Vector);
+    const float Length = LengthVec3(Vector);
     if (Length != 0.0f) {
         const float Reciprocal = 1.0f / Length;
         Result.X = Reciprocal * Vector.X;
@@ -351,10 +378,10 @@ extern "C" QVL_API QvlVec3 QVL_NormalizeVec3(QvlVec3 Vector)
     return Result;
 }
 
-extern "C" QVL_API QvlVec4 QVL_NormalizeVec4(QvlVec4 Vector)
+inline QvlVec4 NormalizeVec4(QvlVec4 Vector)
 {
     QvlVec4 Result = {0.0f, 0.0f, 0.0f, 0.0f};
-    const float Length = QVL_LengthVec4(Vector);
+    const float Length = LengthVec4(Vector);
     if (Length != 0.0f) {
         const float Reciprocal = 1.0f / Length;
         Result.X = Reciprocal * Vector.X;
@@ -365,15 +392,13 @@ extern "C" QVL_API QvlVec4 QVL_NormalizeVec4(QvlVec4 Vector)
     return Result;
 }
 
-// ============================================================================================
-// Matrices
-// ============================================================================================
+// --- Matrices -------------------------------------------------------------------------------
 
 // --- Construction and arithmetic ------------------------------------------------------------
 // Columns[c][r] is column c, row r. Results are built in a local matrix that starts as zero and
 // then has every element written.
 
-extern "C" QVL_API QvlMat4 QVL_Mat4(void)
+inline QvlMat4 Mat4()
 {
     QvlMat4 Result;
     for (int C = 0; C < 4; ++C) {
@@ -384,10 +409,10 @@ extern "C" QVL_API QvlMat4 QVL_Mat4(void)
     return Result;
 }
 
-extern "C" QVL_API QvlMat4 QVL_Mat4d(float Diagonal)
+inline QvlMat4 Mat4d(float Diagonal)
 {
-    // The start of every builder: the identity is QVL_Mat4d(1.0f).
-    QvlMat4 Result = QVL_Mat4();
+    // The start of every builder: the identity is Mat4d(1.0f).
+    QvlMat4 Result = Mat4();
     Result.Columns[0][0] = Diagonal;
     Result.Columns[1][1] = Diagonal;
     Result.Columns[2][2] = Diagonal;
@@ -395,9 +420,9 @@ extern "C" QVL_API QvlMat4 QVL_Mat4d(float Diagonal)
     return Result;
 }
 
-extern "C" QVL_API QvlMat4 QVL_AddMat4(QvlMat4 Left, QvlMat4 Right)
+inline QvlMat4 AddMat4(QvlMat4 Left, QvlMat4 Right)
 {
-    QvlMat4 Result = QVL_Mat4();
+    QvlMat4 Result = Mat4();
     for (int C = 0; C < 4; ++C) {
         for (int R = 0; R < 4; ++R) {
             Result.Columns[C][R] = Left.Columns[C][R] + Right.Columns[C][R];
@@ -406,9 +431,9 @@ extern "C" QVL_API QvlMat4 QVL_AddMat4(QvlMat4 Left, QvlMat4 Right)
     return Result;
 }
 
-extern "C" QVL_API QvlMat4 QVL_SubtractMat4(QvlMat4 Left, QvlMat4 Right)
+inline QvlMat4 SubtractMat4(QvlMat4 Left, QvlMat4 Right)
 {
-    QvlMat4 Result = QVL_Mat4();
+    QvlMat4 Result = Mat4();
     for (int C = 0; C < 4; ++C) {
         for (int R = 0; R < 4; ++R) {
             Result.Columns[C][R] = Left.Columns[C][R] - Right.Columns[C][R];
@@ -417,11 +442,11 @@ extern "C" QVL_API QvlMat4 QVL_SubtractMat4(QvlMat4 Left, QvlMat4 Right)
     return Result;
 }
 
-extern "C" QVL_API QvlMat4 QVL_MultiplyMat4(QvlMat4 Left, QvlMat4 Right)
+inline QvlMat4 MultiplyMat4(QvlMat4 Left, QvlMat4 Right)
 {
     // Row r of Left times column c of Right, summed from +0.0f in k order. The +0.0f start is
     // what turns four -0 products into +0, so it is part of the result, not an initialiser.
-    QvlMat4 Result = QVL_Mat4();
+    QvlMat4 Result = Mat4();
     for (int C = 0; C < 4; ++C) {
         for (int R = 0; R < 4; ++R) {
             float Sum = 0.0f;
@@ -434,9 +459,9 @@ extern "C" QVL_API QvlMat4 QVL_MultiplyMat4(QvlMat4 Left, QvlMat4 Right)
     return Result;
 }
 
-extern "C" QVL_API QvlMat4 QVL_MultiplyMat4f(QvlMat4 Matrix, float Scalar)
+inline QvlMat4 MultiplyMat4f(QvlMat4 Matrix, float Scalar)
 {
-    QvlMat4 Result = QVL_Mat4();
+    QvlMat4 Result = Mat4();
     for (int C = 0; C < 4; ++C) {
         for (int R = 0; R < 4; ++R) {
             Result.Columns[C][R] = Matrix.Columns[C][R] * Scalar;
@@ -445,7 +470,7 @@ extern "C" QVL_API QvlMat4 QVL_MultiplyMat4f(QvlMat4 Matrix, float Scalar)
     return Result;
 }
 
-extern "C" QVL_API QvlVec4 QVL_MultiplyMat4ByVec4(QvlMat4 Matrix, QvlVec4 Vector)
+inline QvlVec4 MultiplyMat4ByVec4(QvlMat4 Matrix, QvlVec4 Vector)
 {
     // Component r is row r of Matrix times Vector, summed from +0.0f in k order.
     const float V[4] = {Vector.X, Vector.Y, Vector.Z, Vector.W};
@@ -461,10 +486,10 @@ extern "C" QVL_API QvlVec4 QVL_MultiplyMat4ByVec4(QvlMat4 Matrix, QvlVec4 Vector
     return Result;
 }
 
-extern "C" QVL_API QvlMat4 QVL_DivideMat4f(QvlMat4 Matrix, float Scalar)
+inline QvlMat4 DivideMat4f(QvlMat4 Matrix, float Scalar)
 {
     // Sixteen true divisions: 5 / 3 is 1.6666666f, where 5 x (1 / 3) would be 1.6666667f.
-    QvlMat4 Result = QVL_Mat4();
+    QvlMat4 Result = Mat4();
     for (int C = 0; C < 4; ++C) {
         for (int R = 0; R < 4; ++R) {
             Result.Columns[C][R] = Matrix.Columns[C][R] / Scalar;
@@ -473,9 +498,9 @@ extern "C" QVL_API QvlMat4 QVL_DivideMat4f(QvlMat4 Matrix, float Scalar)
     return Result;
 }
 
-extern "C" QVL_API QvlMat4 QVL_Transpose(QvlMat4 Matrix)
+inline QvlMat4 Transpose(QvlMat4 Matrix)
 {
-    QvlMat4 Result = QVL_Mat4();
+    QvlMat4 Result = Mat4();
     for (int C = 0; C < 4; ++C) {
         for (int R = 0; R < 4; ++R) {
             Result.Columns[C][R] = Matrix.Columns[R][C];
@@ -487,12 +512,12 @@ extern "C" QVL_API QvlMat4 QVL_Transpose(QvlMat4 Matrix)
 // --- Projections ----------------------------------------------------------------------------
 // Both map view-space z = -Near to depth -1 and z = -Far to +1, and start from the identity.
 
-extern "C" QVL_API QvlMat4 QVL_Orthographic(float Left, float Right, float Bottom, float Top,
+inline QvlMat4 Orthographic(float Left, float Right, float Bottom, float Top,
                                             float Near, float Far)
 {
     // Each element is one division of its own; the operand order of every difference fixes
     // the signs, down to the -0.0f translations of a symmetric box.
-    QvlMat4 Result = QVL_Mat4d(1.0f);
+    QvlMat4 Result = Mat4d(1.0f);
     Result.Columns[0][0] = 2.0f / (Right - Left);
     Result.Columns[1][1] = 2.0f / (Top - Bottom);
     Result.Columns[2][2] = 2.0f / (Near - Far);
@@ -502,13 +527,13 @@ extern "C" QVL_API QvlMat4 QVL_Orthographic(float Left, float Right, float Botto
     return Result;
 }
 
-extern "C" QVL_API QvlMat4 QVL_Perspective(float FOV, float AspectRatio, float Near, float Far)
+inline QvlMat4 Perspective(float FOV, float AspectRatio, float Near, float Far)
 {
     // The float nearest pi/360 (0.008726646f, bits 0x3C0EFA35): one product turns the full
     // field of view in degrees into half of it in radians.
     const float HalfDegreesToRadians = 0x1.1df46ap-7f;
     const float T = QVL_TanF(FOV * HalfDegreesToRadians);
-    QvlMat4 Result = QVL_Mat4d(1.0f);
+    QvlMat4 Result = Mat4d(1.0f);
     // Divisions by t, not multiplies by its reciprocal; the aspect ratio scales Y only.
     Result.Columns[0][0] = 1.0f / T;
     Result.Columns[1][1] = AspectRatio / T;
@@ -521,20 +546,20 @@ extern "C" QVL_API QvlMat4 QVL_Perspective(float FOV, float AspectRatio, float N
 
 // --- Transforms -----------------------------------------------------------------------------
 
-extern "C" QVL_API QvlMat4 QVL_Translate(QvlVec3 Translation)
+inline QvlMat4 Translate(QvlVec3 Translation)
 {
-    QvlMat4 Result = QVL_Mat4d(1.0f);
+    QvlMat4 Result = Mat4d(1.0f);
     Result.Columns[3][0] = Translation.X;
     Result.Columns[3][1] = Translation.Y;
     Result.Columns[3][2] = Translation.Z;
     return Result;
 }
 
-extern "C" QVL_API QvlMat4 QVL_Rotate(float Angle, QvlVec3 Axis)
+inline QvlMat4 Rotate(float Angle, QvlVec3 Axis)
 {
-    QvlMat4 Result = QVL_Mat4d(1.0f);
+    QvlMat4 Result = Mat4d(1.0f);
     // A zero axis normalises to zero, leaving c on the diagonal: a scaling, not a rotation.
-    const QvlVec3 N = QVL_NormalizeVec3(Axis);
+    const QvlVec3 N = NormalizeVec3(Axis);
     const float Radians = QVL_ToRadians(Angle);
     const float S = QVL_SinF(Radians);
     const float C = QVL_CosF(Radians);
@@ -553,23 +578,23 @@ extern "C" QVL_API QvlMat4 QVL_Rotate(float Angle, QvlVec3 Axis)
     return Result;
 }
 
-extern "C" QVL_API QvlMat4 QVL_Scale(QvlVec3 Scale)
+inline QvlMat4 Scale(QvlVec3 Scale)
 {
-    QvlMat4 Result = QVL_Mat4d(1.0f);
+    QvlMat4 Result = Mat4d(1.0f);
     Result.Columns[0][0] = Scale.X;
     Result.Columns[1][1] = Scale.Y;
     Result.Columns[2][2] = Scale.Z;
     return Result;
 }
 
-extern "C" QVL_API QvlMat4 QVL_LookAt(QvlVec3 Eye, QvlVec3 Center, QvlVec3 Up)
+inline QvlMat4 LookAt(QvlVec3 Eye, QvlVec3 Center, QvlVec3 Up)
 {
-    const QvlVec3 F = QVL_NormalizeVec3(QVL_SubtractVec3(Center, Eye));
-    const QvlVec3 S = QVL_NormalizeVec3(QVL_Cross(F, Up));
-    const QvlVec3 U = QVL_Cross(S, F); // already unit length up to rounding; not renormalised
+    const QvlVec3 F = NormalizeVec3(SubtractVec3(Center, Eye));
+    const QvlVec3 S = NormalizeVec3(Cross(F, Up));
+    const QvlVec3 U = Cross(S, F); // already unit length up to rounding; not renormalised
     // Starts from zero, not the identity: row 3 is written explicitly. The negations flip the
     // sign bit only, so a +0 dot product becomes -0.
-    QvlMat4 Result = QVL_Mat4();
+    QvlMat4 Result = Mat4();
     Result.Columns[0][0] = S.X;
     Result.Columns[1][0] = S.Y;
     Result.Columns[2][0] = S.Z;
@@ -579,46 +604,44 @@ extern "C" QVL_API QvlMat4 QVL_LookAt(QvlVec3 Eye, QvlVec3 Center, QvlVec3 Up)
     Result.Columns[0][2] = -F.X;
     Result.Columns[1][2] = -F.Y;
     Result.Columns[2][2] = -F.Z;
-    Result.Columns[3][0] = -QVL_DotVec3(S, Eye);
-    Result.Columns[3][1] = -QVL_DotVec3(U, Eye);
-    Result.Columns[3][2] = QVL_DotVec3(F, Eye);
+    Result.Columns[3][0] = -DotVec3(S, Eye);
+    Result.Columns[3][1] = -DotVec3(U, Eye);
+    Result.Columns[3][2] = DotVec3(F, Eye);
     Result.Columns[3][3] = 1.0f;
     return Result;
 }
 
-// ============================================================================================
-// Quaternions
-// ============================================================================================
+// --- Quaternions ----------------------------------------------------------------------------
 
 // --- Construction and arithmetic ------------------------------------------------------------
 
-extern "C" QVL_API QvlQuaternion QVL_Quaternion(float X, float Y, float Z, float W)
+inline QvlQuaternion Quaternion(float X, float Y, float Z, float W)
 {
     QvlQuaternion Result = {X, Y, Z, W};
     return Result;
 }
 
-extern "C" QVL_API QvlQuaternion QVL_QuaternionV4(QvlVec4 Vector)
+inline QvlQuaternion QuaternionV4(QvlVec4 Vector)
 {
     QvlQuaternion Result = {Vector.X, Vector.Y, Vector.Z, Vector.W};
     return Result;
 }
 
-extern "C" QVL_API QvlQuaternion QVL_AddQuaternion(QvlQuaternion Left, QvlQuaternion Right)
+inline QvlQuaternion AddQuaternion(QvlQuaternion Left, QvlQuaternion Right)
 {
     QvlQuaternion Result = {Left.X + Right.X, Left.Y + Right.Y, Left.Z + Right.Z,
                             Left.W + Right.W};
     return Result;
 }
 
-extern "C" QVL_API QvlQuaternion QVL_SubtractQuaternion(QvlQuaternion Left, QvlQuaternion Right)
+inline QvlQuaternion SubtractQuaternion(QvlQuaternion Left, QvlQuaternion Right)
 {
     QvlQuaternion Result = {Left.X - Right.X, Left.Y - Right.Y, Left.Z - Right.Z,
                             Left.W - Right.W};
     return Result;
 }
 
-extern "C" QVL_API QvlQuaternion QVL_MultiplyQuaternion(QvlQuaternion Left, QvlQuaternion Right)
+inline QvlQuaternion MultiplyQuaternion(QvlQuaternion Left, QvlQuaternion Right)
 {
     // Hamilton's rules (ij = k, jk = i, ki = j). Each component is four rounded products summed
     // strictly left to right; a leading (-a) x b is the negated product, exactly.
@@ -630,28 +653,28 @@ extern "C" QVL_API QvlQuaternion QVL_MultiplyQuaternion(QvlQuaternion Left, QvlQ
     return Result;
 }
 
-extern "C" QVL_API QvlQuaternion QVL_MultiplyQuaternionF(QvlQuaternion Left, float Scalar)
+inline QvlQuaternion MultiplyQuaternionF(QvlQuaternion Left, float Scalar)
 {
     QvlQuaternion Result = {Left.X * Scalar, Left.Y * Scalar, Left.Z * Scalar, Left.W * Scalar};
     return Result;
 }
 
-extern "C" QVL_API QvlQuaternion QVL_DivideQuaternionF(QvlQuaternion Left, float Scalar)
+inline QvlQuaternion DivideQuaternionF(QvlQuaternion Left, float Scalar)
 {
     QvlQuaternion Result = {Left.X / Scalar, Left.Y / Scalar, Left.Z / Scalar, Left.W / Scalar};
     return Result;
 }
 
-extern "C" QVL_API float QVL_DotQuaternion(QvlQuaternion Left, QvlQuaternion Right)
+inline float DotQuaternion(QvlQuaternion Left, QvlQuaternion Right)
 {
     return ((Left.X * Right.X + Left.Y * Right.Y) + Left.Z * Right.Z) + Left.W * Right.W;
 }
 
-extern "C" QVL_API QvlQuaternion QVL_InverseQuaternion(QvlQuaternion Left)
+inline QvlQuaternion InverseQuaternion(QvlQuaternion Left)
 {
     // Divided by the rounded norm squared, not by the dot product: for (1, 0, 0, 1) the two
     // differ (n x n is just below 2), and the quotient shows it in the last place.
-    const float Norm = QVL_SquareRootF(QVL_DotQuaternion(Left, Left));
+    const float Norm = QVL_SquareRootF(DotQuaternion(Left, Left));
     const float NormSquared = Norm * Norm;
     QvlQuaternion Result;
     Result.X = (-Left.X) / NormSquared;
@@ -661,42 +684,42 @@ extern "C" QVL_API QvlQuaternion QVL_InverseQuaternion(QvlQuaternion Left)
     return Result;
 }
 
-extern "C" QVL_API QvlQuaternion QVL_NormalizeQuaternion(QvlQuaternion Left)
+inline QvlQuaternion NormalizeQuaternion(QvlQuaternion Left)
 {
     // Unlike the vector normalisers: four true divisions and no zero guard.
-    return QVL_DivideQuaternionF(Left, QVL_SquareRootF(QVL_DotQuaternion(Left, Left)));
+    return DivideQuaternionF(Left, QVL_SquareRootF(DotQuaternion(Left, Left)));
 }
 
 // --- Interpolation and conversion -----------------------------------------------------------
 // Neither interpolation picks the shorter arc or clamps Time.
 
-extern "C" QVL_API QvlQuaternion QVL_NLerp(QvlQuaternion Left, float Time, QvlQuaternion Right)
+inline QvlQuaternion NLerp(QvlQuaternion Left, float Time, QvlQuaternion Right)
 {
     QvlQuaternion Result;
     Result.X = QVL_Lerp(Left.X, Time, Right.X);
     Result.Y = QVL_Lerp(Left.Y, Time, Right.Y);
     Result.Z = QVL_Lerp(Left.Z, Time, Right.Z);
     Result.W = QVL_Lerp(Left.W, Time, Right.W);
-    return QVL_NormalizeQuaternion(Result);
+    return NormalizeQuaternion(Result);
 }
 
-extern "C" QVL_API QvlQuaternion QVL_Slerp(QvlQuaternion Left, float Time, QvlQuaternion Right)
+inline QvlQuaternion Slerp(QvlQuaternion Left, float Time, QvlQuaternion Right)
 {
     // The dot product goes to acos unclamped, and there is no small-angle fallback: equal unit
     // operands give sin(theta) = 0, an infinite reciprocal and NaN components.
-    const float Angle = QVL_ACosF(QVL_DotQuaternion(Left, Right));
+    const float Angle = QVL_ACosF(DotQuaternion(Left, Right));
     const float S1 = QVL_SinF((1.0f - Time) * Angle);
     const float S2 = QVL_SinF(Time * Angle);
     const float Reciprocal = 1.0f / QVL_SinF(Angle); // one rounded reciprocal, then multiplies
-    const QvlQuaternion Sum = QVL_AddQuaternion(QVL_MultiplyQuaternionF(Left, S1),
-                                                QVL_MultiplyQuaternionF(Right, S2));
-    return QVL_MultiplyQuaternionF(Sum, Reciprocal);
+    const QvlQuaternion Sum = AddQuaternion(MultiplyQuaternionF(Left, S1),
+                                                MultiplyQuaternionF(Right, S2));
+    return MultiplyQuaternionF(Sum, Reciprocal);
 }
 
-extern "C" QVL_API QvlMat4 QVL_QuaternionToMat4(QvlQuaternion Left)
+inline QvlMat4 QuaternionToMat4(QvlQuaternion Left)
 {
-    QvlMat4 Result = QVL_Mat4d(1.0f);
-    const QvlQuaternion U = QVL_NormalizeQuaternion(Left);
+    QvlMat4 Result = Mat4d(1.0f);
+    const QvlQuaternion U = NormalizeQuaternion(Left);
     const float XX = U.X * U.X;
     const float YY = U.Y * U.Y;
     const float ZZ = U.Z * U.Z;
@@ -720,14 +743,625 @@ extern "C" QVL_API QvlMat4 QVL_QuaternionToMat4(QvlQuaternion Left)
     return Result;
 }
 
-extern "C" QVL_API QvlQuaternion QVL_QuaternionFromAxisAngle(QvlVec3 Axis, float Angle)
+inline QvlQuaternion QuaternionFromAxisAngle(QvlVec3 Axis, float Angle)
 {
     // The axis is scaled by the sine first and divided by its length afterwards (three true
     // divisions), so a power-of-two rescaling of the axis cancels exactly. W is never divided.
-    const float Length = QVL_SquareRootF(QVL_DotVec3(Axis, Axis));
+    const float Length = QVL_SquareRootF(DotVec3(Axis, Axis));
     const float HalfAngle = Angle / 2.0f;
-    const QvlVec3 Scaled = QVL_MultiplyVec3f(Axis, QVL_SinF(HalfAngle));
-    const QvlVec3 Vector = QVL_DivideVec3f(Scaled, Length);
+    const QvlVec3 Scaled = MultiplyVec3f(Axis, QVL_SinF(HalfAngle));
+    const QvlVec3 Vector = DivideVec3f(Scaled, Length);
     QvlQuaternion Result = {Vector.X, Vector.Y, Vector.Z, QVL_CosF(HalfAngle)};
     return Result;
 }
+
+} // namespace plain
+
+// ============================================================================================
+// SSE2: the same formulas, several lanes at a time
+// ============================================================================================
+// Every lane performs exactly the operations of the plain formula above, in the same order,
+// each rounded on its own (the build forbids contraction into fused multiply-add). Only these
+// rewritings are used, and each gives the same bits in every rounding mode:
+//   - a x b = b x a and a + b = b + a (the lane order of a product or a sum is free);
+//   - a - b = a + (-b), where -b flips the sign bit (xorps) of the rounded b. A negated
+//     operand, as in (-a) x b, is negated before the operation: -(a x b) would round the
+//     other way under directed rounding;
+//   - shuffles, unpacks, and/andnot/or move bits without touching them.
+// Lanes beyond a record's size carry whatever the registers held and are never stored.
+// A square root is sqrtss: the correctly rounded IEEE root, which is what the C library's
+// sqrtf returns; the library takes it only of sums of squares (never negative), for which
+// sqrtf leaves errno alone, so nothing observable differs from calling it.
+
+#if QVL_SSE2
+namespace simd {
+
+typedef __m128 V;
+
+inline V Zero() { return _mm_setzero_ps(); }
+inline V Splat(float X) { return _mm_set1_ps(X); }
+template <int I> inline V Lane(V A) { return _mm_shuffle_ps(A, A, _MM_SHUFFLE(I, I, I, I)); }
+inline float First(V A) { return _mm_cvtss_f32(A); }
+inline V Bits(int A, int B, int C, int D) { return _mm_castsi128_ps(_mm_setr_epi32(A, B, C, D)); }
+const int S = static_cast<int>(0x80000000u); // the sign bit of a float
+const int M = -1;                            // all bits of a lane
+// Flips the sign of the lanes whose mask word is S.
+inline V FlipSigns(V A, V Mask) { return _mm_xor_ps(A, Mask); }
+
+// --- Vectors --------------------------------------------------------------------------------
+
+inline V Vec(float X, float Y, float Z, float W) { return _mm_setr_ps(X, Y, Z, W); }
+
+// Sums of products, strictly left to right from the X product, in lane 0.
+inline V Dot2(V L, V R)
+{
+    const V P = _mm_mul_ps(L, R);
+    return _mm_add_ss(P, Lane<1>(P));
+}
+inline V Dot3(V L, V R)
+{
+    const V P = _mm_mul_ps(L, R);
+    return _mm_add_ss(_mm_add_ss(P, Lane<1>(P)), _mm_movehl_ps(P, P));
+}
+inline V Dot4(V L, V R)
+{
+    const V P = _mm_mul_ps(L, R);
+    const V XY = _mm_add_ss(P, Lane<1>(P));
+    return _mm_add_ss(_mm_add_ss(XY, _mm_movehl_ps(P, P)), Lane<3>(P));
+}
+
+// (Ly Rz - Lz Ry, Lz Rx - Lx Rz, Lx Ry - Ly Rx) as T = L x R.yzx - L.yzx x R, whose lanes are
+// the Z, X and Y components; one more rotation puts them in place.
+inline V Cross(V L, V R)
+{
+    const V Lyzx = _mm_shuffle_ps(L, L, _MM_SHUFFLE(3, 0, 2, 1));
+    const V Ryzx = _mm_shuffle_ps(R, R, _MM_SHUFFLE(3, 0, 2, 1));
+    const V T = _mm_sub_ps(_mm_mul_ps(L, Ryzx), _mm_mul_ps(Lyzx, R));
+    return _mm_shuffle_ps(T, T, _MM_SHUFFLE(3, 0, 2, 1));
+}
+
+// The normalisers: zero length gives all +0 (and nothing else is computed), otherwise every
+// lane times the one rounded reciprocal 1 / length.
+template <V (*Dot)(V, V)> inline V Normalize(V A)
+{
+    const V Length = _mm_sqrt_ss(Dot(A, A));
+    if (First(Length) == 0.0f) {
+        return Zero();
+    }
+    const V Reciprocal = _mm_div_ss(_mm_set_ss(1.0f), Length);
+    return _mm_mul_ps(Lane<0>(Reciprocal), A);
+}
+
+// Equality: every compared lane equal (quiet compare; +0 = -0, NaN equals nothing).
+inline QvlBool AllEqual(V L, V R, int Lanes)
+{
+    return (_mm_movemask_ps(_mm_cmpeq_ps(L, R)) & Lanes) == Lanes ? 1 : 0;
+}
+
+// --- Matrices -------------------------------------------------------------------------------
+
+inline V Col(const QvlMat4& A, int C) { return _mm_loadu_ps(&A.Columns[C][0]); }
+inline void SetCol(QvlMat4& A, int C, V X) { _mm_storeu_ps(&A.Columns[C][0], X); }
+inline QvlMat4 Columns(V C0, V C1, V C2, V C3)
+{
+    QvlMat4 Result; // every element written below, one column per store
+    SetCol(Result, 0, C0);
+    SetCol(Result, 1, C1);
+    SetCol(Result, 2, C2);
+    SetCol(Result, 3, C3);
+    return Result;
+}
+
+inline QvlMat4 Mat4() { return Columns(Zero(), Zero(), Zero(), Zero()); }
+
+inline QvlMat4 Mat4d(float Diagonal)
+{
+    const V D = _mm_move_ss(Zero(), _mm_set_ss(Diagonal)); // (d, 0, 0, 0)
+    return Columns(D, _mm_shuffle_ps(D, D, _MM_SHUFFLE(1, 1, 0, 1)),
+                   _mm_shuffle_ps(D, D, _MM_SHUFFLE(1, 0, 1, 1)),
+                   _mm_shuffle_ps(D, D, _MM_SHUFFLE(0, 1, 1, 1)));
+}
+
+template <V (*Op)(V, V)> inline QvlMat4 EachElement(const QvlMat4& L, const QvlMat4& R)
+{
+    return Columns(Op(Col(L, 0), Col(R, 0)), Op(Col(L, 1), Col(R, 1)), Op(Col(L, 2), Col(R, 2)),
+                   Op(Col(L, 3), Col(R, 3)));
+}
+template <V (*Op)(V, V)> inline QvlMat4 EachElement(const QvlMat4& L, float Scalar)
+{
+    const V K = Splat(Scalar);
+    return Columns(Op(Col(L, 0), K), Op(Col(L, 1), K), Op(Col(L, 2), K), Op(Col(L, 3), K));
+}
+inline V Add(V A, V B) { return _mm_add_ps(A, B); }
+inline V Sub(V A, V B) { return _mm_sub_ps(A, B); }
+inline V Mul(V A, V B) { return _mm_mul_ps(A, B); }
+inline V Div(V A, V B) { return _mm_div_ps(A, B); }
+
+// Matrix x column: lane r is ((((+0 + M[0][r] x v0) + M[1][r] x v1) + M[2][r] x v2) +
+// M[3][r] x v3), so each column of M times one broadcast component, k = 0..3. The leading +0
+// is a real addition: it turns an all -0 sum into +0.
+inline V Apply(const QvlMat4& M, V Vector)
+{
+    V Sum = Zero();
+    Sum = _mm_add_ps(Sum, _mm_mul_ps(Col(M, 0), Lane<0>(Vector)));
+    Sum = _mm_add_ps(Sum, _mm_mul_ps(Col(M, 1), Lane<1>(Vector)));
+    Sum = _mm_add_ps(Sum, _mm_mul_ps(Col(M, 2), Lane<2>(Vector)));
+    Sum = _mm_add_ps(Sum, _mm_mul_ps(Col(M, 3), Lane<3>(Vector)));
+    return Sum;
+}
+
+// Column c of Left x Right is Left applied to column c of Right.
+inline QvlMat4 MultiplyMat4(const QvlMat4& L, const QvlMat4& R)
+{
+    return Columns(Apply(L, Col(R, 0)), Apply(L, Col(R, 1)), Apply(L, Col(R, 2)),
+                   Apply(L, Col(R, 3)));
+}
+
+inline QvlMat4 Transpose(const QvlMat4& M)
+{
+    const V A = _mm_unpacklo_ps(Col(M, 0), Col(M, 1)); // m00 m10 m01 m11
+    const V B = _mm_unpacklo_ps(Col(M, 2), Col(M, 3)); // m20 m30 m21 m31
+    const V C = _mm_unpackhi_ps(Col(M, 0), Col(M, 1)); // m02 m12 m03 m13
+    const V D = _mm_unpackhi_ps(Col(M, 2), Col(M, 3)); // m22 m32 m23 m33
+    return Columns(_mm_movelh_ps(A, B), _mm_movehl_ps(B, A), _mm_movelh_ps(C, D),
+                   _mm_movehl_ps(D, C));
+}
+
+// --- Projections and transforms -------------------------------------------------------------
+
+inline V Identity(int C) { return C == 0 ? Vec(1, 0, 0, 0) : C == 1 ? Vec(0, 1, 0, 0) : C == 2 ? Vec(0, 0, 1, 0) : Vec(0, 0, 0, 1); }
+
+inline QvlMat4 Perspective(float FOV, float AspectRatio, float Near, float Far)
+{
+    const float HalfDegreesToRadians = 0x1.1df46ap-7f; // the float nearest pi/360
+    const float T = QVL_TanF(FOV * HalfDegreesToRadians);
+    // The four quotients 1 / t, aspect / t, (n + f) / (n - f) and ((n + n) x f) / (n - f),
+    // each a true division, in one instruction.
+    const V Q = _mm_div_ps(Vec(1.0f, AspectRatio, Near + Far, (Near + Near) * Far),
+                           Vec(T, T, Near - Far, Near - Far));
+    const V Lane1 = Bits(0, M, 0, 0);
+    const V Lane2 = Bits(0, 0, M, 0);
+    return Columns(_mm_move_ss(Zero(), Q), _mm_and_ps(Q, Lane1),
+                   _mm_or_ps(_mm_and_ps(Q, Lane2), Vec(0, 0, 0, -1.0f)),
+                   _mm_and_ps(_mm_shuffle_ps(Q, Q, _MM_SHUFFLE(2, 3, 1, 0)), Lane2));
+}
+
+inline QvlMat4 Translate(V T)
+{
+    // (x, y, z, 1): the translation's lanes 0-2 and the identity's 1 in lane 3.
+    const V Keep = Bits(M, M, M, 0);
+    return Columns(Identity(0), Identity(1), Identity(2),
+                   _mm_or_ps(_mm_and_ps(T, Keep), Identity(3)));
+}
+
+inline QvlMat4 Scale(V S)
+{
+    return Columns(_mm_and_ps(S, Bits(M, 0, 0, 0)), _mm_and_ps(S, Bits(0, M, 0, 0)),
+                   _mm_and_ps(S, Bits(0, 0, M, 0)), Identity(3));
+}
+
+inline QvlMat4 Rotate(float Angle, V Axis)
+{
+    const V N = Normalize<Dot3>(Axis); // (x, y, z); zero for a zero axis
+    const float Radians = QVL_ToRadians(Angle);
+    const float Sine = QVL_SinF(Radians);
+    const float Cosine = QVL_CosF(Radians);
+    const V K = Splat(1.0f - Cosine);
+    const V Ns = _mm_mul_ps(N, Splat(Sine));                           // (x s, y s, z s, .)
+    const V Cs = _mm_set1_ps(Cosine);
+    const V Q = _mm_shuffle_ps(Ns, _mm_shuffle_ps(Ns, Cs, _MM_SHUFFLE(0, 0, 2, 2)),
+                               _MM_SHUFFLE(2, 0, 1, 0));               // (x s, y s, z s, c)
+    // Column j holds (a x b) x k for the axis times its j-th component, plus the cosine on
+    // the diagonal or plus/minus the third component times the sine.
+    const V Keep = Bits(M, M, M, 0);
+    const V A0 = FlipSigns(_mm_shuffle_ps(Q, Q, _MM_SHUFFLE(0, 1, 2, 3)), Bits(0, 0, S, 0)); // ( c,  zs, -ys)
+    const V A1 = FlipSigns(_mm_shuffle_ps(Q, Q, _MM_SHUFFLE(0, 0, 3, 2)), Bits(S, 0, 0, 0)); // (-zs,  c,   xs)
+    const V A2 = FlipSigns(_mm_shuffle_ps(Q, Q, _MM_SHUFFLE(0, 3, 0, 1)), Bits(0, S, 0, 0)); // ( ys, -xs,  c)
+    const V C0 = _mm_add_ps(_mm_mul_ps(_mm_mul_ps(N, Lane<0>(N)), K), A0);
+    const V C1 = _mm_add_ps(_mm_mul_ps(_mm_mul_ps(N, Lane<1>(N)), K), A1);
+    const V C2 = _mm_add_ps(_mm_mul_ps(_mm_mul_ps(N, Lane<2>(N)), K), A2);
+    return Columns(_mm_and_ps(C0, Keep), _mm_and_ps(C1, Keep), _mm_and_ps(C2, Keep), Identity(3));
+}
+
+inline QvlMat4 LookAt(V Eye, V Center, V Up)
+{
+    const V F = Normalize<Dot3>(_mm_sub_ps(Center, Eye));
+    const V Side = Normalize<Dot3>(Cross(F, Up));
+    const V U = Cross(Side, F); // not renormalised
+    // Rows S, U, F become the first three columns; the zero row gives them their +0 in row 3.
+    const V A = _mm_unpacklo_ps(Side, U);  // sx ux sy uy
+    const V B = _mm_unpacklo_ps(F, Zero()); // fx 0  fy 0
+    const V C = _mm_unpackhi_ps(Side, U);  // sz uz .  .
+    const V D = _mm_unpackhi_ps(F, Zero()); // fz 0  .  0
+    const V Col0 = _mm_movelh_ps(A, B);    // sx ux fx 0
+    const V Col1 = _mm_movehl_ps(B, A);    // sy uy fy 0
+    const V Col2 = _mm_movelh_ps(C, D);    // sz uz fz 0
+    // The three dot products with Eye side by side: lane r is ((a_r x ex + b_r x ey) + c_r x ez),
+    // the same sum as QVL_DotVec3 of that direction with Eye. S and U's are then negated.
+    const V Dots = _mm_add_ps(_mm_add_ps(_mm_mul_ps(Col0, Lane<0>(Eye)), _mm_mul_ps(Col1, Lane<1>(Eye))),
+                              _mm_mul_ps(Col2, Lane<2>(Eye)));
+    const V NegateF = Bits(0, 0, S, 0);
+    const V Col3 = _mm_or_ps(_mm_and_ps(FlipSigns(Dots, Bits(S, S, 0, 0)), Bits(M, M, M, 0)),
+                             Identity(3));
+    return Columns(FlipSigns(Col0, NegateF), FlipSigns(Col1, NegateF), FlipSigns(Col2, NegateF), Col3);
+}
+
+// --- Quaternions ----------------------------------------------------------------------------
+
+// The Hamilton product as four columns: Left's X, Y, Z and W each times a permutation of
+// Right, with the signs of the formula, summed left to right:
+//   X = ((Lx Rw + Ly Rz) - Lz Ry) + Lw Rx
+//   Y = (((-Lx) Rz + Ly Rw) + Lz Rx) + Lw Ry
+//   Z = ((Lx Ry - Ly Rx) + Lz Rw) + Lw Rz
+//   W = (((-Lx) Rx - Ly Ry) - Lz Rz) + Lw Rw
+inline V MultiplyQuaternion(V L, V R)
+{
+    // The leading (-Lx) is negated before its product (the two differ under directed rounding);
+    // the later minus signs subtract a rounded product, so those lanes flip the product.
+    const V T0 = _mm_mul_ps(FlipSigns(Lane<0>(L), Bits(0, S, 0, S)), _mm_shuffle_ps(R, R, _MM_SHUFFLE(0, 1, 2, 3)));
+    const V T1 = FlipSigns(_mm_mul_ps(Lane<1>(L), _mm_shuffle_ps(R, R, _MM_SHUFFLE(1, 0, 3, 2))), Bits(0, 0, S, S));
+    const V T2 = FlipSigns(_mm_mul_ps(Lane<2>(L), _mm_shuffle_ps(R, R, _MM_SHUFFLE(2, 3, 0, 1))), Bits(S, 0, 0, S));
+    const V T3 = _mm_mul_ps(Lane<3>(L), R);
+    return _mm_add_ps(_mm_add_ps(_mm_add_ps(T0, T1), T2), T3);
+}
+
+// Four true divisions by the norm, no zero test.
+inline V NormalizeQuaternion(V Q) { return _mm_div_ps(Q, Lane<0>(_mm_sqrt_ss(Dot4(Q, Q)))); }
+
+inline V InverseQuaternion(V Q)
+{
+    const V Norm = _mm_sqrt_ss(Dot4(Q, Q));
+    const V NormSquared = _mm_mul_ss(Norm, Norm); // from the rounded root, not the dot product
+    return _mm_div_ps(FlipSigns(Q, Bits(S, S, S, 0)), Lane<0>(NormSquared));
+}
+
+inline V NLerp(V L, float Time, V R)
+{
+    // QVL_Lerp in every lane: ((1 - t) x a) + (t x b).
+    const V T = Splat(Time);
+    const V U = Splat(1.0f - Time);
+    return NormalizeQuaternion(_mm_add_ps(_mm_mul_ps(U, L), _mm_mul_ps(T, R)));
+}
+
+inline V Slerp(V L, float Time, V R)
+{
+    const float Angle = QVL_ACosF(First(Dot4(L, R)));
+    const float S1 = QVL_SinF((1.0f - Time) * Angle);
+    const float S2 = QVL_SinF(Time * Angle);
+    const float Reciprocal = 1.0f / QVL_SinF(Angle);
+    return _mm_mul_ps(_mm_add_ps(_mm_mul_ps(L, Splat(S1)), _mm_mul_ps(R, Splat(S2))),
+                      Splat(Reciprocal));
+}
+
+inline QvlMat4 QuaternionToMat4(V Q)
+{
+    const V U = NormalizeQuaternion(Q);                                    // x y z w
+    const V Squares = _mm_mul_ps(U, U);                                   // XX YY ZZ .
+    const V Mixed = _mm_mul_ps(U, _mm_shuffle_ps(U, U, _MM_SHUFFLE(3, 0, 2, 1))); // XY YZ ZX .
+    const V WTimes = _mm_mul_ps(Lane<3>(U), _mm_shuffle_ps(U, U, _MM_SHUFFLE(3, 1, 0, 2))); // WZ WX WY .
+    const V Two = Splat(2.0f);
+    // Diagonal (R00, R11, R22) = 1 - 2 (YY + ZZ, XX + ZZ, XX + YY).
+    const V Diagonal = _mm_sub_ps(
+        Splat(1.0f),
+        _mm_mul_ps(Two, _mm_add_ps(_mm_shuffle_ps(Squares, Squares, _MM_SHUFFLE(3, 0, 0, 1)),
+                                   _mm_shuffle_ps(Squares, Squares, _MM_SHUFFLE(3, 1, 2, 2)))));
+    const V Plus = _mm_mul_ps(Two, _mm_add_ps(Mixed, WTimes));  // R01 R12 R20: 2(XY+WZ) 2(YZ+WX) 2(XZ+WY)
+    const V Minus = _mm_mul_ps(Two, _mm_sub_ps(Mixed, WTimes)); // R10 R21 R02: 2(XY-WZ) 2(YZ-WX) 2(XZ-WY)
+    const V Z = Zero();
+    const V X0 = _mm_shuffle_ps(Diagonal, Plus, _MM_SHUFFLE(0, 0, 0, 0)); // R00 R00 R01 R01
+    const V Y0 = _mm_shuffle_ps(Minus, Z, _MM_SHUFFLE(0, 0, 2, 2));       // R02 R02 0 0
+    const V X1 = _mm_shuffle_ps(Minus, Diagonal, _MM_SHUFFLE(1, 1, 0, 0)); // R10 R10 R11 R11
+    const V Y1 = _mm_shuffle_ps(Plus, Z, _MM_SHUFFLE(0, 0, 1, 1));        // R12 R12 0 0
+    const V X2 = _mm_shuffle_ps(Plus, Minus, _MM_SHUFFLE(1, 1, 2, 2));    // R20 R20 R21 R21
+    const V Y2 = _mm_shuffle_ps(Diagonal, Z, _MM_SHUFFLE(0, 0, 2, 2));    // R22 R22 0 0
+    return Columns(_mm_shuffle_ps(X0, Y0, _MM_SHUFFLE(2, 0, 2, 0)),
+                   _mm_shuffle_ps(X1, Y1, _MM_SHUFFLE(2, 0, 2, 0)),
+                   _mm_shuffle_ps(X2, Y2, _MM_SHUFFLE(2, 0, 2, 0)), Identity(3));
+}
+
+inline V QuaternionFromAxisAngle(V Axis, float Angle)
+{
+    const V Length = _mm_sqrt_ss(Dot3(Axis, Axis));
+    const float HalfAngle = Angle / 2.0f;
+    const V Vector = _mm_div_ps(_mm_mul_ps(Axis, Splat(QVL_SinF(HalfAngle))), Lane<0>(Length));
+    const V W = _mm_set_ss(QVL_CosF(HalfAngle));
+    // (x, y, z, w): lanes 0-2 of the divided axis, the cosine in lane 3.
+    return _mm_shuffle_ps(Vector, _mm_shuffle_ps(Vector, W, _MM_SHUFFLE(0, 0, 2, 2)),
+                          _MM_SHUFFLE(2, 0, 1, 0));
+}
+
+} // namespace simd
+#endif
+
+// ============================================================================================
+// The exported functions
+// ============================================================================================
+// Each exported function below passes its operands to the SSE2 version or, in the portable
+// build (QVL_SCALAR, or a target without SSE2), to the plain one.
+//
+// On x86-64 System V a QvlVec2 arrives in the low half of one XMM register, and a QvlVec3,
+// QvlVec4 or QvlQuaternion in the low halves of two (X Y | Z W); the same registers carry such
+// a record back. Declared with record parameters, GCC stores the halves to the stack and
+// reloads them with one wide load, a store-forwarding stall on every call. So there each
+// exported name is an alias of a hidden definition whose parameters are those very registers
+// (__m128 halves, one movlhps joins them) and whose result is the pair of doubles that the
+// ABI returns in XMM0:XMM1 -- the same calling convention, bit for bit. Elsewhere (32-bit x86,
+// the Windows ABI, which passes records by reference) the records are loaded and stored.
+
+#if QVL_SYSV_REGISTERS
+
+struct QvlHalves {
+    double Lo, Hi; // XMM0 and XMM1: X Y | Z W (for a QvlVec3, Z and four unused bytes)
+};
+typedef double QvlReg_QvlVec2; // XMM0: X Y
+typedef QvlHalves QvlReg_QvlVec3;
+typedef QvlHalves QvlReg_QvlVec4;
+typedef QvlHalves QvlReg_QvlQuaternion;
+typedef float QvlReg_float;
+typedef QvlBool QvlReg_QvlBool;
+typedef QvlMat4 QvlReg_QvlMat4;
+
+#  if defined(__clang__)
+// Clang's -fsanitize=function would compare an indirect caller's view of the type with the
+// register-level one; the two are the same call, so there is nothing to check.
+#    define QVL_REGISTER_ATTRIBUTES __attribute__((visibility("hidden"), no_sanitize("function")))
+#  else
+// The alias and its target differ in type by design, and in nothing GCC could check.
+#    pragma GCC diagnostic ignored "-Wattribute-alias"
+#    pragma GCC diagnostic ignored "-Wmissing-attributes"
+#    define QVL_REGISTER_ATTRIBUTES __attribute__((visibility("hidden")))
+#  endif
+
+#  define QVL_DEFINE(Result, Name, Parameters, Registers)                                    \
+      extern "C" QVL_REGISTER_ATTRIBUTES QvlReg_##Result Name##_Registers Registers;          \
+      extern "C" QVL_API Result Name Parameters __attribute__((alias(#Name "_Registers")));   \
+      extern "C" QVL_REGISTER_ATTRIBUTES QvlReg_##Result Name##_Registers Registers
+
+#  define QVL_REG2(Name) __m128 Name
+#  define QVL_REG3(Name) __m128 Name##Lo, __m128 Name##Hi
+#  define QVL_REG4(Name) __m128 Name##Lo, __m128 Name##Hi
+#  define QVL_IN2(Name) (Name)
+#  define QVL_IN3(Name) _mm_movelh_ps(Name##Lo, Name##Hi)
+#  define QVL_IN4(Name) _mm_movelh_ps(Name##Lo, Name##Hi)
+#  define QVL_INQ(Name) _mm_movelh_ps(Name##Lo, Name##Hi)
+// A divisor's unused lanes are set to 1, so they divide nothing by zero.
+#  define QVL_IN2_DIVISOR(Name) _mm_movelh_ps((Name), _mm_set1_ps(1.0f))
+#  define QVL_IN3_DIVISOR(Name) _mm_movelh_ps(Name##Lo, _mm_move_ss(_mm_set1_ps(1.0f), Name##Hi))
+#  define QVL_OUT2(Value) _mm_cvtsd_f64(_mm_castps_pd(Value))
+#  define QVL_OUT3(Value) qvl_halves(Value)
+#  define QVL_OUT4(Value) qvl_halves(Value)
+#  define QVL_OUTQ(Value) qvl_halves(Value)
+
+static inline QvlHalves qvl_halves(__m128 Value)
+{
+    QvlHalves Result;
+    Result.Lo = _mm_cvtsd_f64(_mm_castps_pd(Value));
+    Result.Hi = _mm_cvtsd_f64(_mm_castps_pd(_mm_movehl_ps(Value, Value)));
+    return Result;
+}
+
+#else
+
+#  define QVL_DEFINE(Result, Name, Parameters, Registers) extern "C" QVL_API Result Name Parameters
+
+#  if QVL_SSE2
+static inline __m128 qvl_load(float X, float Y, float Z, float W) { return _mm_setr_ps(X, Y, Z, W); }
+#    define QVL_IN2(Name) qvl_load((Name).X, (Name).Y, 0.0f, 0.0f)
+#    define QVL_IN3(Name) qvl_load((Name).X, (Name).Y, (Name).Z, 0.0f)
+#    define QVL_IN4(Name) qvl_load((Name).X, (Name).Y, (Name).Z, (Name).W)
+#    define QVL_INQ(Name) qvl_load((Name).X, (Name).Y, (Name).Z, (Name).W)
+#    define QVL_IN2_DIVISOR(Name) qvl_load((Name).X, (Name).Y, 1.0f, 1.0f)
+#    define QVL_IN3_DIVISOR(Name) qvl_load((Name).X, (Name).Y, (Name).Z, 1.0f)
+template <class Record> static inline Record qvl_store(__m128 Value)
+{
+    float Lanes[4];
+    _mm_storeu_ps(Lanes, Value);
+    Record Result;
+    __builtin_memcpy(&Result, Lanes, sizeof Result);
+    return Result;
+}
+#    define QVL_OUT2(Value) qvl_store<QvlVec2>(Value)
+#    define QVL_OUT3(Value) qvl_store<QvlVec3>(Value)
+#    define QVL_OUT4(Value) qvl_store<QvlVec4>(Value)
+#    define QVL_OUTQ(Value) qvl_store<QvlQuaternion>(Value)
+#  endif
+
+#endif
+
+// The body: the SSE2 expression, or the plain one in the portable build.
+#if QVL_SSE2
+#  define QVL_BODY(Simd, Plain) { return Simd; }
+#else
+#  define QVL_BODY(Simd, Plain) { return Plain; }
+#endif
+
+// --- Vector constructors --------------------------------------------------------------------
+
+QVL_DEFINE(QvlVec2, QVL_Vec2, (float X, float Y), (float X, float Y))
+QVL_BODY(QVL_OUT2(_mm_unpacklo_ps(_mm_set_ss(X), _mm_set_ss(Y))), plain::Vec2(X, Y))
+
+QVL_DEFINE(QvlVec2, QVL_Vec2i, (int32_t X, int32_t Y), (int32_t X, int32_t Y))
+QVL_BODY(QVL_OUT2(simd::Vec(static_cast<float>(X), static_cast<float>(Y), 0.0f, 0.0f)), plain::Vec2i(X, Y))
+
+QVL_DEFINE(QvlVec3, QVL_Vec3, (float X, float Y, float Z), (float X, float Y, float Z))
+QVL_BODY(QVL_OUT3(simd::Vec(X, Y, Z, 0.0f)), plain::Vec3(X, Y, Z))
+
+QVL_DEFINE(QvlVec3, QVL_Vec3i, (int32_t X, int32_t Y, int32_t Z), (int32_t X, int32_t Y, int32_t Z))
+QVL_BODY(QVL_OUT3(simd::Vec(static_cast<float>(X), static_cast<float>(Y), static_cast<float>(Z), 0.0f)),
+         plain::Vec3i(X, Y, Z))
+
+QVL_DEFINE(QvlVec4, QVL_Vec4, (float X, float Y, float Z, float W), (float X, float Y, float Z, float W))
+QVL_BODY(QVL_OUT4(simd::Vec(X, Y, Z, W)), plain::Vec4(X, Y, Z, W))
+
+QVL_DEFINE(QvlVec4, QVL_Vec4i, (int32_t X, int32_t Y, int32_t Z, int32_t W),
+           (int32_t X, int32_t Y, int32_t Z, int32_t W))
+QVL_BODY(QVL_OUT4(simd::Vec(static_cast<float>(X), static_cast<float>(Y), static_cast<float>(Z),
+                            static_cast<float>(W))),
+         plain::Vec4i(X, Y, Z, W))
+
+// (X, Y, Z) of the vector, then W: lane 2 of the vector and W side by side.
+QVL_DEFINE(QvlVec4, QVL_Vec4v, (QvlVec3 Vector, float W), (QVL_REG3(Vector), float W))
+QVL_BODY(QVL_OUT4(_mm_shuffle_ps(QVL_IN3(Vector), _mm_unpackhi_ps(QVL_IN3(Vector), _mm_set1_ps(W)),
+                                 _MM_SHUFFLE(1, 0, 1, 0))),
+         plain::Vec4v(Vector, W))
+
+// --- Component-wise arithmetic --------------------------------------------------------------
+
+#define QVL_ELEMENTWISE(N, Op, Intrinsic)                                                       \
+    QVL_DEFINE(QvlVec##N, QVL_##Op##Vec##N, (QvlVec##N Left, QvlVec##N Right),                 \
+               (QVL_REG##N(Left), QVL_REG##N(Right)))                                          \
+    QVL_BODY(QVL_OUT##N(Intrinsic(QVL_IN##N(Left), QVL_IN##N(Right))), plain::Op##Vec##N(Left, Right))
+
+QVL_ELEMENTWISE(2, Add, _mm_add_ps)
+QVL_ELEMENTWISE(3, Add, _mm_add_ps)
+QVL_ELEMENTWISE(4, Add, _mm_add_ps)
+QVL_ELEMENTWISE(2, Subtract, _mm_sub_ps)
+QVL_ELEMENTWISE(3, Subtract, _mm_sub_ps)
+QVL_ELEMENTWISE(4, Subtract, _mm_sub_ps)
+QVL_ELEMENTWISE(2, Multiply, _mm_mul_ps)
+QVL_ELEMENTWISE(3, Multiply, _mm_mul_ps)
+QVL_ELEMENTWISE(4, Multiply, _mm_mul_ps)
+
+QVL_DEFINE(QvlVec2, QVL_DivideVec2, (QvlVec2 Left, QvlVec2 Right), (QVL_REG2(Left), QVL_REG2(Right)))
+QVL_BODY(QVL_OUT2(_mm_div_ps(QVL_IN2(Left), QVL_IN2_DIVISOR(Right))), plain::DivideVec2(Left, Right))
+QVL_DEFINE(QvlVec3, QVL_DivideVec3, (QvlVec3 Left, QvlVec3 Right), (QVL_REG3(Left), QVL_REG3(Right)))
+QVL_BODY(QVL_OUT3(_mm_div_ps(QVL_IN3(Left), QVL_IN3_DIVISOR(Right))), plain::DivideVec3(Left, Right))
+QVL_ELEMENTWISE(4, Divide, _mm_div_ps)
+
+#define QVL_BY_FLOAT(N, Op, Intrinsic)                                                          \
+    QVL_DEFINE(QvlVec##N, QVL_##Op##Vec##N##f, (QvlVec##N Left, float Scalar),                 \
+               (QVL_REG##N(Left), float Scalar))                                               \
+    QVL_BODY(QVL_OUT##N(Intrinsic(QVL_IN##N(Left), _mm_set1_ps(Scalar))),                      \
+             plain::Op##Vec##N##f(Left, Scalar))
+
+QVL_BY_FLOAT(2, Multiply, _mm_mul_ps)
+QVL_BY_FLOAT(3, Multiply, _mm_mul_ps)
+QVL_BY_FLOAT(4, Multiply, _mm_mul_ps)
+QVL_BY_FLOAT(2, Divide, _mm_div_ps)
+QVL_BY_FLOAT(3, Divide, _mm_div_ps)
+QVL_BY_FLOAT(4, Divide, _mm_div_ps)
+
+// --- Equality -------------------------------------------------------------------------------
+
+QVL_DEFINE(QvlBool, QVL_EqualsVec2, (QvlVec2 Left, QvlVec2 Right), (QVL_REG2(Left), QVL_REG2(Right)))
+QVL_BODY(simd::AllEqual(QVL_IN2(Left), QVL_IN2(Right), 0x3), plain::EqualsVec2(Left, Right))
+QVL_DEFINE(QvlBool, QVL_EqualsVec3, (QvlVec3 Left, QvlVec3 Right), (QVL_REG3(Left), QVL_REG3(Right)))
+QVL_BODY(simd::AllEqual(QVL_IN3(Left), QVL_IN3(Right), 0x7), plain::EqualsVec3(Left, Right))
+QVL_DEFINE(QvlBool, QVL_EqualsVec4, (QvlVec4 Left, QvlVec4 Right), (QVL_REG4(Left), QVL_REG4(Right)))
+QVL_BODY(simd::AllEqual(QVL_IN4(Left), QVL_IN4(Right), 0xF), plain::EqualsVec4(Left, Right))
+
+// --- Dot, cross, length, normalisation ------------------------------------------------------
+
+QVL_DEFINE(float, QVL_DotVec2, (QvlVec2 Left, QvlVec2 Right), (QVL_REG2(Left), QVL_REG2(Right)))
+QVL_BODY(simd::First(simd::Dot2(QVL_IN2(Left), QVL_IN2(Right))), plain::DotVec2(Left, Right))
+QVL_DEFINE(float, QVL_DotVec3, (QvlVec3 Left, QvlVec3 Right), (QVL_REG3(Left), QVL_REG3(Right)))
+QVL_BODY(simd::First(simd::Dot3(QVL_IN3(Left), QVL_IN3(Right))), plain::DotVec3(Left, Right))
+QVL_DEFINE(float, QVL_DotVec4, (QvlVec4 Left, QvlVec4 Right), (QVL_REG4(Left), QVL_REG4(Right)))
+QVL_BODY(simd::First(simd::Dot4(QVL_IN4(Left), QVL_IN4(Right))), plain::DotVec4(Left, Right))
+
+QVL_DEFINE(QvlVec3, QVL_Cross, (QvlVec3 Left, QvlVec3 Right), (QVL_REG3(Left), QVL_REG3(Right)))
+QVL_BODY(QVL_OUT3(simd::Cross(QVL_IN3(Left), QVL_IN3(Right))), plain::Cross(Left, Right))
+
+QVL_DEFINE(float, QVL_LengthSquaredVec2, (QvlVec2 Vector), (QVL_REG2(Vector)))
+QVL_BODY(simd::First(simd::Dot2(QVL_IN2(Vector), QVL_IN2(Vector))), plain::LengthSquaredVec2(Vector))
+QVL_DEFINE(float, QVL_LengthSquaredVec3, (QvlVec3 Vector), (QVL_REG3(Vector)))
+QVL_BODY(simd::First(simd::Dot3(QVL_IN3(Vector), QVL_IN3(Vector))), plain::LengthSquaredVec3(Vector))
+QVL_DEFINE(float, QVL_LengthSquaredVec4, (QvlVec4 Vector), (QVL_REG4(Vector)))
+QVL_BODY(simd::First(simd::Dot4(QVL_IN4(Vector), QVL_IN4(Vector))), plain::LengthSquaredVec4(Vector))
+
+QVL_DEFINE(float, QVL_LengthVec2, (QvlVec2 Vector), (QVL_REG2(Vector)))
+QVL_BODY(simd::First(_mm_sqrt_ss(simd::Dot2(QVL_IN2(Vector), QVL_IN2(Vector)))), plain::LengthVec2(Vector))
+QVL_DEFINE(float, QVL_LengthVec3, (QvlVec3 Vector), (QVL_REG3(Vector)))
+QVL_BODY(simd::First(_mm_sqrt_ss(simd::Dot3(QVL_IN3(Vector), QVL_IN3(Vector)))), plain::LengthVec3(Vector))
+QVL_DEFINE(float, QVL_LengthVec4, (QvlVec4 Vector), (QVL_REG4(Vector)))
+QVL_BODY(simd::First(_mm_sqrt_ss(simd::Dot4(QVL_IN4(Vector), QVL_IN4(Vector)))), plain::LengthVec4(Vector))
+
+QVL_DEFINE(QvlVec2, QVL_NormalizeVec2, (QvlVec2 Vector), (QVL_REG2(Vector)))
+QVL_BODY(QVL_OUT2(simd::Normalize<simd::Dot2>(QVL_IN2(Vector))), plain::NormalizeVec2(Vector))
+QVL_DEFINE(QvlVec3, QVL_NormalizeVec3, (QvlVec3 Vector), (QVL_REG3(Vector)))
+QVL_BODY(QVL_OUT3(simd::Normalize<simd::Dot3>(QVL_IN3(Vector))), plain::NormalizeVec3(Vector))
+QVL_DEFINE(QvlVec4, QVL_NormalizeVec4, (QvlVec4 Vector), (QVL_REG4(Vector)))
+QVL_BODY(QVL_OUT4(simd::Normalize<simd::Dot4>(QVL_IN4(Vector))), plain::NormalizeVec4(Vector))
+
+// --- Matrices -------------------------------------------------------------------------------
+// A QvlMat4 travels in memory both ways; the result is written straight into the caller's
+// return slot, one 16-byte store per column.
+
+QVL_DEFINE(QvlMat4, QVL_Mat4, (void), (void))
+QVL_BODY(simd::Mat4(), plain::Mat4())
+QVL_DEFINE(QvlMat4, QVL_Mat4d, (float Diagonal), (float Diagonal))
+QVL_BODY(simd::Mat4d(Diagonal), plain::Mat4d(Diagonal))
+QVL_DEFINE(QvlMat4, QVL_AddMat4, (QvlMat4 Left, QvlMat4 Right), (QvlMat4 Left, QvlMat4 Right))
+QVL_BODY(simd::EachElement<simd::Add>(Left, Right), plain::AddMat4(Left, Right))
+QVL_DEFINE(QvlMat4, QVL_SubtractMat4, (QvlMat4 Left, QvlMat4 Right), (QvlMat4 Left, QvlMat4 Right))
+QVL_BODY(simd::EachElement<simd::Sub>(Left, Right), plain::SubtractMat4(Left, Right))
+QVL_DEFINE(QvlMat4, QVL_MultiplyMat4, (QvlMat4 Left, QvlMat4 Right), (QvlMat4 Left, QvlMat4 Right))
+QVL_BODY(simd::MultiplyMat4(Left, Right), plain::MultiplyMat4(Left, Right))
+QVL_DEFINE(QvlMat4, QVL_MultiplyMat4f, (QvlMat4 Matrix, float Scalar), (QvlMat4 Matrix, float Scalar))
+QVL_BODY(simd::EachElement<simd::Mul>(Matrix, Scalar), plain::MultiplyMat4f(Matrix, Scalar))
+QVL_DEFINE(QvlVec4, QVL_MultiplyMat4ByVec4, (QvlMat4 Matrix, QvlVec4 Vector), (QvlMat4 Matrix, QVL_REG4(Vector)))
+QVL_BODY(QVL_OUT4(simd::Apply(Matrix, QVL_IN4(Vector))), plain::MultiplyMat4ByVec4(Matrix, Vector))
+QVL_DEFINE(QvlMat4, QVL_DivideMat4f, (QvlMat4 Matrix, float Scalar), (QvlMat4 Matrix, float Scalar))
+QVL_BODY(simd::EachElement<simd::Div>(Matrix, Scalar), plain::DivideMat4f(Matrix, Scalar))
+QVL_DEFINE(QvlMat4, QVL_Transpose, (QvlMat4 Matrix), (QvlMat4 Matrix))
+QVL_BODY(simd::Transpose(Matrix), plain::Transpose(Matrix))
+
+// --- Projections and transforms -------------------------------------------------------------
+
+// Six scalar divisions with nothing to share: the plain formula serves every build.
+extern "C" QVL_API QvlMat4 QVL_Orthographic(float Left, float Right, float Bottom, float Top,
+                                            float Near, float Far)
+{
+    return plain::Orthographic(Left, Right, Bottom, Top, Near, Far);
+}
+
+QVL_DEFINE(QvlMat4, QVL_Perspective, (float FOV, float AspectRatio, float Near, float Far),
+           (float FOV, float AspectRatio, float Near, float Far))
+QVL_BODY(simd::Perspective(FOV, AspectRatio, Near, Far), plain::Perspective(FOV, AspectRatio, Near, Far))
+QVL_DEFINE(QvlMat4, QVL_Translate, (QvlVec3 Translation), (QVL_REG3(Translation)))
+QVL_BODY(simd::Translate(QVL_IN3(Translation)), plain::Translate(Translation))
+QVL_DEFINE(QvlMat4, QVL_Rotate, (float Angle, QvlVec3 Axis), (float Angle, QVL_REG3(Axis)))
+QVL_BODY(simd::Rotate(Angle, QVL_IN3(Axis)), plain::Rotate(Angle, Axis))
+QVL_DEFINE(QvlMat4, QVL_Scale, (QvlVec3 Scale), (QVL_REG3(Scale)))
+QVL_BODY(simd::Scale(QVL_IN3(Scale)), plain::Scale(Scale))
+QVL_DEFINE(QvlMat4, QVL_LookAt, (QvlVec3 Eye, QvlVec3 Center, QvlVec3 Up),
+           (QVL_REG3(Eye), QVL_REG3(Center), QVL_REG3(Up)))
+QVL_BODY(simd::LookAt(QVL_IN3(Eye), QVL_IN3(Center), QVL_IN3(Up)), plain::LookAt(Eye, Center, Up))
+
+// --- Quaternions ----------------------------------------------------------------------------
+
+QVL_DEFINE(QvlQuaternion, QVL_Quaternion, (float X, float Y, float Z, float W), (float X, float Y, float Z, float W))
+QVL_BODY(QVL_OUTQ(simd::Vec(X, Y, Z, W)), plain::Quaternion(X, Y, Z, W))
+QVL_DEFINE(QvlQuaternion, QVL_QuaternionV4, (QvlVec4 Vector), (QVL_REG4(Vector)))
+QVL_BODY(QVL_OUTQ(QVL_IN4(Vector)), plain::QuaternionV4(Vector))
+
+#define QVL_QUATERNION_PAIR(Op, Expression)                                                     \
+    QVL_DEFINE(QvlQuaternion, QVL_##Op##Quaternion, (QvlQuaternion Left, QvlQuaternion Right), \
+               (QVL_REG4(Left), QVL_REG4(Right)))                                              \
+    QVL_BODY(QVL_OUTQ(Expression), plain::Op##Quaternion(Left, Right))
+
+QVL_QUATERNION_PAIR(Add, _mm_add_ps(QVL_INQ(Left), QVL_INQ(Right)))
+QVL_QUATERNION_PAIR(Subtract, _mm_sub_ps(QVL_INQ(Left), QVL_INQ(Right)))
+QVL_QUATERNION_PAIR(Multiply, simd::MultiplyQuaternion(QVL_INQ(Left), QVL_INQ(Right)))
+
+QVL_DEFINE(QvlQuaternion, QVL_MultiplyQuaternionF, (QvlQuaternion Left, float Scalar), (QVL_REG4(Left), float Scalar))
+QVL_BODY(QVL_OUTQ(_mm_mul_ps(QVL_INQ(Left), _mm_set1_ps(Scalar))), plain::MultiplyQuaternionF(Left, Scalar))
+QVL_DEFINE(QvlQuaternion, QVL_DivideQuaternionF, (QvlQuaternion Left, float Scalar), (QVL_REG4(Left), float Scalar))
+QVL_BODY(QVL_OUTQ(_mm_div_ps(QVL_INQ(Left), _mm_set1_ps(Scalar))), plain::DivideQuaternionF(Left, Scalar))
+QVL_DEFINE(float, QVL_DotQuaternion, (QvlQuaternion Left, QvlQuaternion Right), (QVL_REG4(Left), QVL_REG4(Right)))
+QVL_BODY(simd::First(simd::Dot4(QVL_INQ(Left), QVL_INQ(Right))), plain::DotQuaternion(Left, Right))
+QVL_DEFINE(QvlQuaternion, QVL_InverseQuaternion, (QvlQuaternion Left), (QVL_REG4(Left)))
+QVL_BODY(QVL_OUTQ(simd::InverseQuaternion(QVL_INQ(Left))), plain::InverseQuaternion(Left))
+QVL_DEFINE(QvlQuaternion, QVL_NormalizeQuaternion, (QvlQuaternion Left), (QVL_REG4(Left)))
+QVL_BODY(QVL_OUTQ(simd::NormalizeQuaternion(QVL_INQ(Left))), plain::NormalizeQuaternion(Left))
+
+QVL_DEFINE(QvlQuaternion, QVL_NLerp, (QvlQuaternion Left, float Time, QvlQuaternion Right),
+           (QVL_REG4(Left), float Time, QVL_REG4(Right)))
+QVL_BODY(QVL_OUTQ(simd::NLerp(QVL_INQ(Left), Time, QVL_INQ(Right))), plain::NLerp(Left, Time, Right))
+QVL_DEFINE(QvlQuaternion, QVL_Slerp, (QvlQuaternion Left, float Time, QvlQuaternion Right),
+           (QVL_REG4(Left), float Time, QVL_REG4(Right)))
+QVL_BODY(QVL_OUTQ(simd::Slerp(QVL_INQ(Left), Time, QVL_INQ(Right))), plain::Slerp(Left, Time, Right))
+QVL_DEFINE(QvlMat4, QVL_QuaternionToMat4, (QvlQuaternion Left), (QVL_REG4(Left)))
+QVL_BODY(simd::QuaternionToMat4(QVL_INQ(Left)), plain::QuaternionToMat4(Left))
+QVL_DEFINE(QvlQuaternion, QVL_QuaternionFromAxisAngle, (QvlVec3 Axis, float Angle), (QVL_REG3(Axis), float Angle))
+QVL_BODY(QVL_OUTQ(simd::QuaternionFromAxisAngle(QVL_IN3(Axis), Angle)), plain::QuaternionFromAxisAngle(Axis, Angle))
