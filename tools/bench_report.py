@@ -1,0 +1,284 @@
+#!/usr/bin/env python3
+"""Turns the benchmark results into the table, the verdict on each target and a chart.
+
+  bench_report.py --json bench.json [--json other.json ...] [--counts counts.txt]
+                  [--svg chart.svg] [--markdown table.md] [--smoke]
+  bench_report.py --callgrind DIR --write-counts counts.txt
+
+The first --json is the run the table and the targets come from; every --json adds its QVL
+bars to the chart (labelled with the compiler that built the library). All ratios are taken
+between results of the same run. Standard library only.
+"""
+import argparse
+import glob
+import json
+import os
+import re
+import sys
+
+CASES = [
+    "MultiplyMat4", "MultiplyMat4ByVec4", "Transpose", "Mat4d", "AddVec3", "DotVec3", "Cross",
+    "NormalizeVec3", "MultiplyQuaternion", "NormalizeQuaternion", "Slerp", "QuaternionToMat4",
+    "LookAt", "Perspective", "Rotate",
+]
+IMPLS = ["qvl", "cglm", "glm", "floor"]
+
+# (case, reference, limit, strict): qvl's throughput per item divided by the reference's must
+# be at most the limit (below it when strict).
+TARGETS = [
+    ("AddVec3", "cglm", 1.0, False), ("DotVec3", "cglm", 1.0, False),
+    ("Cross", "cglm", 1.0, False), ("NormalizeVec3", "cglm", 1.0, False),
+    ("MultiplyQuaternion", "cglm", 1.0, False), ("NormalizeQuaternion", "cglm", 1.0, False),
+    ("AddVec3", "floor", 1.3, False), ("DotVec3", "floor", 1.3, False),
+    ("Cross", "floor", 1.3, False), ("MultiplyQuaternion", "floor", 1.3, False),
+    ("MultiplyMat4", "floor", 1.3, False), ("MultiplyMat4ByVec4", "floor", 1.15, False),
+    ("Transpose", "floor", 1.1, False), ("Mat4d", "floor", 1.1, False),
+    ("QuaternionToMat4", "cglm", 1.3, False),
+    ("LookAt", "cglm", 1.0, False), ("Perspective", "cglm", 1.0, False),
+    ("Slerp", "cglm", 1.0, False), ("Rotate", "cglm", 1.2, False),
+    ("LookAt", "glm", 1.0, True), ("Perspective", "glm", 1.0, True), ("Rotate", "glm", 1.0, True),
+]
+
+
+def read_counts_from_callgrind(directory):
+    """Instructions per item for every 'Case/impl@items' dump of callgrind."""
+    counts = {}
+    for path in sorted(glob.glob(os.path.join(directory, "out.*"))):
+        name, total = None, None
+        with open(path, encoding="utf-8", errors="replace") as handle:
+            for line in handle:
+                match = re.match(r"desc: Trigger: Client Request: (\S+)@(\d+)", line)
+                if match:
+                    name, items = match.group(1), int(match.group(2))
+                match = re.match(r"(?:summary|totals): (\d+)", line)
+                if match and total is None:
+                    total = int(match.group(1))
+        if name and total is not None:
+            counts[name] = total / items
+    return counts
+
+
+def read_counts(path):
+    counts = {}
+    with open(path, encoding="utf-8") as handle:
+        for line in handle:
+            parts = line.split()
+            if len(parts) == 2:
+                counts[parts[0]] = float(parts[1])
+    return counts
+
+
+class Run:
+    """One benchmark run: per (kind, case, impl) the median per item."""
+
+    def __init__(self, path):
+        with open(path, encoding="utf-8") as handle:
+            data = json.load(handle)
+        self.context = data.get("context", {})
+        self.items = int(self.context.get("items_per_pass", "1024"))
+        self.compiler = self.context.get("qvl_compiler", "?")
+        self.values = {}
+        self.unit = "TSC ticks"
+        self.repetitions = 1
+        medians = [b for b in data["benchmarks"] if b.get("aggregate_name") == "median"]
+        entries = medians if medians else [b for b in data["benchmarks"]
+                                           if b.get("run_type", "iteration") == "iteration"]
+        have_tsc = all(b.get("tsc", 0) > 0 for b in entries)
+        self.have_cycles = all("cycles" in b for b in entries) and entries
+        if not have_tsc:
+            self.unit = "ns"
+        for bench in entries:
+            self.repetitions = max(self.repetitions, int(bench.get("repetitions", 1)))
+            kind, case, impl = bench.get("run_name", bench["name"]).split("/")[:3]
+            if have_tsc:
+                value = bench["tsc"]
+            else:
+                scale = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}[bench.get("time_unit", "ns")]
+                value = bench["real_time"] * scale / self.items
+            self.values[(kind, case, impl)] = value
+            if self.have_cycles:
+                self.values[("Cycles" + kind, case, impl)] = bench["cycles"]
+
+    def get(self, kind, case, impl):
+        return self.values.get((kind, case, impl))
+
+
+def machine_description(run):
+    model = "?"
+    try:
+        with open("/proc/cpuinfo", encoding="utf-8") as handle:
+            for line in handle:
+                if line.startswith("model name"):
+                    model = line.split(":", 1)[1].strip()
+                    break
+    except OSError:
+        pass
+    ctx = run.context
+    return (f"{model}, {ctx.get('num_cpus', '?')} CPUs at {ctx.get('mhz_per_cpu', '?')} MHz; "
+            f"library built with {run.compiler}; {run.items} items per pass; "
+            f"medians of {run.repetitions} repetitions")
+
+
+def fmt(value, digits=1):
+    return "-" if value is None else f"{value:.{digits}f}"
+
+
+def ratio(a, b):
+    return None if a is None or b is None or b == 0 else a / b
+
+
+def table_rows(run, counts):
+    rows = []
+    for case in CASES:
+        t = {i: run.get("Throughput", case, i) for i in IMPLS}
+        lat = {i: run.get("Latency", case, i) for i in IMPLS}
+        ins = {i: counts.get(f"{case}/{i}") for i in IMPLS} if counts else {}
+        rows.append([case] + [fmt(t[i]) for i in IMPLS] +
+                    [fmt(ratio(t["qvl"], t["cglm"]), 2), fmt(ratio(t["qvl"], t["floor"]), 2),
+                     fmt(ratio(t["qvl"], t["glm"]), 2)] +
+                    [fmt(lat[i]) for i in ("qvl", "cglm", "floor")] +
+                    [fmt(ins.get(i), 1) for i in ("qvl", "cglm", "glm", "floor")])
+    return rows
+
+
+def headers(run):
+    u = run.unit
+    return (["Operation", f"qvl ({u})", "cglm", "GLM", "floor", "qvl/cglm", "qvl/floor",
+             "qvl/GLM", "latency qvl", "latency cglm", "latency floor",
+             "instr qvl", "instr cglm", "instr GLM", "instr floor"])
+
+
+def print_table(rows, head):
+    widths = [max(len(str(r[i])) for r in rows + [head]) for i in range(len(head))]
+    line = "  ".join(h.ljust(widths[i]) if i == 0 else h.rjust(widths[i]) for i, h in enumerate(head))
+    print(line)
+    print("-" * len(line))
+    for row in rows:
+        print("  ".join(c.ljust(widths[i]) if i == 0 else c.rjust(widths[i]) for i, c in enumerate(row)))
+
+
+def markdown_table(rows, head):
+    out = ["| " + " | ".join(head) + " |", "|" + "|".join(["---"] + ["---:"] * (len(head) - 1)) + "|"]
+    for row in rows:
+        out.append("| " + " | ".join([f"`{row[0]}`"] + row[1:]) + " |")
+    return "\n".join(out) + "\n"
+
+
+def judge(run):
+    verdicts = []
+    for case, ref, limit, strict in TARGETS:
+        r = ratio(run.get("Throughput", case, "qvl"), run.get("Throughput", case, ref))
+        if r is None:
+            verdicts.append((case, ref, limit, strict, None, False))
+            continue
+        met = r < limit if strict else r <= limit
+        verdicts.append((case, ref, limit, strict, r, met))
+    return verdicts
+
+
+def draw_svg(runs, path):
+    """Grouped horizontal bars: throughput per item of each operation."""
+    series = [(f"qvl ({r.compiler})", r, "qvl") for r in runs]
+    base = runs[0]
+    series += [("cglm (libcglm.so)", base, "cglm"), ("GLM (inline)", base, "glm"),
+               ("ABI floor", base, "floor")]
+    colours = ["#1f6feb", "#7ea6f0", "#d1495b", "#edae49", "#8d8d8d"]
+    if len(runs) == 1:
+        colours = [colours[0]] + colours[2:]
+    bar, gap, label_w, width = 9, 8, 150, 880
+    group_h = bar * len(series) + gap
+    top = 58
+    height = top + group_h * len(CASES) + 30
+    maximum = max((run.get("Throughput", c, i) or 0) for _, run, i in series for c in CASES)
+    scale = (width - label_w - 60) / maximum if maximum else 1
+    out = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
+           f'font-family="sans-serif" font-size="11">',
+           f'<rect width="{width}" height="{height}" fill="white"/>',
+           f'<text x="10" y="18" font-size="14" font-weight="bold">Throughput per call, '
+           f'{base.unit} per item (lower is better)</text>',
+           f'<text x="10" y="34" fill="#555">{escape(machine_description(base))}</text>']
+    x = 10
+    for (name, _, _), colour in zip(series, colours):
+        out.append(f'<rect x="{x}" y="42" width="10" height="10" fill="{colour}"/>')
+        out.append(f'<text x="{x + 14}" y="51">{escape(name)}</text>')
+        x += 14 + 7 * len(name) + 18
+    for g, case in enumerate(CASES):
+        y0 = top + g * group_h
+        out.append(f'<text x="{label_w - 6}" y="{y0 + group_h / 2}" text-anchor="end">{case}</text>')
+        for s, ((name, run, impl), colour) in enumerate(zip(series, colours)):
+            value = run.get("Throughput", case, impl)
+            if value is None:
+                continue
+            y = y0 + s * bar
+            w = max(1.0, value * scale)
+            out.append(f'<rect x="{label_w}" y="{y}" width="{w:.1f}" height="{bar - 1}" fill="{colour}"/>')
+            out.append(f'<text x="{label_w + w + 3:.1f}" y="{y + bar - 2}" font-size="9">{value:.1f}</text>')
+    out.append("</svg>")
+    with open(path, "w", encoding="utf-8") as handle:
+        handle.write("\n".join(out) + "\n")
+
+
+def escape(text):
+    return text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--json", action="append", default=[])
+    parser.add_argument("--counts")
+    parser.add_argument("--callgrind")
+    parser.add_argument("--write-counts")
+    parser.add_argument("--svg")
+    parser.add_argument("--markdown")
+    parser.add_argument("--smoke", action="store_true")
+    args = parser.parse_args()
+
+    if args.callgrind:
+        counts = read_counts_from_callgrind(args.callgrind)
+        if not counts:
+            sys.exit("bench_report.py: no callgrind dumps in " + args.callgrind)
+        with open(args.write_counts, "w", encoding="utf-8") as handle:
+            for name in sorted(counts):
+                handle.write(f"{name} {counts[name]:.2f}\n")
+        return 0
+
+    runs = [Run(path) for path in args.json]
+    run = runs[0]
+    counts = read_counts(args.counts) if args.counts else {}
+    missing = [f"{k}/{c}/{i}" for k in ("Throughput", "Latency") for c in CASES for i in IMPLS
+               if run.get(k, c, i) is None]
+    if missing:
+        sys.exit("bench_report.py: missing results: " + ", ".join(missing))
+
+    print(machine_description(run))
+    print(f"Throughput: {run.unit} per item over {run.items} independent inputs; latency: per "
+          f"item of a dependent chain; instr: instructions per item (callgrind, caller's loop included)")
+    if not run.have_cycles:
+        print("Core cycles: not offered by this kernel or hypervisor (perf_event); the time-stamp "
+              "counter is shown instead")
+    rows = table_rows(run, counts)
+    head = headers(run)
+    print()
+    print_table(rows, head)
+    if args.markdown:
+        with open(args.markdown, "w", encoding="utf-8") as handle:
+            handle.write(markdown_table(rows, head))
+    if args.svg:
+        draw_svg(runs, args.svg)
+
+    print()
+    if args.smoke:
+        print("Smoke run: every benchmark ran; no timing is judged.")
+        return 0
+    verdicts = judge(run)
+    for case, ref, limit, strict, r, met in verdicts:
+        relation = "<" if strict else "<="
+        print(f"  {'met    ' if met else 'NOT MET'}  {case:<20} qvl/{ref:<5} = {fmt(r, 2):>5}  "
+              f"(target {relation} {limit})")
+    met_count = sum(1 for v in verdicts if v[5])
+    print(f"{met_count} of {len(verdicts)} targets met")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
