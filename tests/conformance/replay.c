@@ -1,0 +1,455 @@
+/*
+ * Replays the golden corpus against the library: dependency-free C, so that it runs wherever
+ * the library runs, cross builds and emulators included.
+ *
+ *   qvl_conformance_replay CORPUS
+ *
+ * Every case of every function is called with its recorded arguments and its result compared
+ * bit for bit with the recorded one (a NaN made by arithmetic matches any NaN; results that are
+ * copies must keep their bits). The C library math calls a case rests on are repeated with their
+ * recorded arguments first: when this platform's math library gives another value, the case is
+ * counted as a platform-math difference and not held against the library. The exit status is
+ * non-zero on any library difference or a malformed or incomplete corpus.
+ *
+ * The corpus format is described in make_corpus.cpp.
+ */
+#include "qvl.h"
+
+#include <math.h>
+#include <stdint.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+typedef void (*invoker)(const uint32_t *in, uint32_t *out);
+
+struct entry {
+    const char *name;
+    unsigned arg_words;
+    unsigned result_words;
+    invoker call;
+    int seen;
+};
+
+/* One caller per function: arguments unpacked from words in declared order, result packed. */
+#define TAKE(T, v) T v; memcpy(&v, in, sizeof v); in += sizeof v / 4;
+#define GIVE(R, call) R r_ = call; memcpy(out, &r_, sizeof r_);
+#define CALL0(N, R) \
+    static void call_##N(const uint32_t *in, uint32_t *out) { (void)in; { GIVE(R, QVL_##N()) } }
+#define CALL1(N, R, A) \
+    static void call_##N(const uint32_t *in, uint32_t *out) { TAKE(A, a) { GIVE(R, QVL_##N(a)) } }
+#define CALL2(N, R, A, B) \
+    static void call_##N(const uint32_t *in, uint32_t *out) { TAKE(A, a) TAKE(B, b) { GIVE(R, QVL_##N(a, b)) } }
+#define CALL3(N, R, A, B, C) \
+    static void call_##N(const uint32_t *in, uint32_t *out) \
+    { TAKE(A, a) TAKE(B, b) TAKE(C, c) { GIVE(R, QVL_##N(a, b, c)) } }
+#define CALL4(N, R, A, B, C, D) \
+    static void call_##N(const uint32_t *in, uint32_t *out) \
+    { TAKE(A, a) TAKE(B, b) TAKE(C, c) TAKE(D, d) { GIVE(R, QVL_##N(a, b, c, d)) } }
+#define CALL6(N, R, A, B, C, D, E, F) \
+    static void call_##N(const uint32_t *in, uint32_t *out) \
+    { TAKE(A, a) TAKE(B, b) TAKE(C, c) TAKE(D, d) TAKE(E, e) TAKE(F, f) { GIVE(R, QVL_##N(a, b, c, d, e, f)) } }
+
+CALL1(SinF, float, float)
+CALL1(CosF, float, float)
+CALL1(TanF, float, float)
+CALL1(ACosF, float, float)
+CALL1(ATanF, float, float)
+CALL1(ExpF, float, float)
+CALL1(LogF, float, float)
+CALL1(ToRadians, float, float)
+CALL1(SquareRootF, float, float)
+CALL1(RSquareRootF, float, float)
+CALL2(Power, float, float, int32_t)
+CALL2(PowerF, float, float, float)
+CALL3(Lerp, float, float, float, float)
+CALL3(Clamp, float, float, float, float)
+CALL2(Vec2, QvlVec2, float, float)
+CALL2(Vec2i, QvlVec2, int32_t, int32_t)
+CALL3(Vec3, QvlVec3, float, float, float)
+CALL3(Vec3i, QvlVec3, int32_t, int32_t, int32_t)
+CALL4(Vec4, QvlVec4, float, float, float, float)
+CALL4(Vec4i, QvlVec4, int32_t, int32_t, int32_t, int32_t)
+CALL2(Vec4v, QvlVec4, QvlVec3, float)
+CALL2(AddVec2, QvlVec2, QvlVec2, QvlVec2)
+CALL2(AddVec3, QvlVec3, QvlVec3, QvlVec3)
+CALL2(AddVec4, QvlVec4, QvlVec4, QvlVec4)
+CALL2(SubtractVec2, QvlVec2, QvlVec2, QvlVec2)
+CALL2(SubtractVec3, QvlVec3, QvlVec3, QvlVec3)
+CALL2(SubtractVec4, QvlVec4, QvlVec4, QvlVec4)
+CALL2(MultiplyVec2, QvlVec2, QvlVec2, QvlVec2)
+CALL2(MultiplyVec3, QvlVec3, QvlVec3, QvlVec3)
+CALL2(MultiplyVec4, QvlVec4, QvlVec4, QvlVec4)
+CALL2(MultiplyVec2f, QvlVec2, QvlVec2, float)
+CALL2(MultiplyVec3f, QvlVec3, QvlVec3, float)
+CALL2(MultiplyVec4f, QvlVec4, QvlVec4, float)
+CALL2(DivideVec2, QvlVec2, QvlVec2, QvlVec2)
+CALL2(DivideVec3, QvlVec3, QvlVec3, QvlVec3)
+CALL2(DivideVec4, QvlVec4, QvlVec4, QvlVec4)
+CALL2(DivideVec2f, QvlVec2, QvlVec2, float)
+CALL2(DivideVec3f, QvlVec3, QvlVec3, float)
+CALL2(DivideVec4f, QvlVec4, QvlVec4, float)
+CALL2(EqualsVec2, QvlBool, QvlVec2, QvlVec2)
+CALL2(EqualsVec3, QvlBool, QvlVec3, QvlVec3)
+CALL2(EqualsVec4, QvlBool, QvlVec4, QvlVec4)
+CALL2(DotVec2, float, QvlVec2, QvlVec2)
+CALL2(DotVec3, float, QvlVec3, QvlVec3)
+CALL2(DotVec4, float, QvlVec4, QvlVec4)
+CALL2(Cross, QvlVec3, QvlVec3, QvlVec3)
+CALL1(LengthSquaredVec2, float, QvlVec2)
+CALL1(LengthSquaredVec3, float, QvlVec3)
+CALL1(LengthSquaredVec4, float, QvlVec4)
+CALL1(LengthVec2, float, QvlVec2)
+CALL1(LengthVec3, float, QvlVec3)
+CALL1(LengthVec4, float, QvlVec4)
+CALL1(NormalizeVec2, QvlVec2, QvlVec2)
+CALL1(NormalizeVec3, QvlVec3, QvlVec3)
+CALL1(NormalizeVec4, QvlVec4, QvlVec4)
+CALL0(Mat4, QvlMat4)
+CALL1(Mat4d, QvlMat4, float)
+CALL2(AddMat4, QvlMat4, QvlMat4, QvlMat4)
+CALL2(SubtractMat4, QvlMat4, QvlMat4, QvlMat4)
+CALL2(MultiplyMat4, QvlMat4, QvlMat4, QvlMat4)
+CALL2(MultiplyMat4f, QvlMat4, QvlMat4, float)
+CALL2(MultiplyMat4ByVec4, QvlVec4, QvlMat4, QvlVec4)
+CALL2(DivideMat4f, QvlMat4, QvlMat4, float)
+CALL1(Transpose, QvlMat4, QvlMat4)
+CALL6(Orthographic, QvlMat4, float, float, float, float, float, float)
+CALL4(Perspective, QvlMat4, float, float, float, float)
+CALL1(Translate, QvlMat4, QvlVec3)
+CALL2(Rotate, QvlMat4, float, QvlVec3)
+CALL1(Scale, QvlMat4, QvlVec3)
+CALL3(LookAt, QvlMat4, QvlVec3, QvlVec3, QvlVec3)
+CALL4(Quaternion, QvlQuaternion, float, float, float, float)
+CALL1(QuaternionV4, QvlQuaternion, QvlVec4)
+CALL2(AddQuaternion, QvlQuaternion, QvlQuaternion, QvlQuaternion)
+CALL2(SubtractQuaternion, QvlQuaternion, QvlQuaternion, QvlQuaternion)
+CALL2(MultiplyQuaternion, QvlQuaternion, QvlQuaternion, QvlQuaternion)
+CALL2(MultiplyQuaternionF, QvlQuaternion, QvlQuaternion, float)
+CALL2(DivideQuaternionF, QvlQuaternion, QvlQuaternion, float)
+CALL1(InverseQuaternion, QvlQuaternion, QvlQuaternion)
+CALL2(DotQuaternion, float, QvlQuaternion, QvlQuaternion)
+CALL1(NormalizeQuaternion, QvlQuaternion, QvlQuaternion)
+CALL3(NLerp, QvlQuaternion, QvlQuaternion, float, QvlQuaternion)
+CALL3(Slerp, QvlQuaternion, QvlQuaternion, float, QvlQuaternion)
+CALL1(QuaternionToMat4, QvlMat4, QvlQuaternion)
+CALL2(QuaternionFromAxisAngle, QvlQuaternion, QvlVec3, float)
+
+#define W(T) ((unsigned)(sizeof(T) / 4))
+#define ENTRY0(N, R) {"QVL_" #N, 0, W(R), call_##N, 0},
+#define ENTRY1(N, R, A) {"QVL_" #N, W(A), W(R), call_##N, 0},
+#define ENTRY2(N, R, A, B) {"QVL_" #N, W(A) + W(B), W(R), call_##N, 0},
+#define ENTRY3(N, R, A, B, C) {"QVL_" #N, W(A) + W(B) + W(C), W(R), call_##N, 0},
+#define ENTRY4(N, R, A, B, C, D) {"QVL_" #N, W(A) + W(B) + W(C) + W(D), W(R), call_##N, 0},
+#define ENTRY6(N, R, A, B, C, D, E, F) {"QVL_" #N, W(A) + W(B) + W(C) + W(D) + W(E) + W(F), W(R), call_##N, 0},
+
+static struct entry functions[] = {
+    ENTRY1(SinF, float, float)
+    ENTRY1(CosF, float, float)
+    ENTRY1(TanF, float, float)
+    ENTRY1(ACosF, float, float)
+    ENTRY1(ATanF, float, float)
+    ENTRY1(ExpF, float, float)
+    ENTRY1(LogF, float, float)
+    ENTRY1(ToRadians, float, float)
+    ENTRY1(SquareRootF, float, float)
+    ENTRY1(RSquareRootF, float, float)
+    ENTRY2(Power, float, float, int32_t)
+    ENTRY2(PowerF, float, float, float)
+    ENTRY3(Lerp, float, float, float, float)
+    ENTRY3(Clamp, float, float, float, float)
+    ENTRY2(Vec2, QvlVec2, float, float)
+    ENTRY2(Vec2i, QvlVec2, int32_t, int32_t)
+    ENTRY3(Vec3, QvlVec3, float, float, float)
+    ENTRY3(Vec3i, QvlVec3, int32_t, int32_t, int32_t)
+    ENTRY4(Vec4, QvlVec4, float, float, float, float)
+    ENTRY4(Vec4i, QvlVec4, int32_t, int32_t, int32_t, int32_t)
+    ENTRY2(Vec4v, QvlVec4, QvlVec3, float)
+    ENTRY2(AddVec2, QvlVec2, QvlVec2, QvlVec2)
+    ENTRY2(AddVec3, QvlVec3, QvlVec3, QvlVec3)
+    ENTRY2(AddVec4, QvlVec4, QvlVec4, QvlVec4)
+    ENTRY2(SubtractVec2, QvlVec2, QvlVec2, QvlVec2)
+    ENTRY2(SubtractVec3, QvlVec3, QvlVec3, QvlVec3)
+    ENTRY2(SubtractVec4, QvlVec4, QvlVec4, QvlVec4)
+    ENTRY2(MultiplyVec2, QvlVec2, QvlVec2, QvlVec2)
+    ENTRY2(MultiplyVec3, QvlVec3, QvlVec3, QvlVec3)
+    ENTRY2(MultiplyVec4, QvlVec4, QvlVec4, QvlVec4)
+    ENTRY2(MultiplyVec2f, QvlVec2, QvlVec2, float)
+    ENTRY2(MultiplyVec3f, QvlVec3, QvlVec3, float)
+    ENTRY2(MultiplyVec4f, QvlVec4, QvlVec4, float)
+    ENTRY2(DivideVec2, QvlVec2, QvlVec2, QvlVec2)
+    ENTRY2(DivideVec3, QvlVec3, QvlVec3, QvlVec3)
+    ENTRY2(DivideVec4, QvlVec4, QvlVec4, QvlVec4)
+    ENTRY2(DivideVec2f, QvlVec2, QvlVec2, float)
+    ENTRY2(DivideVec3f, QvlVec3, QvlVec3, float)
+    ENTRY2(DivideVec4f, QvlVec4, QvlVec4, float)
+    ENTRY2(EqualsVec2, QvlBool, QvlVec2, QvlVec2)
+    ENTRY2(EqualsVec3, QvlBool, QvlVec3, QvlVec3)
+    ENTRY2(EqualsVec4, QvlBool, QvlVec4, QvlVec4)
+    ENTRY2(DotVec2, float, QvlVec2, QvlVec2)
+    ENTRY2(DotVec3, float, QvlVec3, QvlVec3)
+    ENTRY2(DotVec4, float, QvlVec4, QvlVec4)
+    ENTRY2(Cross, QvlVec3, QvlVec3, QvlVec3)
+    ENTRY1(LengthSquaredVec2, float, QvlVec2)
+    ENTRY1(LengthSquaredVec3, float, QvlVec3)
+    ENTRY1(LengthSquaredVec4, float, QvlVec4)
+    ENTRY1(LengthVec2, float, QvlVec2)
+    ENTRY1(LengthVec3, float, QvlVec3)
+    ENTRY1(LengthVec4, float, QvlVec4)
+    ENTRY1(NormalizeVec2, QvlVec2, QvlVec2)
+    ENTRY1(NormalizeVec3, QvlVec3, QvlVec3)
+    ENTRY1(NormalizeVec4, QvlVec4, QvlVec4)
+    ENTRY0(Mat4, QvlMat4)
+    ENTRY1(Mat4d, QvlMat4, float)
+    ENTRY2(AddMat4, QvlMat4, QvlMat4, QvlMat4)
+    ENTRY2(SubtractMat4, QvlMat4, QvlMat4, QvlMat4)
+    ENTRY2(MultiplyMat4, QvlMat4, QvlMat4, QvlMat4)
+    ENTRY2(MultiplyMat4f, QvlMat4, QvlMat4, float)
+    ENTRY2(MultiplyMat4ByVec4, QvlVec4, QvlMat4, QvlVec4)
+    ENTRY2(DivideMat4f, QvlMat4, QvlMat4, float)
+    ENTRY1(Transpose, QvlMat4, QvlMat4)
+    ENTRY6(Orthographic, QvlMat4, float, float, float, float, float, float)
+    ENTRY4(Perspective, QvlMat4, float, float, float, float)
+    ENTRY1(Translate, QvlMat4, QvlVec3)
+    ENTRY2(Rotate, QvlMat4, float, QvlVec3)
+    ENTRY1(Scale, QvlMat4, QvlVec3)
+    ENTRY3(LookAt, QvlMat4, QvlVec3, QvlVec3, QvlVec3)
+    ENTRY4(Quaternion, QvlQuaternion, float, float, float, float)
+    ENTRY1(QuaternionV4, QvlQuaternion, QvlVec4)
+    ENTRY2(AddQuaternion, QvlQuaternion, QvlQuaternion, QvlQuaternion)
+    ENTRY2(SubtractQuaternion, QvlQuaternion, QvlQuaternion, QvlQuaternion)
+    ENTRY2(MultiplyQuaternion, QvlQuaternion, QvlQuaternion, QvlQuaternion)
+    ENTRY2(MultiplyQuaternionF, QvlQuaternion, QvlQuaternion, float)
+    ENTRY2(DivideQuaternionF, QvlQuaternion, QvlQuaternion, float)
+    ENTRY1(InverseQuaternion, QvlQuaternion, QvlQuaternion)
+    ENTRY2(DotQuaternion, float, QvlQuaternion, QvlQuaternion)
+    ENTRY1(NormalizeQuaternion, QvlQuaternion, QvlQuaternion)
+    ENTRY3(NLerp, QvlQuaternion, QvlQuaternion, float, QvlQuaternion)
+    ENTRY3(Slerp, QvlQuaternion, QvlQuaternion, float, QvlQuaternion)
+    ENTRY1(QuaternionToMat4, QvlMat4, QvlQuaternion)
+    ENTRY2(QuaternionFromAxisAngle, QvlQuaternion, QvlVec3, float)
+};
+
+#define FUNCTION_COUNT (sizeof functions / sizeof functions[0])
+
+/* The C library math functions a case can rest on, reached through volatile pointers so that
+ * each is called at run time with the recorded argument. */
+static float (*volatile const math_functions[8])(float) = {0, sinf, cosf, tanf, acosf, atanf, expf, logf};
+static const char *const math_names[8] = {"?", "sinf", "cosf", "tanf", "acosf", "atanf", "expf", "logf"};
+
+static const unsigned char *data;
+static size_t data_size;
+static size_t position;
+static int malformed;
+
+static uint32_t next_word(void)
+{
+    uint32_t w;
+    if (data_size - position < 4) {
+        malformed = 1;
+        position = data_size;
+        return 0;
+    }
+    w = (uint32_t)data[position] | (uint32_t)data[position + 1] << 8 | (uint32_t)data[position + 2] << 16 |
+        (uint32_t)data[position + 3] << 24;
+    position += 4;
+    return w;
+}
+
+static int is_nan(uint32_t w) { return (w & 0x7F800000u) == 0x7F800000u && (w & 0x007FFFFFu) != 0; }
+
+static int same_float(uint32_t expected, uint32_t actual, int exact)
+{
+    return expected == actual || (!exact && is_nan(expected) && is_nan(actual));
+}
+
+static float from_bits(uint32_t w)
+{
+    float f;
+    memcpy(&f, &w, sizeof f);
+    return f;
+}
+
+static uint32_t to_bits(float f)
+{
+    uint32_t w;
+    memcpy(&w, &f, sizeof w);
+    return w;
+}
+
+static void print_words(const char *label, const uint32_t *w, unsigned n)
+{
+    unsigned i;
+    printf("  %-9s", label);
+    for (i = 0; i < n; ++i) {
+        printf(" %08lX", (unsigned long)w[i]);
+    }
+    printf("\n");
+}
+
+static int read_file(const char *path)
+{
+    FILE *file = fopen(path, "rb");
+    unsigned char *buffer = NULL;
+    size_t size = 0, capacity = 0, got;
+    if (file == NULL) {
+        return 0;
+    }
+    for (;;) {
+        if (capacity - size < 65536) {
+            unsigned char *grown;
+            capacity = capacity * 2 + 65536;
+            grown = (unsigned char *)realloc(buffer, capacity);
+            if (grown == NULL) {
+                free(buffer);
+                fclose(file);
+                return 0;
+            }
+            buffer = grown;
+        }
+        got = fread(buffer + size, 1, capacity - size, file);
+        size += got;
+        if (got == 0) {
+            break;
+        }
+    }
+    fclose(file);
+    data = buffer;
+    data_size = size;
+    return 1;
+}
+
+int main(int argc, char **argv)
+{
+    enum { print_limit = 20 };
+    unsigned long cases = 0, library_differences = 0, platform_differences = 0, platform_affected = 0;
+    unsigned long platform_by_function[8] = {0};
+    unsigned function_count, f, i;
+    int printed = 0, status = 0;
+
+    if (argc != 2) {
+        fprintf(stderr, "usage: %s CORPUS\n", argv[0]);
+        return 2;
+    }
+    if (!read_file(argv[1])) {
+        printf("corpus: cannot read %s\n", argv[1]);
+        return 1;
+    }
+    if (data_size < 12 || memcmp(data, "QVLCORP1", 8) != 0) {
+        printf("corpus: %s is not a corpus file\n", argv[1]);
+        return 1;
+    }
+    position = 8;
+    function_count = next_word();
+
+    for (f = 0; f < function_count && !malformed; ++f) {
+        uint32_t name_length = next_word(), flags, arg_words, result_words, calls_per_case, case_count, c;
+        char name[64];
+        struct entry *e = NULL;
+        int exact;
+        if (name_length == 0 || name_length >= sizeof name || data_size - position < ((name_length + 3u) & ~3u)) {
+            malformed = 1;
+            break;
+        }
+        memcpy(name, data + position, name_length);
+        name[name_length] = '\0';
+        position += (name_length + 3u) & ~3u;
+        flags = next_word();
+        arg_words = next_word();
+        result_words = next_word();
+        calls_per_case = next_word();
+        case_count = next_word();
+        exact = (flags & 1u) != 0;
+
+        for (i = 0; i < FUNCTION_COUNT; ++i) {
+            if (strcmp(functions[i].name, name) == 0) {
+                e = &functions[i];
+            }
+        }
+        if (e == NULL || e->arg_words != arg_words || e->result_words != result_words || result_words > 16 ||
+            arg_words > 40 || calls_per_case > 8) {
+            printf("corpus: %s is unknown here or has another signature\n", name);
+            status = 1;
+            break;
+        }
+        e->seen = 1;
+
+        for (c = 0; c < case_count && !malformed; ++c) {
+            uint32_t in[40], expected[16], actual[16];
+            int platform_differs = 0, library_differs = 0;
+            for (i = 0; i < arg_words; ++i) {
+                in[i] = next_word();
+            }
+            for (i = 0; i < result_words; ++i) {
+                expected[i] = next_word();
+            }
+            for (i = 0; i < calls_per_case; ++i) {
+                uint32_t which = next_word(), argument = next_word(), result = next_word(), here;
+                if (which == 0 || which > 7) {
+                    malformed = 1;
+                    break;
+                }
+                here = to_bits(math_functions[which](from_bits(argument)));
+                if (!same_float(result, here, 0)) {
+                    if (!platform_differs) {
+                        ++platform_by_function[which];
+                    }
+                    platform_differs = 1;
+                }
+            }
+            if (malformed) {
+                break;
+            }
+            e->call(in, actual);
+            for (i = 0; i < result_words; ++i) {
+                if (!same_float(expected[i], actual[i], exact)) {
+                    library_differs = 1;
+                }
+            }
+            ++cases;
+            if (platform_differs) {
+                ++platform_differences;
+                if (library_differs) {
+                    ++platform_affected;
+                }
+            } else if (library_differs) {
+                ++library_differences;
+                if (printed < print_limit) {
+                    ++printed;
+                    printf("LIBRARY DIFFERENCE %s, case %lu\n", name, (unsigned long)c);
+                    print_words("arguments", in, arg_words);
+                    print_words("expected", expected, result_words);
+                    print_words("library", actual, result_words);
+                }
+            }
+        }
+    }
+
+    if (malformed) {
+        printf("corpus: %s is truncated or malformed\n", argv[1]);
+        status = 1;
+    }
+    for (i = 0; i < FUNCTION_COUNT; ++i) {
+        if (!functions[i].seen) {
+            printf("corpus: no cases for %s\n", functions[i].name);
+            status = 1;
+        }
+    }
+    printf("corpus: %lu cases, %lu library differences, %lu platform-math differences", cases, library_differences,
+           platform_differences);
+    if (platform_differences != 0) {
+        printf(" (%lu of them changed a result; by function:", platform_affected);
+        for (i = 1; i < 8; ++i) {
+            if (platform_by_function[i] != 0) {
+                printf(" %s %lu", math_names[i], platform_by_function[i]);
+            }
+        }
+        printf(")");
+    }
+    printf("\n");
+    free((void *)data);
+    if (library_differences != 0) {
+        status = 1;
+    }
+    return status;
+}
