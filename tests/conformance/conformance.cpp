@@ -61,28 +61,6 @@ const std::vector<LibraryEntry> &LibraryCatalogue()
     return Catalogue;
 }
 
-// Where a function's formula has two readings that agree when rounding to nearest but not in
-// every directed mode, the directed-mode runs accept either, component by component.
-Invoker DirectedAlternative(const std::string &Name)
-{
-    if (Name == "QVL_MultiplyQuaternion") {
-        return [](const uint32_t *In, uint32_t *Out) { CallOnWords(&qvlref::MultiplyQuaternionNegatedProducts, In, Out); };
-    }
-    return nullptr;
-}
-
-bool MatchesEither(const ReferenceEntry &Model, const uint32_t *Expected, const uint32_t *Alternative,
-                   const uint32_t *Actual)
-{
-    for (int I = 0; I < Model.Sig.ResultWords(); ++I) {
-        if (!SameResult(Kind::Float, Model.ExactCopy, Expected + I, Actual + I) &&
-            !SameResult(Kind::Float, Model.ExactCopy, Alternative + I, Actual + I)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 struct Options {
     bool Rounding = false;
     uint64_t Cases = 0;
@@ -144,9 +122,7 @@ uint64_t RunFunction(const LibraryEntry &Library, const ReferenceEntry &Model, u
     const std::vector<Kind> &Args = Model.Sig.Args;
     std::vector<uint32_t> In(static_cast<std::size_t>(Model.Sig.ArgWords()) + 1);
     uint32_t Expected[16];
-    uint32_t Alternative[16];
     uint32_t Actual[16];
-    const Invoker Alternate = Mode != FE_TONEAREST ? DirectedAlternative(Model.Name) : nullptr;
     CaseGenerator Generator(NameSeed(Model.Name) ^ Seed);
     uint64_t Differences = 0;
     int PrintedHere = 0;
@@ -158,9 +134,6 @@ uint64_t RunFunction(const LibraryEntry &Library, const ReferenceEntry &Model, u
         Library.Call(In.data(), Actual);
         const int After = std::fegetround();
         Model.Call(In.data(), Expected);
-        if (Alternate != nullptr) {
-            Alternate(In.data(), Alternative);
-        }
         std::fesetround(FE_TONEAREST);
 
         if (After != Mode) {
@@ -168,8 +141,7 @@ uint64_t RunFunction(const LibraryEntry &Library, const ReferenceEntry &Model, u
                         ModeName(After), Hex(In.data(), Args).c_str());
             return Differences + 1;
         }
-        if (SameResult(Model.Sig.Result, Model.ExactCopy, Expected, Actual) ||
-            (Alternate != nullptr && MatchesEither(Model, Expected, Alternative, Actual))) {
+        if (SameResult(Model.Sig.Result, Model.ExactCopy, Expected, Actual)) {
             continue;
         }
         ++Differences;

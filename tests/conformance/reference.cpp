@@ -547,14 +547,6 @@ Quaternion MultiplyQuaternion(Quaternion L, Quaternion R)
     return Q;
 }
 
-Quaternion MultiplyQuaternionNegatedProducts(Quaternion L, Quaternion R)
-{
-    Quaternion Q = MultiplyQuaternion(L, R);
-    Q.Y = Add(Add(Add(Neg(Mul(L.X, R.Z)), Mul(L.Y, R.W)), Mul(L.Z, R.X)), Mul(L.W, R.Y));
-    Q.W = Add(Sub(Sub(Neg(Mul(L.X, R.X)), Mul(L.Y, R.Y)), Mul(L.Z, R.Z)), Mul(L.W, R.W));
-    return Q;
-}
-
 Quaternion MultiplyQuaternionF(Quaternion L, float S)
 {
     return Quaternion{Mul(L.X, S), Mul(L.Y, S), Mul(L.Z, S), Mul(L.W, S)};

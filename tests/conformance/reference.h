@@ -119,12 +119,6 @@ Quaternion MakeQuaternionV4(Vec4 Vector);
 Quaternion AddQuaternion(Quaternion Left, Quaternion Right);
 Quaternion SubtractQuaternion(Quaternion Left, Quaternion Right);
 Quaternion MultiplyQuaternion(Quaternion Left, Quaternion Right);
-// The Hamilton product with its two leading terms read as negated products, -(Left.X x Right.Z)
-// and -(Left.X x Right.X), instead of products of the negated Left.X. The two readings are the
-// same value when rounding to nearest or toward zero, so compilers emit either (a negating
-// multiply, or a subtraction of the product); under upward and downward rounding they can differ
-// in the last bit, and a caller's directed mode may give either.
-Quaternion MultiplyQuaternionNegatedProducts(Quaternion Left, Quaternion Right);
 Quaternion MultiplyQuaternionF(Quaternion Left, float Scalar);
 Quaternion DivideQuaternionF(Quaternion Left, float Scalar);
 Quaternion InverseQuaternion(Quaternion Left);
