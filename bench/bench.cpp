@@ -1,12 +1,14 @@
-// Google Benchmark driver: for every case of cases.h and every implementation, the
-// throughput over Items independent inputs and the latency of a dependent chain of Items
-// calls. Besides the times it records, per item, the time-stamp counter ("tsc", reference
-// cycles at the counter's constant rate) and, where the kernel lets a process count its own
-// cycles through perf_event, the core cycles ("cycles").
+// Google Benchmark driver: for every case of cases.h, the throughput over Items independent
+// inputs and the latency of a dependent chain of Items calls, of each implementation. Each
+// benchmark reports per item, as counters named after the implementations, the time-stamp
+// counter (reference cycles at the counter's constant rate; nanoseconds where there is none)
+// and, where the kernel lets a process count its own cycles through perf_event, the core
+// cycles ("<impl>_cycles").
 #include "cases.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -25,12 +27,16 @@ namespace {
 
 volatile uint32_t OpaqueZero = 0;
 
-uint64_t Tsc()
+// The time-stamp counter where there is one (reference cycles at a constant rate), else
+// nanoseconds.
+uint64_t Clock()
 {
 #if defined(__x86_64__) || defined(__i386__)
     return __rdtsc();
 #else
-    return 0;
+    return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                     std::chrono::steady_clock::now().time_since_epoch())
+                                     .count());
 #endif
 }
 
@@ -79,62 +85,83 @@ template <class Case> struct Data {
     }
 };
 
-template <class Case, bench::Impl I, bool Chain> void Measure(benchmark::State& State)
+constexpr int Impls = 4;
+constexpr bench::Impl Order[Impls] = {bench::Impl::Qvl, bench::Impl::Cglm, bench::Impl::Glm,
+                                      bench::Impl::Floor};
+
+template <class Case, bench::Impl I, bool Chain> void Pass(Data<Case>& D, uint32_t Zero)
+{
+    if (Chain) {
+        bench::Latency<Case, I>(D.X.data(), D.Y.data(), Zero);
+    } else {
+        bench::Throughput<Case, I>(D.X.data(), D.Y.data());
+    }
+    benchmark::ClobberMemory();
+}
+
+// One benchmark per case and kind runs the four implementations' passes by turns within every
+// iteration (in a rotating order), so that all four see the same machine: on a shared, noisy
+// host the ratios between them hold far better than between separately timed benchmarks.
+template <class Case, bool Chain> void Measure(benchmark::State& State)
 {
     static Data<Case> D;
     const uint32_t Zero = OpaqueZero;
-    uint64_t TscTotal = 0;
-    long long CycleTotal = 0;
+    using PassFunction = void (*)(Data<Case>&, uint32_t);
+    const PassFunction Passes[Impls] = {
+        Pass<Case, bench::Impl::Qvl, Chain>, Pass<Case, bench::Impl::Cglm, Chain>,
+        Pass<Case, bench::Impl::Glm, Chain>, Pass<Case, bench::Impl::Floor, Chain>};
+    double Ticks[Impls] = {};
+    long long CycleTotal[Impls] = {};
     bool HaveCycles = true;
+    int Turn = 0;
     for (auto _ : State) {
-        const long long C0 = Cycles().Read();
-        const uint64_t T0 = Tsc();
-        if (Chain) {
-            bench::Latency<Case, I>(D.X.data(), D.Y.data(), Zero);
-        } else {
-            bench::Throughput<Case, I>(D.X.data(), D.Y.data());
+        for (int K = 0; K < Impls; ++K) {
+            const int I = (K + Turn) % Impls;
+            const long long C0 = Cycles().Read();
+            const uint64_t T0 = Clock();
+            Passes[I](D, Zero);
+            const uint64_t T1 = Clock();
+            const long long C1 = Cycles().Read();
+            Ticks[I] += static_cast<double>(T1 - T0);
+            if (C0 < 0 || C1 < 0) {
+                HaveCycles = false;
+            } else {
+                CycleTotal[I] += C1 - C0;
+            }
         }
-        benchmark::ClobberMemory();
-        const uint64_t T1 = Tsc();
-        const long long C1 = Cycles().Read();
-        TscTotal += T1 - T0;
-        if (C0 < 0 || C1 < 0) {
-            HaveCycles = false;
-        } else {
-            CycleTotal += C1 - C0;
-        }
+        Turn = (Turn + 1) % Impls;
     }
     const double PerItem = 1.0 / bench::Items;
-    State.SetItemsProcessed(static_cast<int64_t>(State.iterations()) * bench::Items);
-    State.counters["tsc"] =
-        benchmark::Counter(static_cast<double>(TscTotal) * PerItem, benchmark::Counter::kAvgIterations);
-    if (HaveCycles) {
-        State.counters["cycles"] = benchmark::Counter(static_cast<double>(CycleTotal) * PerItem,
-                                                      benchmark::Counter::kAvgIterations);
+    State.SetItemsProcessed(static_cast<int64_t>(State.iterations()) * bench::Items * Impls);
+    for (int I = 0; I < Impls; ++I) {
+        const std::string Name = bench::ImplName(Order[I]);
+        State.counters[Name] = benchmark::Counter(Ticks[I] * PerItem, benchmark::Counter::kAvgIterations);
+        if (HaveCycles) {
+            State.counters[Name + "_cycles"] = benchmark::Counter(
+                static_cast<double>(CycleTotal[I]) * PerItem, benchmark::Counter::kAvgIterations);
+        }
     }
 }
 
-template <class Case, bench::Impl I> void RegisterOne()
+template <class Case> void RegisterCase()
 {
-    const std::string Name = std::string(Case::Name) + "/" + bench::ImplName(I);
-    benchmark::RegisterBenchmark(("Throughput/" + Name).c_str(), Measure<Case, I, false>);
-    benchmark::RegisterBenchmark(("Latency/" + Name).c_str(), Measure<Case, I, true>);
+    benchmark::RegisterBenchmark((std::string("Throughput/") + Case::Name).c_str(), Measure<Case, false>);
+    benchmark::RegisterBenchmark((std::string("Latency/") + Case::Name).c_str(), Measure<Case, true>);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    bench::ForEachCase([](auto Case) {
-        using C = decltype(Case);
-        RegisterOne<C, bench::Impl::Qvl>();
-        RegisterOne<C, bench::Impl::Cglm>();
-        RegisterOne<C, bench::Impl::Glm>();
-        RegisterOne<C, bench::Impl::Floor>();
-    });
+    bench::ForEachCase([](auto Case) { RegisterCase<decltype(Case)>(); });
     benchmark::AddCustomContext("items_per_pass", std::to_string(bench::Items));
     benchmark::AddCustomContext("qvl_compiler", QVL_BENCH_COMPILER);
     benchmark::AddCustomContext("core_cycles", Cycles().Read() >= 0 ? "perf_event" : "unavailable");
+#if defined(__x86_64__) || defined(__i386__)
+    benchmark::AddCustomContext("clock", "tsc");
+#else
+    benchmark::AddCustomContext("clock", "ns");
+#endif
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;

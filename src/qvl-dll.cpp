@@ -780,7 +780,13 @@ typedef __m128 V;
 
 inline V Zero() { return _mm_setzero_ps(); }
 inline V Splat(float X) { return _mm_set1_ps(X); }
-template <int I> inline V Lane(V A) { return _mm_shuffle_ps(A, A, _MM_SHUFFLE(I, I, I, I)); }
+// A permutation of one vector's lanes. pshufd writes a register other than its source, so it
+// needs no copy beforehand as shufps does; it only moves bits.
+template <int Imm> inline V Swizzle(V A)
+{
+    return _mm_castsi128_ps(_mm_shuffle_epi32(_mm_castps_si128(A), Imm));
+}
+template <int I> inline V Lane(V A) { return Swizzle<_MM_SHUFFLE(I, I, I, I)>(A); }
 inline float First(V A) { return _mm_cvtss_f32(A); }
 inline V Bits(int A, int B, int C, int D) { return _mm_castsi128_ps(_mm_setr_epi32(A, B, C, D)); }
 const int S = static_cast<int>(0x80000000u); // the sign bit of a float
@@ -810,14 +816,27 @@ inline V Dot4(V L, V R)
     return _mm_add_ss(_mm_add_ss(XY, _mm_movehl_ps(P, P)), Lane<3>(P));
 }
 
+// The same sums from the two halves of each record, as a record arrives in registers.
+inline V Dot3(V Llo, V Lhi, V Rlo, V Rhi)
+{
+    const V P = _mm_mul_ps(Llo, Rlo);
+    return _mm_add_ss(_mm_add_ss(P, Lane<1>(P)), _mm_mul_ss(Lhi, Rhi));
+}
+inline V Dot4(V Llo, V Lhi, V Rlo, V Rhi)
+{
+    const V P = _mm_mul_ps(Llo, Rlo);
+    const V Q = _mm_mul_ps(Lhi, Rhi);
+    return _mm_add_ss(_mm_add_ss(_mm_add_ss(P, Lane<1>(P)), Q), Lane<1>(Q));
+}
+
 // (Ly Rz - Lz Ry, Lz Rx - Lx Rz, Lx Ry - Ly Rx) as T = L x R.yzx - L.yzx x R, whose lanes are
 // the Z, X and Y components; one more rotation puts them in place.
 inline V Cross(V L, V R)
 {
-    const V Lyzx = _mm_shuffle_ps(L, L, _MM_SHUFFLE(3, 0, 2, 1));
-    const V Ryzx = _mm_shuffle_ps(R, R, _MM_SHUFFLE(3, 0, 2, 1));
+    const V Lyzx = Swizzle<_MM_SHUFFLE(3, 0, 2, 1)>(L);
+    const V Ryzx = Swizzle<_MM_SHUFFLE(3, 0, 2, 1)>(R);
     const V T = _mm_sub_ps(_mm_mul_ps(L, Ryzx), _mm_mul_ps(Lyzx, R));
-    return _mm_shuffle_ps(T, T, _MM_SHUFFLE(3, 0, 2, 1));
+    return Swizzle<_MM_SHUFFLE(3, 0, 2, 1)>(T);
 }
 
 // The normalisers: zero length gives all +0 (and nothing else is computed), otherwise every
@@ -825,7 +844,7 @@ inline V Cross(V L, V R)
 template <V (*Dot)(V, V)> inline V Normalize(V A)
 {
     const V Length = _mm_sqrt_ss(Dot(A, A));
-    if (First(Length) == 0.0f) {
+    if (__builtin_expect(First(Length) == 0.0f, 0)) {
         return Zero();
     }
     const V Reciprocal = _mm_div_ss(_mm_set_ss(1.0f), Length);
@@ -840,7 +859,18 @@ inline QvlBool AllEqual(V L, V R, int Lanes)
 
 // --- Matrices -------------------------------------------------------------------------------
 
-inline V Col(const QvlMat4& A, int C) { return _mm_loadu_ps(&A.Columns[C][0]); }
+// A QvlMat4 argument, from where the caller placed it. On x86-64 System V every matrix
+// argument of this library lies at the start of the stack arguments or 64 bytes after it,
+// where the calling convention's 16-byte stack alignment puts it on a 16-byte boundary; so the
+// loads may be aligned ones (which SSE can also fold into arithmetic). Elsewhere, unaligned.
+inline V Col(const QvlMat4& A, int C)
+{
+#if QVL_SYSV_REGISTERS
+    return _mm_load_ps(static_cast<const float*>(__builtin_assume_aligned(&A.Columns[C][0], 16)));
+#else
+    return _mm_loadu_ps(&A.Columns[C][0]);
+#endif
+}
 inline void SetCol(QvlMat4& A, int C, V X) { _mm_storeu_ps(&A.Columns[C][0], X); }
 inline QvlMat4 Columns(V C0, V C1, V C2, V C3)
 {
@@ -857,9 +887,9 @@ inline QvlMat4 Mat4() { return Columns(Zero(), Zero(), Zero(), Zero()); }
 inline QvlMat4 Mat4d(float Diagonal)
 {
     const V D = _mm_move_ss(Zero(), _mm_set_ss(Diagonal)); // (d, 0, 0, 0)
-    return Columns(D, _mm_shuffle_ps(D, D, _MM_SHUFFLE(1, 1, 0, 1)),
-                   _mm_shuffle_ps(D, D, _MM_SHUFFLE(1, 0, 1, 1)),
-                   _mm_shuffle_ps(D, D, _MM_SHUFFLE(0, 1, 1, 1)));
+    return Columns(D, Swizzle<_MM_SHUFFLE(1, 1, 0, 1)>(D),
+                   Swizzle<_MM_SHUFFLE(1, 0, 1, 1)>(D),
+                   Swizzle<_MM_SHUFFLE(0, 1, 1, 1)>(D));
 }
 
 template <V (*Op)(V, V)> inline QvlMat4 EachElement(const QvlMat4& L, const QvlMat4& R)
@@ -923,7 +953,7 @@ inline QvlMat4 Perspective(float FOV, float AspectRatio, float Near, float Far)
     const V Lane2 = Bits(0, 0, M, 0);
     return Columns(_mm_move_ss(Zero(), Q), _mm_and_ps(Q, Lane1),
                    _mm_or_ps(_mm_and_ps(Q, Lane2), Vec(0, 0, 0, -1.0f)),
-                   _mm_and_ps(_mm_shuffle_ps(Q, Q, _MM_SHUFFLE(2, 3, 1, 0)), Lane2));
+                   _mm_and_ps(Swizzle<_MM_SHUFFLE(2, 3, 1, 0)>(Q), Lane2));
 }
 
 inline QvlMat4 Translate(V T)
@@ -942,10 +972,12 @@ inline QvlMat4 Scale(V S)
 
 inline QvlMat4 Rotate(float Angle, V Axis)
 {
-    const V N = Normalize<Dot3>(Axis); // (x, y, z); zero for a zero axis
     const float Radians = QVL_ToRadians(Angle);
     const float Sine = QVL_SinF(Radians);
     const float Cosine = QVL_CosF(Radians);
+    // The axis is normalised after the two calls (the order of independent steps is free),
+    // so only it and the sine wait in memory across them, not the products made from it.
+    const V N = Normalize<Dot3>(Axis); // (x, y, z); zero for a zero axis
     const V K = Splat(1.0f - Cosine);
     const V Ns = _mm_mul_ps(N, Splat(Sine));                           // (x s, y s, z s, .)
     const V Cs = _mm_set1_ps(Cosine);
@@ -954,9 +986,9 @@ inline QvlMat4 Rotate(float Angle, V Axis)
     // Column j holds (a x b) x k for the axis times its j-th component, plus the cosine on
     // the diagonal or plus/minus the third component times the sine.
     const V Keep = Bits(M, M, M, 0);
-    const V A0 = FlipSigns(_mm_shuffle_ps(Q, Q, _MM_SHUFFLE(0, 1, 2, 3)), Bits(0, 0, S, 0)); // ( c,  zs, -ys)
-    const V A1 = FlipSigns(_mm_shuffle_ps(Q, Q, _MM_SHUFFLE(0, 0, 3, 2)), Bits(S, 0, 0, 0)); // (-zs,  c,   xs)
-    const V A2 = FlipSigns(_mm_shuffle_ps(Q, Q, _MM_SHUFFLE(0, 3, 0, 1)), Bits(0, S, 0, 0)); // ( ys, -xs,  c)
+    const V A0 = FlipSigns(Swizzle<_MM_SHUFFLE(0, 1, 2, 3)>(Q), Bits(0, 0, S, 0)); // ( c,  zs, -ys)
+    const V A1 = FlipSigns(Swizzle<_MM_SHUFFLE(0, 0, 3, 2)>(Q), Bits(S, 0, 0, 0)); // (-zs,  c,   xs)
+    const V A2 = FlipSigns(Swizzle<_MM_SHUFFLE(0, 3, 0, 1)>(Q), Bits(0, S, 0, 0)); // ( ys, -xs,  c)
     const V C0 = _mm_add_ps(_mm_mul_ps(_mm_mul_ps(N, Lane<0>(N)), K), A0);
     const V C1 = _mm_add_ps(_mm_mul_ps(_mm_mul_ps(N, Lane<1>(N)), K), A1);
     const V C2 = _mm_add_ps(_mm_mul_ps(_mm_mul_ps(N, Lane<2>(N)), K), A2);
@@ -998,9 +1030,9 @@ inline V MultiplyQuaternion(V L, V R)
 {
     // The leading (-Lx) is negated before its product (the two differ under directed rounding);
     // the later minus signs subtract a rounded product, so those lanes flip the product.
-    const V T0 = _mm_mul_ps(FlipSigns(Lane<0>(L), Bits(0, S, 0, S)), _mm_shuffle_ps(R, R, _MM_SHUFFLE(0, 1, 2, 3)));
-    const V T1 = FlipSigns(_mm_mul_ps(Lane<1>(L), _mm_shuffle_ps(R, R, _MM_SHUFFLE(1, 0, 3, 2))), Bits(0, 0, S, S));
-    const V T2 = FlipSigns(_mm_mul_ps(Lane<2>(L), _mm_shuffle_ps(R, R, _MM_SHUFFLE(2, 3, 0, 1))), Bits(S, 0, 0, S));
+    const V T0 = _mm_mul_ps(FlipSigns(Lane<0>(L), Bits(0, S, 0, S)), Swizzle<_MM_SHUFFLE(0, 1, 2, 3)>(R));
+    const V T1 = FlipSigns(_mm_mul_ps(Lane<1>(L), Swizzle<_MM_SHUFFLE(1, 0, 3, 2)>(R)), Bits(0, 0, S, S));
+    const V T2 = FlipSigns(_mm_mul_ps(Lane<2>(L), Swizzle<_MM_SHUFFLE(2, 3, 0, 1)>(R)), Bits(S, 0, 0, S));
     const V T3 = _mm_mul_ps(Lane<3>(L), R);
     return _mm_add_ps(_mm_add_ps(_mm_add_ps(T0, T1), T2), T3);
 }
@@ -1037,14 +1069,14 @@ inline QvlMat4 QuaternionToMat4(V Q)
 {
     const V U = NormalizeQuaternion(Q);                                    // x y z w
     const V Squares = _mm_mul_ps(U, U);                                   // XX YY ZZ .
-    const V Mixed = _mm_mul_ps(U, _mm_shuffle_ps(U, U, _MM_SHUFFLE(3, 0, 2, 1))); // XY YZ ZX .
-    const V WTimes = _mm_mul_ps(Lane<3>(U), _mm_shuffle_ps(U, U, _MM_SHUFFLE(3, 1, 0, 2))); // WZ WX WY .
+    const V Mixed = _mm_mul_ps(U, Swizzle<_MM_SHUFFLE(3, 0, 2, 1)>(U)); // XY YZ ZX .
+    const V WTimes = _mm_mul_ps(Lane<3>(U), Swizzle<_MM_SHUFFLE(3, 1, 0, 2)>(U)); // WZ WX WY .
     const V Two = Splat(2.0f);
     // Diagonal (R00, R11, R22) = 1 - 2 (YY + ZZ, XX + ZZ, XX + YY).
     const V Diagonal = _mm_sub_ps(
         Splat(1.0f),
-        _mm_mul_ps(Two, _mm_add_ps(_mm_shuffle_ps(Squares, Squares, _MM_SHUFFLE(3, 0, 0, 1)),
-                                   _mm_shuffle_ps(Squares, Squares, _MM_SHUFFLE(3, 1, 2, 2)))));
+        _mm_mul_ps(Two, _mm_add_ps(Swizzle<_MM_SHUFFLE(3, 0, 0, 1)>(Squares),
+                                   Swizzle<_MM_SHUFFLE(3, 1, 2, 2)>(Squares))));
     const V Plus = _mm_mul_ps(Two, _mm_add_ps(Mixed, WTimes));  // R01 R12 R20: 2(XY+WZ) 2(YZ+WX) 2(XZ+WY)
     const V Minus = _mm_mul_ps(Two, _mm_sub_ps(Mixed, WTimes)); // R10 R21 R02: 2(XY-WZ) 2(YZ-WX) 2(XZ-WY)
     const V Z = Zero();
@@ -1131,6 +1163,21 @@ typedef QvlMat4 QvlReg_QvlMat4;
 #  define QVL_OUT3(Value) qvl_halves(Value)
 #  define QVL_OUT4(Value) qvl_halves(Value)
 #  define QVL_OUTQ(Value) qvl_halves(Value)
+// The two halves of a record on their own (lanes 0 and 1 of each; the others are unused).
+#  define QVL_LO(Name) (Name##Lo)
+#  define QVL_HI(Name) (Name##Hi)
+// Component-wise operations need not join the halves: each half is computed as it came.
+#  define QVL_HALVEWISE(Op, L, R) qvl_pair(Op(L##Lo, R##Lo), Op(L##Hi, R##Hi))
+#  define QVL_HALVEWISE_SCALAR(Op, L, Scalar) qvl_pair(Op(L##Lo, _mm_set1_ps(Scalar)), Op(L##Hi, _mm_set1_ps(Scalar)))
+#  define QVL_OUT_HALVES3(Lo, Hi) qvl_pair((Lo), (Hi))
+
+static inline QvlHalves qvl_pair(__m128 Lo, __m128 Hi)
+{
+    QvlHalves Result;
+    Result.Lo = _mm_cvtsd_f64(_mm_castps_pd(Lo));
+    Result.Hi = _mm_cvtsd_f64(_mm_castps_pd(Hi));
+    return Result;
+}
 
 static inline QvlHalves qvl_halves(__m128 Value)
 {
@@ -1164,6 +1211,17 @@ template <class Record> static inline Record qvl_store(__m128 Value)
 #    define QVL_OUT3(Value) qvl_store<QvlVec3>(Value)
 #    define QVL_OUT4(Value) qvl_store<QvlVec4>(Value)
 #    define QVL_OUTQ(Value) qvl_store<QvlQuaternion>(Value)
+#    define QVL_LO(Name) qvl_load((Name).X, (Name).Y, 0.0f, 0.0f)
+#    define QVL_HI(Name) qvl_hi(Name)
+static inline __m128 qvl_hi(const QvlVec3& V) { return _mm_set_ss(V.Z); }
+static inline __m128 qvl_hi(const QvlVec4& V) { return qvl_load(V.Z, V.W, 0.0f, 0.0f); }
+static inline __m128 qvl_hi(const QvlQuaternion& V) { return qvl_load(V.Z, V.W, 0.0f, 0.0f); }
+#    define QVL_HALVEWISE(Op, L, R) qvl_store<decltype(L)>(Op(qvl_load4(L), qvl_load4(R)))
+#    define QVL_HALVEWISE_SCALAR(Op, L, Scalar) qvl_store<decltype(L)>(Op(qvl_load4(L), _mm_set1_ps(Scalar)))
+#    define QVL_OUT_HALVES3(Lo, Hi) qvl_store<QvlVec3>(_mm_movelh_ps((Lo), (Hi)))
+static inline __m128 qvl_load4(const QvlVec3& V) { return qvl_load(V.X, V.Y, V.Z, 0.0f); }
+static inline __m128 qvl_load4(const QvlVec4& V) { return qvl_load(V.X, V.Y, V.Z, V.W); }
+static inline __m128 qvl_load4(const QvlQuaternion& V) { return qvl_load(V.X, V.Y, V.Z, V.W); }
 #  endif
 
 #endif
@@ -1207,18 +1265,22 @@ QVL_BODY(QVL_OUT4(_mm_shuffle_ps(QVL_IN3(Vector), _mm_unpackhi_ps(QVL_IN3(Vector
 
 // --- Component-wise arithmetic --------------------------------------------------------------
 
+#define QVL_ELEMENTWISE2(Op, Intrinsic)                                                         \
+    QVL_DEFINE(QvlVec2, QVL_##Op##Vec2, (QvlVec2 Left, QvlVec2 Right),                         \
+               (QVL_REG2(Left), QVL_REG2(Right)))                                              \
+    QVL_BODY(QVL_OUT2(Intrinsic(QVL_IN2(Left), QVL_IN2(Right))), plain::Op##Vec2(Left, Right))
 #define QVL_ELEMENTWISE(N, Op, Intrinsic)                                                       \
     QVL_DEFINE(QvlVec##N, QVL_##Op##Vec##N, (QvlVec##N Left, QvlVec##N Right),                 \
                (QVL_REG##N(Left), QVL_REG##N(Right)))                                          \
-    QVL_BODY(QVL_OUT##N(Intrinsic(QVL_IN##N(Left), QVL_IN##N(Right))), plain::Op##Vec##N(Left, Right))
+    QVL_BODY(QVL_HALVEWISE(Intrinsic, Left, Right), plain::Op##Vec##N(Left, Right))
 
-QVL_ELEMENTWISE(2, Add, _mm_add_ps)
+QVL_ELEMENTWISE2(Add, _mm_add_ps)
 QVL_ELEMENTWISE(3, Add, _mm_add_ps)
 QVL_ELEMENTWISE(4, Add, _mm_add_ps)
-QVL_ELEMENTWISE(2, Subtract, _mm_sub_ps)
+QVL_ELEMENTWISE2(Subtract, _mm_sub_ps)
 QVL_ELEMENTWISE(3, Subtract, _mm_sub_ps)
 QVL_ELEMENTWISE(4, Subtract, _mm_sub_ps)
-QVL_ELEMENTWISE(2, Multiply, _mm_mul_ps)
+QVL_ELEMENTWISE2(Multiply, _mm_mul_ps)
 QVL_ELEMENTWISE(3, Multiply, _mm_mul_ps)
 QVL_ELEMENTWISE(4, Multiply, _mm_mul_ps)
 
@@ -1226,7 +1288,8 @@ QVL_DEFINE(QvlVec2, QVL_DivideVec2, (QvlVec2 Left, QvlVec2 Right), (QVL_REG2(Lef
 QVL_BODY(QVL_OUT2(_mm_div_ps(QVL_IN2(Left), QVL_IN2_DIVISOR(Right))), plain::DivideVec2(Left, Right))
 QVL_DEFINE(QvlVec3, QVL_DivideVec3, (QvlVec3 Left, QvlVec3 Right), (QVL_REG3(Left), QVL_REG3(Right)))
 QVL_BODY(QVL_OUT3(_mm_div_ps(QVL_IN3(Left), QVL_IN3_DIVISOR(Right))), plain::DivideVec3(Left, Right))
-QVL_ELEMENTWISE(4, Divide, _mm_div_ps)
+QVL_DEFINE(QvlVec4, QVL_DivideVec4, (QvlVec4 Left, QvlVec4 Right), (QVL_REG4(Left), QVL_REG4(Right)))
+QVL_BODY(QVL_OUT4(_mm_div_ps(QVL_IN4(Left), QVL_IN4(Right))), plain::DivideVec4(Left, Right))
 
 #define QVL_BY_FLOAT(N, Op, Intrinsic)                                                          \
     QVL_DEFINE(QvlVec##N, QVL_##Op##Vec##N##f, (QvlVec##N Left, float Scalar),                 \
@@ -1235,8 +1298,10 @@ QVL_ELEMENTWISE(4, Divide, _mm_div_ps)
              plain::Op##Vec##N##f(Left, Scalar))
 
 QVL_BY_FLOAT(2, Multiply, _mm_mul_ps)
-QVL_BY_FLOAT(3, Multiply, _mm_mul_ps)
-QVL_BY_FLOAT(4, Multiply, _mm_mul_ps)
+QVL_DEFINE(QvlVec3, QVL_MultiplyVec3f, (QvlVec3 Left, float Scalar), (QVL_REG3(Left), float Scalar))
+QVL_BODY(QVL_HALVEWISE_SCALAR(_mm_mul_ps, Left, Scalar), plain::MultiplyVec3f(Left, Scalar))
+QVL_DEFINE(QvlVec4, QVL_MultiplyVec4f, (QvlVec4 Left, float Scalar), (QVL_REG4(Left), float Scalar))
+QVL_BODY(QVL_HALVEWISE_SCALAR(_mm_mul_ps, Left, Scalar), plain::MultiplyVec4f(Left, Scalar))
 QVL_BY_FLOAT(2, Divide, _mm_div_ps)
 QVL_BY_FLOAT(3, Divide, _mm_div_ps)
 QVL_BY_FLOAT(4, Divide, _mm_div_ps)
@@ -1255,9 +1320,11 @@ QVL_BODY(simd::AllEqual(QVL_IN4(Left), QVL_IN4(Right), 0xF), plain::EqualsVec4(L
 QVL_DEFINE(float, QVL_DotVec2, (QvlVec2 Left, QvlVec2 Right), (QVL_REG2(Left), QVL_REG2(Right)))
 QVL_BODY(simd::First(simd::Dot2(QVL_IN2(Left), QVL_IN2(Right))), plain::DotVec2(Left, Right))
 QVL_DEFINE(float, QVL_DotVec3, (QvlVec3 Left, QvlVec3 Right), (QVL_REG3(Left), QVL_REG3(Right)))
-QVL_BODY(simd::First(simd::Dot3(QVL_IN3(Left), QVL_IN3(Right))), plain::DotVec3(Left, Right))
+QVL_BODY(simd::First(simd::Dot3(QVL_LO(Left), QVL_HI(Left), QVL_LO(Right), QVL_HI(Right))),
+         plain::DotVec3(Left, Right))
 QVL_DEFINE(float, QVL_DotVec4, (QvlVec4 Left, QvlVec4 Right), (QVL_REG4(Left), QVL_REG4(Right)))
-QVL_BODY(simd::First(simd::Dot4(QVL_IN4(Left), QVL_IN4(Right))), plain::DotVec4(Left, Right))
+QVL_BODY(simd::First(simd::Dot4(QVL_LO(Left), QVL_HI(Left), QVL_LO(Right), QVL_HI(Right))),
+         plain::DotVec4(Left, Right))
 
 QVL_DEFINE(QvlVec3, QVL_Cross, (QvlVec3 Left, QvlVec3 Right), (QVL_REG3(Left), QVL_REG3(Right)))
 QVL_BODY(QVL_OUT3(simd::Cross(QVL_IN3(Left), QVL_IN3(Right))), plain::Cross(Left, Right))
@@ -1265,21 +1332,39 @@ QVL_BODY(QVL_OUT3(simd::Cross(QVL_IN3(Left), QVL_IN3(Right))), plain::Cross(Left
 QVL_DEFINE(float, QVL_LengthSquaredVec2, (QvlVec2 Vector), (QVL_REG2(Vector)))
 QVL_BODY(simd::First(simd::Dot2(QVL_IN2(Vector), QVL_IN2(Vector))), plain::LengthSquaredVec2(Vector))
 QVL_DEFINE(float, QVL_LengthSquaredVec3, (QvlVec3 Vector), (QVL_REG3(Vector)))
-QVL_BODY(simd::First(simd::Dot3(QVL_IN3(Vector), QVL_IN3(Vector))), plain::LengthSquaredVec3(Vector))
+QVL_BODY(simd::First(simd::Dot3(QVL_LO(Vector), QVL_HI(Vector), QVL_LO(Vector), QVL_HI(Vector))),
+         plain::LengthSquaredVec3(Vector))
 QVL_DEFINE(float, QVL_LengthSquaredVec4, (QvlVec4 Vector), (QVL_REG4(Vector)))
-QVL_BODY(simd::First(simd::Dot4(QVL_IN4(Vector), QVL_IN4(Vector))), plain::LengthSquaredVec4(Vector))
+QVL_BODY(simd::First(simd::Dot4(QVL_LO(Vector), QVL_HI(Vector), QVL_LO(Vector), QVL_HI(Vector))),
+         plain::LengthSquaredVec4(Vector))
 
 QVL_DEFINE(float, QVL_LengthVec2, (QvlVec2 Vector), (QVL_REG2(Vector)))
 QVL_BODY(simd::First(_mm_sqrt_ss(simd::Dot2(QVL_IN2(Vector), QVL_IN2(Vector)))), plain::LengthVec2(Vector))
 QVL_DEFINE(float, QVL_LengthVec3, (QvlVec3 Vector), (QVL_REG3(Vector)))
-QVL_BODY(simd::First(_mm_sqrt_ss(simd::Dot3(QVL_IN3(Vector), QVL_IN3(Vector)))), plain::LengthVec3(Vector))
+QVL_BODY(simd::First(_mm_sqrt_ss(simd::Dot3(QVL_LO(Vector), QVL_HI(Vector), QVL_LO(Vector), QVL_HI(Vector)))),
+         plain::LengthVec3(Vector))
 QVL_DEFINE(float, QVL_LengthVec4, (QvlVec4 Vector), (QVL_REG4(Vector)))
-QVL_BODY(simd::First(_mm_sqrt_ss(simd::Dot4(QVL_IN4(Vector), QVL_IN4(Vector)))), plain::LengthVec4(Vector))
+QVL_BODY(simd::First(_mm_sqrt_ss(simd::Dot4(QVL_LO(Vector), QVL_HI(Vector), QVL_LO(Vector), QVL_HI(Vector)))),
+         plain::LengthVec4(Vector))
 
 QVL_DEFINE(QvlVec2, QVL_NormalizeVec2, (QvlVec2 Vector), (QVL_REG2(Vector)))
 QVL_BODY(QVL_OUT2(simd::Normalize<simd::Dot2>(QVL_IN2(Vector))), plain::NormalizeVec2(Vector))
 QVL_DEFINE(QvlVec3, QVL_NormalizeVec3, (QvlVec3 Vector), (QVL_REG3(Vector)))
-QVL_BODY(QVL_OUT3(simd::Normalize<simd::Dot3>(QVL_IN3(Vector))), plain::NormalizeVec3(Vector))
+{
+#if QVL_SSE2
+    // As simd::Normalize, on the two halves as they came.
+    const __m128 Lo = QVL_LO(Vector);
+    const __m128 Hi = QVL_HI(Vector);
+    const __m128 Length = _mm_sqrt_ss(simd::Dot3(Lo, Hi, Lo, Hi));
+    if (__builtin_expect(simd::First(Length) == 0.0f, 0)) {
+        return QVL_OUT_HALVES3(simd::Zero(), simd::Zero());
+    }
+    const __m128 Reciprocal = simd::Lane<0>(_mm_div_ss(_mm_set_ss(1.0f), Length));
+    return QVL_OUT_HALVES3(_mm_mul_ps(Reciprocal, Lo), _mm_mul_ps(Reciprocal, Hi));
+#else
+    return plain::NormalizeVec3(Vector);
+#endif
+}
 QVL_DEFINE(QvlVec4, QVL_NormalizeVec4, (QvlVec4 Vector), (QVL_REG4(Vector)))
 QVL_BODY(QVL_OUT4(simd::Normalize<simd::Dot4>(QVL_IN4(Vector))), plain::NormalizeVec4(Vector))
 
@@ -1340,20 +1425,28 @@ QVL_BODY(QVL_OUTQ(QVL_IN4(Vector)), plain::QuaternionV4(Vector))
                (QVL_REG4(Left), QVL_REG4(Right)))                                              \
     QVL_BODY(QVL_OUTQ(Expression), plain::Op##Quaternion(Left, Right))
 
-QVL_QUATERNION_PAIR(Add, _mm_add_ps(QVL_INQ(Left), QVL_INQ(Right)))
-QVL_QUATERNION_PAIR(Subtract, _mm_sub_ps(QVL_INQ(Left), QVL_INQ(Right)))
+#define QVL_QUATERNION_HALVES(Op, Intrinsic)                                                    \
+    QVL_DEFINE(QvlQuaternion, QVL_##Op##Quaternion, (QvlQuaternion Left, QvlQuaternion Right), \
+               (QVL_REG4(Left), QVL_REG4(Right)))                                              \
+    QVL_BODY(QVL_HALVEWISE(Intrinsic, Left, Right), plain::Op##Quaternion(Left, Right))
+
+QVL_QUATERNION_HALVES(Add, _mm_add_ps)
+QVL_QUATERNION_HALVES(Subtract, _mm_sub_ps)
 QVL_QUATERNION_PAIR(Multiply, simd::MultiplyQuaternion(QVL_INQ(Left), QVL_INQ(Right)))
 
 QVL_DEFINE(QvlQuaternion, QVL_MultiplyQuaternionF, (QvlQuaternion Left, float Scalar), (QVL_REG4(Left), float Scalar))
-QVL_BODY(QVL_OUTQ(_mm_mul_ps(QVL_INQ(Left), _mm_set1_ps(Scalar))), plain::MultiplyQuaternionF(Left, Scalar))
+QVL_BODY(QVL_HALVEWISE_SCALAR(_mm_mul_ps, Left, Scalar), plain::MultiplyQuaternionF(Left, Scalar))
 QVL_DEFINE(QvlQuaternion, QVL_DivideQuaternionF, (QvlQuaternion Left, float Scalar), (QVL_REG4(Left), float Scalar))
 QVL_BODY(QVL_OUTQ(_mm_div_ps(QVL_INQ(Left), _mm_set1_ps(Scalar))), plain::DivideQuaternionF(Left, Scalar))
 QVL_DEFINE(float, QVL_DotQuaternion, (QvlQuaternion Left, QvlQuaternion Right), (QVL_REG4(Left), QVL_REG4(Right)))
-QVL_BODY(simd::First(simd::Dot4(QVL_INQ(Left), QVL_INQ(Right))), plain::DotQuaternion(Left, Right))
+QVL_BODY(simd::First(simd::Dot4(QVL_LO(Left), QVL_HI(Left), QVL_LO(Right), QVL_HI(Right))),
+         plain::DotQuaternion(Left, Right))
 QVL_DEFINE(QvlQuaternion, QVL_InverseQuaternion, (QvlQuaternion Left), (QVL_REG4(Left)))
 QVL_BODY(QVL_OUTQ(simd::InverseQuaternion(QVL_INQ(Left))), plain::InverseQuaternion(Left))
 QVL_DEFINE(QvlQuaternion, QVL_NormalizeQuaternion, (QvlQuaternion Left), (QVL_REG4(Left)))
-QVL_BODY(QVL_OUTQ(simd::NormalizeQuaternion(QVL_INQ(Left))), plain::NormalizeQuaternion(Left))
+QVL_BODY(QVL_OUTQ(_mm_div_ps(QVL_INQ(Left), simd::Lane<0>(_mm_sqrt_ss(simd::Dot4(
+             QVL_LO(Left), QVL_HI(Left), QVL_LO(Left), QVL_HI(Left)))))),
+         plain::NormalizeQuaternion(Left))
 
 QVL_DEFINE(QvlQuaternion, QVL_NLerp, (QvlQuaternion Left, float Time, QvlQuaternion Right),
            (QVL_REG4(Left), float Time, QVL_REG4(Right)))

@@ -83,21 +83,17 @@ class Run:
         medians = [b for b in data["benchmarks"] if b.get("aggregate_name") == "median"]
         entries = medians if medians else [b for b in data["benchmarks"]
                                            if b.get("run_type", "iteration") == "iteration"]
-        have_tsc = all(b.get("tsc", 0) > 0 for b in entries)
-        self.have_cycles = all("cycles" in b for b in entries) and entries
-        if not have_tsc:
+        if self.context.get("clock", "tsc") != "tsc":
             self.unit = "ns"
+        self.have_cycles = bool(entries) and all("qvl_cycles" in b for b in entries)
         for bench in entries:
             self.repetitions = max(self.repetitions, int(bench.get("repetitions", 1)))
-            kind, case, impl = bench.get("run_name", bench["name"]).split("/")[:3]
-            if have_tsc:
-                value = bench["tsc"]
-            else:
-                scale = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}[bench.get("time_unit", "ns")]
-                value = bench["real_time"] * scale / self.items
-            self.values[(kind, case, impl)] = value
-            if self.have_cycles:
-                self.values[("Cycles" + kind, case, impl)] = bench["cycles"]
+            kind, case = bench.get("run_name", bench["name"]).split("/")[:2]
+            for impl in IMPLS:
+                if impl in bench:
+                    self.values[(kind, case, impl)] = bench[impl]
+                if impl + "_cycles" in bench:
+                    self.values[("Cycles" + kind, case, impl)] = bench[impl + "_cycles"]
 
     def get(self, kind, case, impl):
         return self.values.get((kind, case, impl))
