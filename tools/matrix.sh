@@ -56,7 +56,7 @@ for arg in "$@"; do
     --quick) quick=1 ;;
     --clean) clean=1 ;;
     --list) list=1 ;;
-    -h|--help) sed -n '2,15p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) awk 'NR > 1 && !/^#/ { exit } NR > 1 { sub(/^# ?/, ""); print }' "$0"; exit 0 ;;
     -*) echo "matrix: unknown option $arg" >&2; exit 2 ;;
     *) selected+=("$arg") ;;
   esac
