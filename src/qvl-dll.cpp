@@ -886,10 +886,10 @@ inline QvlMat4 Mat4() { return Columns(Zero(), Zero(), Zero(), Zero()); }
 
 inline QvlMat4 Mat4d(float Diagonal)
 {
-    const V D = _mm_move_ss(Zero(), _mm_set_ss(Diagonal)); // (d, 0, 0, 0)
-    return Columns(D, Swizzle<_MM_SHUFFLE(1, 1, 0, 1)>(D),
-                   Swizzle<_MM_SHUFFLE(1, 0, 1, 1)>(D),
-                   Swizzle<_MM_SHUFFLE(0, 1, 1, 1)>(D));
+    // The diagonal value in every lane, each column keeping one of them: bits, not arithmetic.
+    const V D = Splat(Diagonal);
+    return Columns(_mm_and_ps(D, Bits(M, 0, 0, 0)), _mm_and_ps(D, Bits(0, M, 0, 0)),
+                   _mm_and_ps(D, Bits(0, 0, M, 0)), _mm_and_ps(D, Bits(0, 0, 0, M)));
 }
 
 template <V (*Op)(V, V)> inline QvlMat4 EachElement(const QvlMat4& L, const QvlMat4& R)
