@@ -13,6 +13,16 @@
 
 namespace {
 
+// Makes the compiler assume the pointed-to memory is read, so that no pass is optimised away.
+inline void Escape(void* P)
+{
+#if defined(__GNUC__)
+    asm volatile("" : : "r"(P) : "memory");
+#else
+    (void)P;
+#endif
+}
+
 template <class Case, bench::Impl I> void CountOne()
 {
     std::vector<typename Case::In> X(bench::Items);
@@ -20,11 +30,13 @@ template <class Case, bench::Impl I> void CountOne()
     bench::Rng G;
     for (auto& V : X) Case::Make(G, V);
     bench::Throughput<Case, I>(X.data(), Y.data());
+    Escape(Y.data());
     const std::string Name = std::string(Case::Name) + "/" + bench::ImplName(I) + "@" +
                              std::to_string(bench::Items);
     CALLGRIND_ZERO_STATS;
     CALLGRIND_TOGGLE_COLLECT;
     bench::Throughput<Case, I>(X.data(), Y.data());
+    Escape(Y.data()); // the results count as used, as in the timed benchmark
     CALLGRIND_TOGGLE_COLLECT;
     CALLGRIND_DUMP_STATS_AT(Name.c_str());
 }

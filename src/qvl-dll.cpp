@@ -778,7 +778,9 @@ namespace simd {
 
 typedef __m128 V;
 
-inline V Zero() { return _mm_setzero_ps(); }
+// All bits clear, +0.0f in every lane. Built as an integer zero: under -frounding-math Clang
+// converts the integer literals inside _mm_setzero_ps at run time.
+inline V Zero() { return _mm_castsi128_ps(_mm_setzero_si128()); }
 inline V Splat(float X) { return _mm_set1_ps(X); }
 // A permutation of one vector's lanes. pshufd writes a register other than its source, so it
 // needs no copy beforehand as shufps does; it only moves bits.
@@ -923,8 +925,13 @@ inline V Apply(const QvlMat4& M, V Vector)
 // Column c of Left x Right is Left applied to column c of Right.
 inline QvlMat4 MultiplyMat4(const QvlMat4& L, const QvlMat4& R)
 {
-    return Columns(Apply(L, Col(R, 0)), Apply(L, Col(R, 1)), Apply(L, Col(R, 2)),
-                   Apply(L, Col(R, 3)));
+    // Each column stored as soon as it is made, which keeps the registers it needs few.
+    QvlMat4 Result;
+    SetCol(Result, 0, Apply(L, Col(R, 0)));
+    SetCol(Result, 1, Apply(L, Col(R, 1)));
+    SetCol(Result, 2, Apply(L, Col(R, 2)));
+    SetCol(Result, 3, Apply(L, Col(R, 3)));
+    return Result;
 }
 
 inline QvlMat4 Transpose(const QvlMat4& M)
@@ -939,7 +946,15 @@ inline QvlMat4 Transpose(const QvlMat4& M)
 
 // --- Projections and transforms -------------------------------------------------------------
 
-inline V Identity(int C) { return C == 0 ? Vec(1, 0, 0, 0) : C == 1 ? Vec(0, 1, 0, 0) : C == 2 ? Vec(0, 0, 1, 0) : Vec(0, 0, 0, 1); }
+// Column C of the identity. Float literals throughout: the build follows the caller's rounding
+// mode (-frounding-math), so an integer literal would be converted at run time.
+inline V Identity(int C)
+{
+    return C == 0   ? Vec(1.0f, 0.0f, 0.0f, 0.0f)
+           : C == 1 ? Vec(0.0f, 1.0f, 0.0f, 0.0f)
+           : C == 2 ? Vec(0.0f, 0.0f, 1.0f, 0.0f)
+                    : Vec(0.0f, 0.0f, 0.0f, 1.0f);
+}
 
 inline QvlMat4 Perspective(float FOV, float AspectRatio, float Near, float Far)
 {
@@ -952,7 +967,7 @@ inline QvlMat4 Perspective(float FOV, float AspectRatio, float Near, float Far)
     const V Lane1 = Bits(0, M, 0, 0);
     const V Lane2 = Bits(0, 0, M, 0);
     return Columns(_mm_move_ss(Zero(), Q), _mm_and_ps(Q, Lane1),
-                   _mm_or_ps(_mm_and_ps(Q, Lane2), Vec(0, 0, 0, -1.0f)),
+                   _mm_or_ps(_mm_and_ps(Q, Lane2), Vec(0.0f, 0.0f, 0.0f, -1.0f)),
                    _mm_and_ps(Swizzle<_MM_SHUFFLE(2, 3, 1, 0)>(Q), Lane2));
 }
 
@@ -1356,11 +1371,16 @@ QVL_DEFINE(QvlVec3, QVL_NormalizeVec3, (QvlVec3 Vector), (QVL_REG3(Vector)))
     const __m128 Lo = QVL_LO(Vector);
     const __m128 Hi = QVL_HI(Vector);
     const __m128 Length = _mm_sqrt_ss(simd::Dot3(Lo, Hi, Lo, Hi));
-    if (__builtin_expect(simd::First(Length) == 0.0f, 0)) {
-        return QVL_OUT_HALVES3(simd::Zero(), simd::Zero());
-    }
-    const __m128 Reciprocal = simd::Lane<0>(_mm_div_ss(_mm_set_ss(1.0f), Length));
-    return QVL_OUT_HALVES3(_mm_mul_ps(Reciprocal, Lo), _mm_mul_ps(Reciprocal, Hi));
+    // Without a branch: a branch between two results makes GCC merge them through memory.
+    // A zero length divides 1 by 1 instead and the mask then gives +0 in every lane, as the
+    // plain formula's early return does; any other length (NaN included) is used as it is.
+    const __m128 One = _mm_set_ss(1.0f);
+    const __m128 NonZero = _mm_cmpneq_ss(Length, simd::Zero());
+    const __m128 Divisor = _mm_or_ps(_mm_and_ps(NonZero, Length), _mm_andnot_ps(NonZero, One));
+    const __m128 Reciprocal = simd::Lane<0>(_mm_div_ss(One, Divisor));
+    const __m128 Keep = simd::Lane<0>(NonZero);
+    return QVL_OUT_HALVES3(_mm_and_ps(Keep, _mm_mul_ps(Reciprocal, Lo)),
+                           _mm_and_ps(Keep, _mm_mul_ps(Reciprocal, Hi)));
 #else
     return plain::NormalizeVec3(Vector);
 #endif

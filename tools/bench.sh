@@ -7,7 +7,7 @@
 #   --compiler     the compiler for the library and the harness (default: gcc)
 #   --smoke        build everything and run every benchmark for a moment: no timing is judged
 #                  (what CI runs, so the benchmarks never rot)
-#   --repetitions  repetitions of each benchmark, in random interleaved order (default: 9)
+#   --repetitions  repetitions of each benchmark, in random interleaved order (default: 15)
 #   --min-time     seconds per repetition (default: 0.1)
 #   --svg FILE     also draw the chart (SVG) from this run into FILE
 #   --markdown FILE  also write the table as Markdown into FILE
@@ -20,7 +20,7 @@ set -euo pipefail
 
 compiler=gcc
 smoke=0
-repetitions=9
+repetitions=15
 min_time=0.1
 svg=
 markdown=

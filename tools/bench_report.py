@@ -99,7 +99,7 @@ class Run:
         return self.values.get((kind, case, impl))
 
 
-def machine_description(run):
+def machine_model():
     model = "?"
     try:
         with open("/proc/cpuinfo", encoding="utf-8") as handle:
@@ -109,6 +109,11 @@ def machine_description(run):
                     break
     except OSError:
         pass
+    return model
+
+
+def machine_description(run):
+    model = machine_model()
     ctx = run.context
     return (f"{model}, {ctx.get('num_cpus', '?')} CPUs at {ctx.get('mhz_per_cpu', '?')} MHz; "
             f"library built with {run.compiler}; {run.items} items per pass; "
@@ -173,42 +178,46 @@ def judge(run):
 
 
 def draw_svg(runs, path):
-    """Grouped horizontal bars: throughput per item of each operation."""
-    series = [(f"qvl ({r.compiler})", r, "qvl") for r in runs]
-    base = runs[0]
-    series += [("cglm (libcglm.so)", base, "cglm"), ("GLM (inline)", base, "glm"),
-               ("ABI floor", base, "floor")]
-    colours = ["#1f6feb", "#7ea6f0", "#d1495b", "#edae49", "#8d8d8d"]
-    if len(runs) == 1:
-        colours = [colours[0]] + colours[2:]
-    bar, gap, label_w, width = 9, 8, 150, 880
+    """One panel per run, side by side: throughput per item of each implementation."""
+    series = [("QVL (libqvl.so)", "qvl", "#1f6feb"), ("cglm (libcglm.so)", "cglm", "#d1495b"),
+              ("GLM (inline)", "glm", "#edae49"), ("ABI floor", "floor", "#8d8d8d")]
+    bar, gap, label_w, panel_w, pad = 8, 8, 140, 400, 20
     group_h = bar * len(series) + gap
-    top = 58
-    height = top + group_h * len(CASES) + 30
-    maximum = max((run.get("Throughput", c, i) or 0) for _, run, i in series for c in CASES)
-    scale = (width - label_w - 60) / maximum if maximum else 1
+    top = 78
+    width = label_w + len(runs) * (panel_w + pad)
+    height = top + group_h * len(CASES) + 20
+    base = runs[0]
     out = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
            f'font-family="sans-serif" font-size="11">',
            f'<rect width="{width}" height="{height}" fill="white"/>',
            f'<text x="10" y="18" font-size="14" font-weight="bold">Throughput per call, '
-           f'{base.unit} per item (lower is better)</text>',
-           f'<text x="10" y="34" fill="#555">{escape(machine_description(base))}</text>']
+           f'{base.unit} per item (lower is better); medians of {base.repetitions} repetitions</text>',
+           f'<text x="10" y="34" fill="#555">{escape(machine_model())}; {base.items} '
+           f'independent inputs per pass; each panel is one run</text>']
     x = 10
-    for (name, _, _), colour in zip(series, colours):
+    for name, _, colour in series:
         out.append(f'<rect x="{x}" y="42" width="10" height="10" fill="{colour}"/>')
         out.append(f'<text x="{x + 14}" y="51">{escape(name)}</text>')
         x += 14 + 7 * len(name) + 18
     for g, case in enumerate(CASES):
         y0 = top + g * group_h
         out.append(f'<text x="{label_w - 6}" y="{y0 + group_h / 2}" text-anchor="end">{case}</text>')
-        for s, ((name, run, impl), colour) in enumerate(zip(series, colours)):
-            value = run.get("Throughput", case, impl)
-            if value is None:
-                continue
-            y = y0 + s * bar
-            w = max(1.0, value * scale)
-            out.append(f'<rect x="{label_w}" y="{y}" width="{w:.1f}" height="{bar - 1}" fill="{colour}"/>')
-            out.append(f'<text x="{label_w + w + 3:.1f}" y="{y + bar - 2}" font-size="9">{value:.1f}</text>')
+    for p, run in enumerate(runs):
+        x0 = label_w + p * (panel_w + pad)
+        out.append(f'<text x="{x0}" y="70" font-weight="bold">library and harness built with '
+                   f'{escape(run.compiler)}</text>')
+        maximum = max((run.get("Throughput", c, i) or 0) for _, i, _ in series for c in CASES)
+        scale = (panel_w - 40) / maximum if maximum else 1
+        for g, case in enumerate(CASES):
+            y0 = top + g * group_h
+            for s_index, (_, impl, colour) in enumerate(series):
+                value = run.get("Throughput", case, impl)
+                if value is None:
+                    continue
+                y = y0 + s_index * bar
+                w = max(1.0, value * scale)
+                out.append(f'<rect x="{x0}" y="{y}" width="{w:.1f}" height="{bar - 1}" fill="{colour}"/>')
+                out.append(f'<text x="{x0 + w + 3:.1f}" y="{y + bar - 1}" font-size="8">{value:.1f}</text>')
     out.append("</svg>")
     with open(path, "w", encoding="utf-8") as handle:
         handle.write("\n".join(out) + "\n")
@@ -256,6 +265,12 @@ def main():
     head = headers(run)
     print()
     print_table(rows, head)
+    if run.have_cycles:
+        print()
+        print("Core cycles per item (perf_event), throughput:")
+        for case in CASES:
+            print(f"  {case:<20} " + "  ".join(
+                f"{i} {fmt(run.get('CyclesThroughput', case, i))}" for i in IMPLS))
     if args.markdown:
         with open(args.markdown, "w", encoding="utf-8") as handle:
             handle.write(markdown_table(rows, head))
