@@ -396,7 +396,9 @@ inline QvlVec4 NormalizeVec4(QvlVec4 Vector)
 
 // --- Construction and arithmetic ------------------------------------------------------------
 // Columns[c][r] is column c, row r. Results are built in a local matrix that starts as zero and
-// then has every element written.
+// then has every element written. Matrix operands are taken by reference: where the ABI passes a
+// by-value matrix through memory (riscv64, for one), a by-value parameter here would make the
+// compiler copy it with a call to memcpy, an outside function the library must not need.
 
 inline QvlMat4 Mat4()
 {
@@ -420,7 +422,7 @@ inline QvlMat4 Mat4d(float Diagonal)
     return Result;
 }
 
-inline QvlMat4 AddMat4(QvlMat4 Left, QvlMat4 Right)
+inline QvlMat4 AddMat4(const QvlMat4 &Left, const QvlMat4 &Right)
 {
     QvlMat4 Result = Mat4();
     for (int C = 0; C < 4; ++C) {
@@ -431,7 +433,7 @@ inline QvlMat4 AddMat4(QvlMat4 Left, QvlMat4 Right)
     return Result;
 }
 
-inline QvlMat4 SubtractMat4(QvlMat4 Left, QvlMat4 Right)
+inline QvlMat4 SubtractMat4(const QvlMat4 &Left, const QvlMat4 &Right)
 {
     QvlMat4 Result = Mat4();
     for (int C = 0; C < 4; ++C) {
@@ -442,7 +444,7 @@ inline QvlMat4 SubtractMat4(QvlMat4 Left, QvlMat4 Right)
     return Result;
 }
 
-inline QvlMat4 MultiplyMat4(QvlMat4 Left, QvlMat4 Right)
+inline QvlMat4 MultiplyMat4(const QvlMat4 &Left, const QvlMat4 &Right)
 {
     // Row r of Left times column c of Right, summed from +0.0f in k order. The +0.0f start is
     // what turns four -0 products into +0, so it is part of the result, not an initialiser.
@@ -459,7 +461,7 @@ inline QvlMat4 MultiplyMat4(QvlMat4 Left, QvlMat4 Right)
     return Result;
 }
 
-inline QvlMat4 MultiplyMat4f(QvlMat4 Matrix, float Scalar)
+inline QvlMat4 MultiplyMat4f(const QvlMat4 &Matrix, float Scalar)
 {
     QvlMat4 Result = Mat4();
     for (int C = 0; C < 4; ++C) {
@@ -470,7 +472,7 @@ inline QvlMat4 MultiplyMat4f(QvlMat4 Matrix, float Scalar)
     return Result;
 }
 
-inline QvlVec4 MultiplyMat4ByVec4(QvlMat4 Matrix, QvlVec4 Vector)
+inline QvlVec4 MultiplyMat4ByVec4(const QvlMat4 &Matrix, QvlVec4 Vector)
 {
     // Component r is row r of Matrix times Vector, summed from +0.0f in k order.
     const float V[4] = {Vector.X, Vector.Y, Vector.Z, Vector.W};
@@ -486,7 +488,7 @@ inline QvlVec4 MultiplyMat4ByVec4(QvlMat4 Matrix, QvlVec4 Vector)
     return Result;
 }
 
-inline QvlMat4 DivideMat4f(QvlMat4 Matrix, float Scalar)
+inline QvlMat4 DivideMat4f(const QvlMat4 &Matrix, float Scalar)
 {
     // Sixteen true divisions: 5 / 3 is 1.6666666f, where 5 x (1 / 3) would be 1.6666667f.
     QvlMat4 Result = Mat4();
@@ -498,7 +500,7 @@ inline QvlMat4 DivideMat4f(QvlMat4 Matrix, float Scalar)
     return Result;
 }
 
-inline QvlMat4 Transpose(QvlMat4 Matrix)
+inline QvlMat4 Transpose(const QvlMat4 &Matrix)
 {
     QvlMat4 Result = Mat4();
     for (int C = 0; C < 4; ++C) {
