@@ -274,6 +274,12 @@ def main():
     if args.markdown:
         with open(args.markdown, "w", encoding="utf-8") as handle:
             handle.write(markdown_table(rows, head))
+            if not args.smoke:
+                handle.write("\n| Target | qvl / reference | Verdict |\n|---|---:|---|\n")
+                for case, ref, limit, strict, r, met in judge(run):
+                    relation = "<" if strict else "≤"
+                    handle.write(f"| `{case}` vs {ref} {relation} {limit} | {fmt(r, 2)} | "
+                                 f"{'met' if met else '**not met**'} |\n")
     if args.svg:
         draw_svg(runs, args.svg)
 
