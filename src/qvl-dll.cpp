@@ -1043,14 +1043,15 @@ inline QvlMat4 LookAt(V Eye, V Center, V Up)
 //   Y = (((-Lx) Rz + Ly Rw) + Lz Rx) + Lw Ry
 //   Z = ((Lx Ry - Ly Rx) + Lz Rw) + Lw Rz
 //   W = (((-Lx) Rx - Ly Ry) - Lz Rz) + Lw Rw
-inline V MultiplyQuaternion(V L, V R)
+// Left's components come from its two halves (X Y | Z W), so Left need not be joined first.
+inline V MultiplyQuaternion(V Llo, V Lhi, V R)
 {
     // The leading (-Lx) is negated before its product (the two differ under directed rounding);
     // the later minus signs subtract a rounded product, so those lanes flip the product.
-    const V T0 = _mm_mul_ps(FlipSigns(Lane<0>(L), Bits(0, S, 0, S)), Swizzle<_MM_SHUFFLE(0, 1, 2, 3)>(R));
-    const V T1 = FlipSigns(_mm_mul_ps(Lane<1>(L), Swizzle<_MM_SHUFFLE(1, 0, 3, 2)>(R)), Bits(0, 0, S, S));
-    const V T2 = FlipSigns(_mm_mul_ps(Lane<2>(L), Swizzle<_MM_SHUFFLE(2, 3, 0, 1)>(R)), Bits(S, 0, 0, S));
-    const V T3 = _mm_mul_ps(Lane<3>(L), R);
+    const V T0 = _mm_mul_ps(FlipSigns(Lane<0>(Llo), Bits(0, S, 0, S)), Swizzle<_MM_SHUFFLE(0, 1, 2, 3)>(R));
+    const V T1 = FlipSigns(_mm_mul_ps(Lane<1>(Llo), Swizzle<_MM_SHUFFLE(1, 0, 3, 2)>(R)), Bits(0, 0, S, S));
+    const V T2 = FlipSigns(_mm_mul_ps(Lane<0>(Lhi), Swizzle<_MM_SHUFFLE(2, 3, 0, 1)>(R)), Bits(S, 0, 0, S));
+    const V T3 = _mm_mul_ps(Lane<1>(Lhi), R);
     return _mm_add_ps(_mm_add_ps(_mm_add_ps(T0, T1), T2), T3);
 }
 
@@ -1454,7 +1455,7 @@ QVL_BODY(QVL_OUTQ(QVL_IN4(Vector)), plain::QuaternionV4(Vector))
 
 QVL_QUATERNION_HALVES(Add, _mm_add_ps)
 QVL_QUATERNION_HALVES(Subtract, _mm_sub_ps)
-QVL_QUATERNION_PAIR(Multiply, simd::MultiplyQuaternion(QVL_INQ(Left), QVL_INQ(Right)))
+QVL_QUATERNION_PAIR(Multiply, simd::MultiplyQuaternion(QVL_LO(Left), QVL_HI(Left), QVL_INQ(Right)))
 
 QVL_DEFINE(QvlQuaternion, QVL_MultiplyQuaternionF, (QvlQuaternion Left, float Scalar), (QVL_REG4(Left), float Scalar))
 QVL_BODY(QVL_HALVEWISE_SCALAR(_mm_mul_ps, Left, Scalar), plain::MultiplyQuaternionF(Left, Scalar))
