@@ -863,17 +863,11 @@ inline QvlBool AllEqual(V L, V R, int Lanes)
 
 // --- Matrices -------------------------------------------------------------------------------
 
-// A QvlMat4 argument, from where the caller placed it. On x86-64 System V every matrix
-// argument of this library lies at the start of the stack arguments or 64 bytes after it,
-// where the calling convention's 16-byte stack alignment puts it on a 16-byte boundary; so the
-// loads may be aligned ones (which SSE can also fold into arithmetic). Elsewhere, unaligned.
+// A column of a QvlMat4. A matrix has only the alignment of a float, and a caller (an FFI, a
+// hand-written thunk) may pass one from any address, so columns are always loaded unaligned.
 inline V Col(const QvlMat4& A, int C)
 {
-#if QVL_SYSV_REGISTERS
-    return _mm_load_ps(static_cast<const float*>(__builtin_assume_aligned(&A.Columns[C][0], 16)));
-#else
     return _mm_loadu_ps(&A.Columns[C][0]);
-#endif
 }
 inline void SetCol(QvlMat4& A, int C, V X) { _mm_storeu_ps(&A.Columns[C][0], X); }
 inline QvlMat4 Columns(V C0, V C1, V C2, V C3)
