@@ -50,90 +50,94 @@ struct entry {
     static void call_##N(const uint32_t *in, uint32_t *out) \
     { TAKE(A, a) TAKE(B, b) TAKE(C, c) TAKE(D, d) TAKE(E, e) TAKE(F, f) { GIVE(R, QVL_##N(a, b, c, d, e, f)) } }
 
-CALL1(SinF, float, float)
-CALL1(CosF, float, float)
-CALL1(TanF, float, float)
-CALL1(ACosF, float, float)
-CALL1(ATanF, float, float)
-CALL1(ExpF, float, float)
-CALL1(LogF, float, float)
-CALL1(ToRadians, float, float)
-CALL1(SquareRootF, float, float)
-CALL1(RSquareRootF, float, float)
-CALL2(Power, float, float, int32_t)
-CALL2(PowerF, float, float, float)
-CALL3(Lerp, float, float, float, float)
-CALL3(Clamp, float, float, float, float)
-CALL2(Vec2, QvlVec2, float, float)
-CALL2(Vec2i, QvlVec2, int32_t, int32_t)
-CALL3(Vec3, QvlVec3, float, float, float)
-CALL3(Vec3i, QvlVec3, int32_t, int32_t, int32_t)
-CALL4(Vec4, QvlVec4, float, float, float, float)
-CALL4(Vec4i, QvlVec4, int32_t, int32_t, int32_t, int32_t)
-CALL2(Vec4v, QvlVec4, QvlVec3, float)
-CALL2(AddVec2, QvlVec2, QvlVec2, QvlVec2)
-CALL2(AddVec3, QvlVec3, QvlVec3, QvlVec3)
-CALL2(AddVec4, QvlVec4, QvlVec4, QvlVec4)
-CALL2(SubtractVec2, QvlVec2, QvlVec2, QvlVec2)
-CALL2(SubtractVec3, QvlVec3, QvlVec3, QvlVec3)
-CALL2(SubtractVec4, QvlVec4, QvlVec4, QvlVec4)
-CALL2(MultiplyVec2, QvlVec2, QvlVec2, QvlVec2)
-CALL2(MultiplyVec3, QvlVec3, QvlVec3, QvlVec3)
-CALL2(MultiplyVec4, QvlVec4, QvlVec4, QvlVec4)
-CALL2(MultiplyVec2f, QvlVec2, QvlVec2, float)
-CALL2(MultiplyVec3f, QvlVec3, QvlVec3, float)
-CALL2(MultiplyVec4f, QvlVec4, QvlVec4, float)
-CALL2(DivideVec2, QvlVec2, QvlVec2, QvlVec2)
-CALL2(DivideVec3, QvlVec3, QvlVec3, QvlVec3)
-CALL2(DivideVec4, QvlVec4, QvlVec4, QvlVec4)
-CALL2(DivideVec2f, QvlVec2, QvlVec2, float)
-CALL2(DivideVec3f, QvlVec3, QvlVec3, float)
-CALL2(DivideVec4f, QvlVec4, QvlVec4, float)
-CALL2(EqualsVec2, QvlBool, QvlVec2, QvlVec2)
-CALL2(EqualsVec3, QvlBool, QvlVec3, QvlVec3)
-CALL2(EqualsVec4, QvlBool, QvlVec4, QvlVec4)
-CALL2(DotVec2, float, QvlVec2, QvlVec2)
-CALL2(DotVec3, float, QvlVec3, QvlVec3)
-CALL2(DotVec4, float, QvlVec4, QvlVec4)
-CALL2(Cross, QvlVec3, QvlVec3, QvlVec3)
-CALL1(LengthSquaredVec2, float, QvlVec2)
-CALL1(LengthSquaredVec3, float, QvlVec3)
-CALL1(LengthSquaredVec4, float, QvlVec4)
-CALL1(LengthVec2, float, QvlVec2)
-CALL1(LengthVec3, float, QvlVec3)
-CALL1(LengthVec4, float, QvlVec4)
-CALL1(NormalizeVec2, QvlVec2, QvlVec2)
-CALL1(NormalizeVec3, QvlVec3, QvlVec3)
-CALL1(NormalizeVec4, QvlVec4, QvlVec4)
-CALL0(Mat4, QvlMat4)
-CALL1(Mat4d, QvlMat4, float)
-CALL2(AddMat4, QvlMat4, QvlMat4, QvlMat4)
-CALL2(SubtractMat4, QvlMat4, QvlMat4, QvlMat4)
-CALL2(MultiplyMat4, QvlMat4, QvlMat4, QvlMat4)
-CALL2(MultiplyMat4f, QvlMat4, QvlMat4, float)
-CALL2(MultiplyMat4ByVec4, QvlVec4, QvlMat4, QvlVec4)
-CALL2(DivideMat4f, QvlMat4, QvlMat4, float)
-CALL1(Transpose, QvlMat4, QvlMat4)
-CALL6(Orthographic, QvlMat4, float, float, float, float, float, float)
-CALL4(Perspective, QvlMat4, float, float, float, float)
-CALL1(Translate, QvlMat4, QvlVec3)
-CALL2(Rotate, QvlMat4, float, QvlVec3)
-CALL1(Scale, QvlMat4, QvlVec3)
-CALL3(LookAt, QvlMat4, QvlVec3, QvlVec3, QvlVec3)
-CALL4(Quaternion, QvlQuaternion, float, float, float, float)
-CALL1(QuaternionV4, QvlQuaternion, QvlVec4)
-CALL2(AddQuaternion, QvlQuaternion, QvlQuaternion, QvlQuaternion)
-CALL2(SubtractQuaternion, QvlQuaternion, QvlQuaternion, QvlQuaternion)
-CALL2(MultiplyQuaternion, QvlQuaternion, QvlQuaternion, QvlQuaternion)
-CALL2(MultiplyQuaternionF, QvlQuaternion, QvlQuaternion, float)
-CALL2(DivideQuaternionF, QvlQuaternion, QvlQuaternion, float)
-CALL1(InverseQuaternion, QvlQuaternion, QvlQuaternion)
-CALL2(DotQuaternion, float, QvlQuaternion, QvlQuaternion)
-CALL1(NormalizeQuaternion, QvlQuaternion, QvlQuaternion)
-CALL3(NLerp, QvlQuaternion, QvlQuaternion, float, QvlQuaternion)
-CALL3(Slerp, QvlQuaternion, QvlQuaternion, float, QvlQuaternion)
-CALL1(QuaternionToMat4, QvlMat4, QvlQuaternion)
-CALL2(QuaternionFromAxisAngle, QvlQuaternion, QvlVec3, float)
+/* Every function once, with its result and parameter types: FN<arity>(Name, Result, Parameters...). */
+#define QVL_REPLAY_FUNCTIONS(FN0, FN1, FN2, FN3, FN4, FN6) \
+    FN1(SinF, float, float) \
+    FN1(CosF, float, float) \
+    FN1(TanF, float, float) \
+    FN1(ACosF, float, float) \
+    FN1(ATanF, float, float) \
+    FN1(ExpF, float, float) \
+    FN1(LogF, float, float) \
+    FN1(ToRadians, float, float) \
+    FN1(SquareRootF, float, float) \
+    FN1(RSquareRootF, float, float) \
+    FN2(Power, float, float, int32_t) \
+    FN2(PowerF, float, float, float) \
+    FN3(Lerp, float, float, float, float) \
+    FN3(Clamp, float, float, float, float) \
+    FN2(Vec2, QvlVec2, float, float) \
+    FN2(Vec2i, QvlVec2, int32_t, int32_t) \
+    FN3(Vec3, QvlVec3, float, float, float) \
+    FN3(Vec3i, QvlVec3, int32_t, int32_t, int32_t) \
+    FN4(Vec4, QvlVec4, float, float, float, float) \
+    FN4(Vec4i, QvlVec4, int32_t, int32_t, int32_t, int32_t) \
+    FN2(Vec4v, QvlVec4, QvlVec3, float) \
+    FN2(AddVec2, QvlVec2, QvlVec2, QvlVec2) \
+    FN2(AddVec3, QvlVec3, QvlVec3, QvlVec3) \
+    FN2(AddVec4, QvlVec4, QvlVec4, QvlVec4) \
+    FN2(SubtractVec2, QvlVec2, QvlVec2, QvlVec2) \
+    FN2(SubtractVec3, QvlVec3, QvlVec3, QvlVec3) \
+    FN2(SubtractVec4, QvlVec4, QvlVec4, QvlVec4) \
+    FN2(MultiplyVec2, QvlVec2, QvlVec2, QvlVec2) \
+    FN2(MultiplyVec3, QvlVec3, QvlVec3, QvlVec3) \
+    FN2(MultiplyVec4, QvlVec4, QvlVec4, QvlVec4) \
+    FN2(MultiplyVec2f, QvlVec2, QvlVec2, float) \
+    FN2(MultiplyVec3f, QvlVec3, QvlVec3, float) \
+    FN2(MultiplyVec4f, QvlVec4, QvlVec4, float) \
+    FN2(DivideVec2, QvlVec2, QvlVec2, QvlVec2) \
+    FN2(DivideVec3, QvlVec3, QvlVec3, QvlVec3) \
+    FN2(DivideVec4, QvlVec4, QvlVec4, QvlVec4) \
+    FN2(DivideVec2f, QvlVec2, QvlVec2, float) \
+    FN2(DivideVec3f, QvlVec3, QvlVec3, float) \
+    FN2(DivideVec4f, QvlVec4, QvlVec4, float) \
+    FN2(EqualsVec2, QvlBool, QvlVec2, QvlVec2) \
+    FN2(EqualsVec3, QvlBool, QvlVec3, QvlVec3) \
+    FN2(EqualsVec4, QvlBool, QvlVec4, QvlVec4) \
+    FN2(DotVec2, float, QvlVec2, QvlVec2) \
+    FN2(DotVec3, float, QvlVec3, QvlVec3) \
+    FN2(DotVec4, float, QvlVec4, QvlVec4) \
+    FN2(Cross, QvlVec3, QvlVec3, QvlVec3) \
+    FN1(LengthSquaredVec2, float, QvlVec2) \
+    FN1(LengthSquaredVec3, float, QvlVec3) \
+    FN1(LengthSquaredVec4, float, QvlVec4) \
+    FN1(LengthVec2, float, QvlVec2) \
+    FN1(LengthVec3, float, QvlVec3) \
+    FN1(LengthVec4, float, QvlVec4) \
+    FN1(NormalizeVec2, QvlVec2, QvlVec2) \
+    FN1(NormalizeVec3, QvlVec3, QvlVec3) \
+    FN1(NormalizeVec4, QvlVec4, QvlVec4) \
+    FN0(Mat4, QvlMat4) \
+    FN1(Mat4d, QvlMat4, float) \
+    FN2(AddMat4, QvlMat4, QvlMat4, QvlMat4) \
+    FN2(SubtractMat4, QvlMat4, QvlMat4, QvlMat4) \
+    FN2(MultiplyMat4, QvlMat4, QvlMat4, QvlMat4) \
+    FN2(MultiplyMat4f, QvlMat4, QvlMat4, float) \
+    FN2(MultiplyMat4ByVec4, QvlVec4, QvlMat4, QvlVec4) \
+    FN2(DivideMat4f, QvlMat4, QvlMat4, float) \
+    FN1(Transpose, QvlMat4, QvlMat4) \
+    FN6(Orthographic, QvlMat4, float, float, float, float, float, float) \
+    FN4(Perspective, QvlMat4, float, float, float, float) \
+    FN1(Translate, QvlMat4, QvlVec3) \
+    FN2(Rotate, QvlMat4, float, QvlVec3) \
+    FN1(Scale, QvlMat4, QvlVec3) \
+    FN3(LookAt, QvlMat4, QvlVec3, QvlVec3, QvlVec3) \
+    FN4(Quaternion, QvlQuaternion, float, float, float, float) \
+    FN1(QuaternionV4, QvlQuaternion, QvlVec4) \
+    FN2(AddQuaternion, QvlQuaternion, QvlQuaternion, QvlQuaternion) \
+    FN2(SubtractQuaternion, QvlQuaternion, QvlQuaternion, QvlQuaternion) \
+    FN2(MultiplyQuaternion, QvlQuaternion, QvlQuaternion, QvlQuaternion) \
+    FN2(MultiplyQuaternionF, QvlQuaternion, QvlQuaternion, float) \
+    FN2(DivideQuaternionF, QvlQuaternion, QvlQuaternion, float) \
+    FN1(InverseQuaternion, QvlQuaternion, QvlQuaternion) \
+    FN2(DotQuaternion, float, QvlQuaternion, QvlQuaternion) \
+    FN1(NormalizeQuaternion, QvlQuaternion, QvlQuaternion) \
+    FN3(NLerp, QvlQuaternion, QvlQuaternion, float, QvlQuaternion) \
+    FN3(Slerp, QvlQuaternion, QvlQuaternion, float, QvlQuaternion) \
+    FN1(QuaternionToMat4, QvlMat4, QvlQuaternion) \
+    FN2(QuaternionFromAxisAngle, QvlQuaternion, QvlVec3, float)
+
+QVL_REPLAY_FUNCTIONS(CALL0, CALL1, CALL2, CALL3, CALL4, CALL6)
 
 #define W(T) ((unsigned)(sizeof(T) / 4))
 #define ENTRY0(N, R) {"QVL_" #N, 0, W(R), call_##N, 0},
@@ -144,90 +148,7 @@ CALL2(QuaternionFromAxisAngle, QvlQuaternion, QvlVec3, float)
 #define ENTRY6(N, R, A, B, C, D, E, F) {"QVL_" #N, W(A) + W(B) + W(C) + W(D) + W(E) + W(F), W(R), call_##N, 0},
 
 static struct entry functions[] = {
-    ENTRY1(SinF, float, float)
-    ENTRY1(CosF, float, float)
-    ENTRY1(TanF, float, float)
-    ENTRY1(ACosF, float, float)
-    ENTRY1(ATanF, float, float)
-    ENTRY1(ExpF, float, float)
-    ENTRY1(LogF, float, float)
-    ENTRY1(ToRadians, float, float)
-    ENTRY1(SquareRootF, float, float)
-    ENTRY1(RSquareRootF, float, float)
-    ENTRY2(Power, float, float, int32_t)
-    ENTRY2(PowerF, float, float, float)
-    ENTRY3(Lerp, float, float, float, float)
-    ENTRY3(Clamp, float, float, float, float)
-    ENTRY2(Vec2, QvlVec2, float, float)
-    ENTRY2(Vec2i, QvlVec2, int32_t, int32_t)
-    ENTRY3(Vec3, QvlVec3, float, float, float)
-    ENTRY3(Vec3i, QvlVec3, int32_t, int32_t, int32_t)
-    ENTRY4(Vec4, QvlVec4, float, float, float, float)
-    ENTRY4(Vec4i, QvlVec4, int32_t, int32_t, int32_t, int32_t)
-    ENTRY2(Vec4v, QvlVec4, QvlVec3, float)
-    ENTRY2(AddVec2, QvlVec2, QvlVec2, QvlVec2)
-    ENTRY2(AddVec3, QvlVec3, QvlVec3, QvlVec3)
-    ENTRY2(AddVec4, QvlVec4, QvlVec4, QvlVec4)
-    ENTRY2(SubtractVec2, QvlVec2, QvlVec2, QvlVec2)
-    ENTRY2(SubtractVec3, QvlVec3, QvlVec3, QvlVec3)
-    ENTRY2(SubtractVec4, QvlVec4, QvlVec4, QvlVec4)
-    ENTRY2(MultiplyVec2, QvlVec2, QvlVec2, QvlVec2)
-    ENTRY2(MultiplyVec3, QvlVec3, QvlVec3, QvlVec3)
-    ENTRY2(MultiplyVec4, QvlVec4, QvlVec4, QvlVec4)
-    ENTRY2(MultiplyVec2f, QvlVec2, QvlVec2, float)
-    ENTRY2(MultiplyVec3f, QvlVec3, QvlVec3, float)
-    ENTRY2(MultiplyVec4f, QvlVec4, QvlVec4, float)
-    ENTRY2(DivideVec2, QvlVec2, QvlVec2, QvlVec2)
-    ENTRY2(DivideVec3, QvlVec3, QvlVec3, QvlVec3)
-    ENTRY2(DivideVec4, QvlVec4, QvlVec4, QvlVec4)
-    ENTRY2(DivideVec2f, QvlVec2, QvlVec2, float)
-    ENTRY2(DivideVec3f, QvlVec3, QvlVec3, float)
-    ENTRY2(DivideVec4f, QvlVec4, QvlVec4, float)
-    ENTRY2(EqualsVec2, QvlBool, QvlVec2, QvlVec2)
-    ENTRY2(EqualsVec3, QvlBool, QvlVec3, QvlVec3)
-    ENTRY2(EqualsVec4, QvlBool, QvlVec4, QvlVec4)
-    ENTRY2(DotVec2, float, QvlVec2, QvlVec2)
-    ENTRY2(DotVec3, float, QvlVec3, QvlVec3)
-    ENTRY2(DotVec4, float, QvlVec4, QvlVec4)
-    ENTRY2(Cross, QvlVec3, QvlVec3, QvlVec3)
-    ENTRY1(LengthSquaredVec2, float, QvlVec2)
-    ENTRY1(LengthSquaredVec3, float, QvlVec3)
-    ENTRY1(LengthSquaredVec4, float, QvlVec4)
-    ENTRY1(LengthVec2, float, QvlVec2)
-    ENTRY1(LengthVec3, float, QvlVec3)
-    ENTRY1(LengthVec4, float, QvlVec4)
-    ENTRY1(NormalizeVec2, QvlVec2, QvlVec2)
-    ENTRY1(NormalizeVec3, QvlVec3, QvlVec3)
-    ENTRY1(NormalizeVec4, QvlVec4, QvlVec4)
-    ENTRY0(Mat4, QvlMat4)
-    ENTRY1(Mat4d, QvlMat4, float)
-    ENTRY2(AddMat4, QvlMat4, QvlMat4, QvlMat4)
-    ENTRY2(SubtractMat4, QvlMat4, QvlMat4, QvlMat4)
-    ENTRY2(MultiplyMat4, QvlMat4, QvlMat4, QvlMat4)
-    ENTRY2(MultiplyMat4f, QvlMat4, QvlMat4, float)
-    ENTRY2(MultiplyMat4ByVec4, QvlVec4, QvlMat4, QvlVec4)
-    ENTRY2(DivideMat4f, QvlMat4, QvlMat4, float)
-    ENTRY1(Transpose, QvlMat4, QvlMat4)
-    ENTRY6(Orthographic, QvlMat4, float, float, float, float, float, float)
-    ENTRY4(Perspective, QvlMat4, float, float, float, float)
-    ENTRY1(Translate, QvlMat4, QvlVec3)
-    ENTRY2(Rotate, QvlMat4, float, QvlVec3)
-    ENTRY1(Scale, QvlMat4, QvlVec3)
-    ENTRY3(LookAt, QvlMat4, QvlVec3, QvlVec3, QvlVec3)
-    ENTRY4(Quaternion, QvlQuaternion, float, float, float, float)
-    ENTRY1(QuaternionV4, QvlQuaternion, QvlVec4)
-    ENTRY2(AddQuaternion, QvlQuaternion, QvlQuaternion, QvlQuaternion)
-    ENTRY2(SubtractQuaternion, QvlQuaternion, QvlQuaternion, QvlQuaternion)
-    ENTRY2(MultiplyQuaternion, QvlQuaternion, QvlQuaternion, QvlQuaternion)
-    ENTRY2(MultiplyQuaternionF, QvlQuaternion, QvlQuaternion, float)
-    ENTRY2(DivideQuaternionF, QvlQuaternion, QvlQuaternion, float)
-    ENTRY1(InverseQuaternion, QvlQuaternion, QvlQuaternion)
-    ENTRY2(DotQuaternion, float, QvlQuaternion, QvlQuaternion)
-    ENTRY1(NormalizeQuaternion, QvlQuaternion, QvlQuaternion)
-    ENTRY3(NLerp, QvlQuaternion, QvlQuaternion, float, QvlQuaternion)
-    ENTRY3(Slerp, QvlQuaternion, QvlQuaternion, float, QvlQuaternion)
-    ENTRY1(QuaternionToMat4, QvlMat4, QvlQuaternion)
-    ENTRY2(QuaternionFromAxisAngle, QvlQuaternion, QvlVec3, float)
+    QVL_REPLAY_FUNCTIONS(ENTRY0, ENTRY1, ENTRY2, ENTRY3, ENTRY4, ENTRY6)
 };
 
 #define FUNCTION_COUNT (sizeof functions / sizeof functions[0])
