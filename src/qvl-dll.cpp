@@ -13,8 +13,9 @@
 //
 // Layout: the scalar functions; then every other function as a plain formula (namespace
 // plain, the readable reference); then the same formulas with SSE2, several lanes at a time
-// (namespace simd), each lane doing exactly the plain formula's operations in its order; and
-// last the exported definitions, which pick one of the two.
+// (namespace simd), each lane doing exactly the plain formula's operations in its order; then
+// the hottest of them with NEON for aarch64 (namespace neon), under the same rule; and last
+// the exported definitions, which pick one of them.
 
 #include "qvl.h"
 
@@ -27,6 +28,14 @@
 #  include <emmintrin.h>
 #else
 #  define QVL_SSE2 0
+#endif
+// NEON is the baseline of aarch64: its versions of the hottest functions (namespace neon) are
+// used there unless the portable build is asked for.
+#if !defined(QVL_SCALAR) && defined(__aarch64__) && defined(__ARM_NEON)
+#  define QVL_NEON 1
+#  include <arm_neon.h>
+#else
+#  define QVL_NEON 0
 #endif
 // x86-64 System V with GCC or Clang: records are received in their XMM registers (see the
 // exported functions at the end).
@@ -1118,10 +1127,132 @@ inline V QuaternionFromAxisAngle(V Axis, float Angle)
 #endif
 
 // ============================================================================================
+// NEON: the hottest formulas, four lanes at a time (aarch64)
+// ============================================================================================
+// The same rule as the SSE2 versions: every lane performs exactly the plain formula's
+// operations in its order, each rounded on its own. Products and sums are separate fmul and
+// fadd instructions, never a multiply-accumulate (vfmaq_f32, or vmlaq_f32, which some
+// compilers fuse): a fused product skips the product's rounding. Nothing sums across lanes
+// (no pairwise or horizontal adds), as that would reorder a sum. A sign is flipped by an
+// exclusive or of the sign bit, on the rounded operand or product, as with xorps.
+//
+// On aarch64 a QvlMat4 (not a homogeneous aggregate: sixteen members) travels in memory both
+// ways, and a QvlVec4 or QvlQuaternion in four S registers, one component each. Only the
+// functions that gain from whole vectors have a NEON version: the matrix product, matrix x
+// vector, the transpose and the Hamilton product. A component-wise operation on records in
+// S registers would spend more instructions gathering and scattering lanes than it saves.
+
+#if QVL_NEON
+namespace neon {
+
+typedef float32x4_t V;
+
+// +0.0f in every lane. A float literal: the build follows the caller's rounding mode
+// (-frounding-math), so an integer literal would be converted at run time.
+inline V Zero() { return vdupq_n_f32(0.0f); }
+inline V Vec(float X, float Y, float Z, float W)
+{
+    return vsetq_lane_f32(W, vsetq_lane_f32(Z, vsetq_lane_f32(Y, vdupq_n_f32(X), 1), 2), 3);
+}
+const uint32_t S = 0x80000000u; // the sign bit of a float
+inline uint32x4_t Bits(uint32_t A, uint32_t B, uint32_t C, uint32_t D)
+{
+    const uint32_t Lanes[4] = {A, B, C, D};
+    return vld1q_u32(Lanes);
+}
+// Flips the sign of the lanes whose mask word is S: bits, not arithmetic.
+inline V FlipSigns(V A, uint32x4_t Mask)
+{
+    return vreinterpretq_f32_u32(veorq_u32(vreinterpretq_u32_f32(A), Mask));
+}
+
+// A column of a QvlMat4, which has only the alignment of a float; ld1/st1 need no more.
+inline V Col(const QvlMat4& A, int C) { return vld1q_f32(&A.Columns[C][0]); }
+inline void SetCol(QvlMat4& A, int C, V X) { vst1q_f32(&A.Columns[C][0], X); }
+
+// Matrix x column: lane r is ((((+0 + M[0][r] x v0) + M[1][r] x v1) + M[2][r] x v2) +
+// M[3][r] x v3), each column of M times one broadcast component, k = 0..3. The leading +0
+// is a real addition: it turns an all -0 sum into +0.
+inline V Apply(const QvlMat4& M, float V0, float V1, float V2, float V3)
+{
+    V Sum = Zero();
+    Sum = vaddq_f32(Sum, vmulq_f32(Col(M, 0), vdupq_n_f32(V0)));
+    Sum = vaddq_f32(Sum, vmulq_f32(Col(M, 1), vdupq_n_f32(V1)));
+    Sum = vaddq_f32(Sum, vmulq_f32(Col(M, 2), vdupq_n_f32(V2)));
+    Sum = vaddq_f32(Sum, vmulq_f32(Col(M, 3), vdupq_n_f32(V3)));
+    return Sum;
+}
+
+// Column c of Left x Right is Left applied to column c of Right, stored as soon as it is made.
+inline QvlMat4 MultiplyMat4(const QvlMat4& L, const QvlMat4& R)
+{
+    QvlMat4 Result;
+    for (int C = 0; C < 4; ++C) {
+        SetCol(Result, C, Apply(L, R.Columns[C][0], R.Columns[C][1], R.Columns[C][2], R.Columns[C][3]));
+    }
+    return Result;
+}
+
+// ld4 de-interleaves the sixteen elements by fours: its first register holds element 0 of
+// every column (row 0), and so on; those rows are the transpose's columns. Moves bits only.
+inline QvlMat4 Transpose(const QvlMat4& M)
+{
+    const float32x4x4_t Rows = vld4q_f32(&M.Columns[0][0]);
+    QvlMat4 Result;
+    SetCol(Result, 0, Rows.val[0]);
+    SetCol(Result, 1, Rows.val[1]);
+    SetCol(Result, 2, Rows.val[2]);
+    SetCol(Result, 3, Rows.val[3]);
+    return Result;
+}
+
+// The Hamilton product as four columns: Left's X, Y, Z and W each times a permutation of
+// Right, with the signs of the formula, summed left to right:
+//   X = ((Lx Rw + Ly Rz) - Lz Ry) + Lw Rx
+//   Y = (((-Lx) Rz + Ly Rw) + Lz Rx) + Lw Ry
+//   Z = ((Lx Ry - Ly Rx) + Lz Rw) + Lw Rz
+//   W = (((-Lx) Rx - Ly Ry) - Lz Rz) + Lw Rw
+inline V MultiplyQuaternion(float Lx, float Ly, float Lz, float Lw, V R)
+{
+    const V Rzwxy = vextq_f32(R, R, 2);
+    const V Ryxwz = vrev64q_f32(R);
+    const V Rwzyx = vrev64q_f32(Rzwxy);
+    // The leading (-Lx) is negated before its product (the two differ under directed rounding);
+    // the later minus signs subtract a rounded product, so those lanes flip the product.
+    const V T0 = vmulq_f32(FlipSigns(vdupq_n_f32(Lx), Bits(0, S, 0, S)), Rwzyx);
+    const V T1 = FlipSigns(vmulq_f32(vdupq_n_f32(Ly), Rzwxy), Bits(0, 0, S, S));
+    const V T2 = FlipSigns(vmulq_f32(vdupq_n_f32(Lz), Ryxwz), Bits(S, 0, 0, S));
+    const V T3 = vmulq_f32(vdupq_n_f32(Lw), R);
+    return vaddq_f32(vaddq_f32(vaddq_f32(T0, T1), T2), T3);
+}
+
+// A four-float record from the lanes, for the functions that return one as a record.
+template <class Record> inline Record Store(V A)
+{
+    Record Result = {vgetq_lane_f32(A, 0), vgetq_lane_f32(A, 1), vgetq_lane_f32(A, 2),
+                     vgetq_lane_f32(A, 3)};
+    return Result;
+}
+// The same record as AAPCS64 returns it: component i in lane 0 of register Vi.
+inline float32x4x4_t Scatter(V A)
+{
+    float32x4x4_t Result;
+    Result.val[0] = A;
+    Result.val[1] = vdupq_laneq_f32(A, 1);
+    Result.val[2] = vdupq_laneq_f32(A, 2);
+    Result.val[3] = vdupq_laneq_f32(A, 3);
+    return Result;
+}
+
+} // namespace neon
+#endif
+
+// ============================================================================================
 // The exported functions
 // ============================================================================================
 // Each exported function below passes its operands to the SSE2 version or, in the portable
-// build (QVL_SCALAR, or a target without SSE2), to the plain one.
+// build (QVL_SCALAR, or a target without SSE2), to the plain one; on aarch64 the few with a
+// NEON version pass them to that one, and the rest to the plain one.
 //
 // On x86-64 System V a QvlVec2 arrives in the low half of one XMM register, and a QvlVec3,
 // QvlVec4 or QvlQuaternion in the low halves of two (X Y | Z W); the same registers carry such
@@ -1243,6 +1374,40 @@ static inline __m128 qvl_load4(const QvlQuaternion& V) { return qvl_load(V.X, V.
 #  define QVL_BODY(Simd, Plain) { return Simd; }
 #else
 #  define QVL_BODY(Simd, Plain) { return Plain; }
+#endif
+// The same for the functions that also have a NEON version, which aarch64 uses.
+#if QVL_SSE2
+#  define QVL_BODY3(Simd, Neon, Plain) { return Simd; }
+#elif QVL_NEON
+#  define QVL_BODY3(Simd, Neon, Plain) { return Neon; }
+#else
+#  define QVL_BODY3(Simd, Neon, Plain) { return Plain; }
+#endif
+
+// aarch64 (AAPCS64) with GCC or Clang on ELF: a QvlVec4 or QvlQuaternion is a homogeneous
+// aggregate of four floats and arrives in four S registers, one component each; a result of
+// that type returns in S0-S3. Declared with record parameters, GCC moves the components
+// through general registers and back on every call. So the NEON functions that take or return
+// such a record are, as on x86-64, aliases of hidden definitions whose parameters are those
+// very registers (four floats per record; a QvlMat4 stays a pointer to the caller's copy) and
+// whose result is four vectors, of which the caller reads lane 0 of V0-V3: the same calling
+// convention, bit for bit.
+#if QVL_NEON && defined(__ELF__) && (defined(__GNUC__) || defined(__clang__))
+#  define QVL_AAPCS_REGISTERS 1
+#  if defined(__clang__)
+#    define QVL_AAPCS_ATTRIBUTES __attribute__((visibility("hidden"), no_sanitize("function")))
+#  else
+// The alias and its target differ in type by design, and in nothing GCC could check.
+#    pragma GCC diagnostic ignored "-Wattribute-alias"
+#    pragma GCC diagnostic ignored "-Wmissing-attributes"
+#    define QVL_AAPCS_ATTRIBUTES __attribute__((visibility("hidden")))
+#  endif
+#  define QVL_DEFINE_AAPCS(Name, Result, Parameters, Registers)                              \
+      extern "C" QVL_AAPCS_ATTRIBUTES float32x4x4_t Name##_Registers Registers;                \
+      extern "C" QVL_API Result Name Parameters __attribute__((alias(#Name "_Registers")));    \
+      extern "C" QVL_AAPCS_ATTRIBUTES float32x4x4_t Name##_Registers Registers
+#else
+#  define QVL_AAPCS_REGISTERS 0
 #endif
 
 // --- Vector constructors --------------------------------------------------------------------
@@ -1398,15 +1563,25 @@ QVL_BODY(simd::EachElement<simd::Add>(Left, Right), plain::AddMat4(Left, Right))
 QVL_DEFINE(QvlMat4, QVL_SubtractMat4, (QvlMat4 Left, QvlMat4 Right), (QvlMat4 Left, QvlMat4 Right))
 QVL_BODY(simd::EachElement<simd::Sub>(Left, Right), plain::SubtractMat4(Left, Right))
 QVL_DEFINE(QvlMat4, QVL_MultiplyMat4, (QvlMat4 Left, QvlMat4 Right), (QvlMat4 Left, QvlMat4 Right))
-QVL_BODY(simd::MultiplyMat4(Left, Right), plain::MultiplyMat4(Left, Right))
+QVL_BODY3(simd::MultiplyMat4(Left, Right), neon::MultiplyMat4(Left, Right), plain::MultiplyMat4(Left, Right))
 QVL_DEFINE(QvlMat4, QVL_MultiplyMat4f, (QvlMat4 Matrix, float Scalar), (QvlMat4 Matrix, float Scalar))
 QVL_BODY(simd::EachElement<simd::Mul>(Matrix, Scalar), plain::MultiplyMat4f(Matrix, Scalar))
+#if QVL_AAPCS_REGISTERS
+QVL_DEFINE_AAPCS(QVL_MultiplyMat4ByVec4, QvlVec4, (QvlMat4 Matrix, QvlVec4 Vector),
+                 (const QvlMat4& Matrix, float X, float Y, float Z, float W))
+{
+    return neon::Scatter(neon::Apply(Matrix, X, Y, Z, W));
+}
+#else
 QVL_DEFINE(QvlVec4, QVL_MultiplyMat4ByVec4, (QvlMat4 Matrix, QvlVec4 Vector), (QvlMat4 Matrix, QVL_REG4(Vector)))
-QVL_BODY(QVL_OUT4(simd::Apply(Matrix, QVL_IN4(Vector))), plain::MultiplyMat4ByVec4(Matrix, Vector))
+QVL_BODY3(QVL_OUT4(simd::Apply(Matrix, QVL_IN4(Vector))),
+          neon::Store<QvlVec4>(neon::Apply(Matrix, Vector.X, Vector.Y, Vector.Z, Vector.W)),
+          plain::MultiplyMat4ByVec4(Matrix, Vector))
+#endif
 QVL_DEFINE(QvlMat4, QVL_DivideMat4f, (QvlMat4 Matrix, float Scalar), (QvlMat4 Matrix, float Scalar))
 QVL_BODY(simd::EachElement<simd::Div>(Matrix, Scalar), plain::DivideMat4f(Matrix, Scalar))
 QVL_DEFINE(QvlMat4, QVL_Transpose, (QvlMat4 Matrix), (QvlMat4 Matrix))
-QVL_BODY(simd::Transpose(Matrix), plain::Transpose(Matrix))
+QVL_BODY3(simd::Transpose(Matrix), neon::Transpose(Matrix), plain::Transpose(Matrix))
 
 // --- Projections and transforms -------------------------------------------------------------
 
@@ -1437,11 +1612,6 @@ QVL_BODY(QVL_OUTQ(simd::Vec(X, Y, Z, W)), plain::Quaternion(X, Y, Z, W))
 QVL_DEFINE(QvlQuaternion, QVL_QuaternionV4, (QvlVec4 Vector), (QVL_REG4(Vector)))
 QVL_BODY(QVL_OUTQ(QVL_IN4(Vector)), plain::QuaternionV4(Vector))
 
-#define QVL_QUATERNION_PAIR(Op, Expression)                                                     \
-    QVL_DEFINE(QvlQuaternion, QVL_##Op##Quaternion, (QvlQuaternion Left, QvlQuaternion Right), \
-               (QVL_REG4(Left), QVL_REG4(Right)))                                              \
-    QVL_BODY(QVL_OUTQ(Expression), plain::Op##Quaternion(Left, Right))
-
 #define QVL_QUATERNION_HALVES(Op, Intrinsic)                                                    \
     QVL_DEFINE(QvlQuaternion, QVL_##Op##Quaternion, (QvlQuaternion Left, QvlQuaternion Right), \
                (QVL_REG4(Left), QVL_REG4(Right)))                                              \
@@ -1449,7 +1619,20 @@ QVL_BODY(QVL_OUTQ(QVL_IN4(Vector)), plain::QuaternionV4(Vector))
 
 QVL_QUATERNION_HALVES(Add, _mm_add_ps)
 QVL_QUATERNION_HALVES(Subtract, _mm_sub_ps)
-QVL_QUATERNION_PAIR(Multiply, simd::MultiplyQuaternion(QVL_LO(Left), QVL_HI(Left), QVL_INQ(Right)))
+#if QVL_AAPCS_REGISTERS
+QVL_DEFINE_AAPCS(QVL_MultiplyQuaternion, QvlQuaternion, (QvlQuaternion Left, QvlQuaternion Right),
+                 (float Lx, float Ly, float Lz, float Lw, float Rx, float Ry, float Rz, float Rw))
+{
+    return neon::Scatter(neon::MultiplyQuaternion(Lx, Ly, Lz, Lw, neon::Vec(Rx, Ry, Rz, Rw)));
+}
+#else
+QVL_DEFINE(QvlQuaternion, QVL_MultiplyQuaternion, (QvlQuaternion Left, QvlQuaternion Right),
+           (QVL_REG4(Left), QVL_REG4(Right)))
+QVL_BODY3(QVL_OUTQ(simd::MultiplyQuaternion(QVL_LO(Left), QVL_HI(Left), QVL_INQ(Right))),
+          neon::Store<QvlQuaternion>(neon::MultiplyQuaternion(
+              Left.X, Left.Y, Left.Z, Left.W, neon::Vec(Right.X, Right.Y, Right.Z, Right.W))),
+          plain::MultiplyQuaternion(Left, Right))
+#endif
 
 QVL_DEFINE(QvlQuaternion, QVL_MultiplyQuaternionF, (QvlQuaternion Left, float Scalar), (QVL_REG4(Left), float Scalar))
 QVL_BODY(QVL_HALVEWISE_SCALAR(_mm_mul_ps, Left, Scalar), plain::MultiplyQuaternionF(Left, Scalar))
