@@ -85,9 +85,9 @@ template <class Case> struct Data {
     }
 };
 
-constexpr int Impls = 4;
-constexpr bench::Impl Order[Impls] = {bench::Impl::Qvl, bench::Impl::Cglm, bench::Impl::Glm,
-                                      bench::Impl::Floor};
+constexpr int MaxImpls = 5;
+constexpr bench::Impl Order[MaxImpls] = {bench::Impl::Qvl, bench::Impl::Cglm, bench::Impl::Glm,
+                                         bench::Impl::Floor, bench::Impl::Move};
 
 template <class Case, bench::Impl I, bool Chain> void Pass(Data<Case>& D, uint32_t Zero)
 {
@@ -99,19 +99,22 @@ template <class Case, bench::Impl I, bool Chain> void Pass(Data<Case>& D, uint32
     benchmark::ClobberMemory();
 }
 
-// One benchmark per case and kind runs the four implementations' passes by turns within every
-// iteration (in a rotating order), so that all four see the same machine: on a shared, noisy
+// One benchmark per case and kind runs the implementations' passes by turns within every
+// iteration (in a rotating order), so that all of them see the same machine: on a shared, noisy
 // host the ratios between them hold far better than between separately timed benchmarks.
 template <class Case, bool Chain> void Measure(benchmark::State& State)
 {
     static Data<Case> D;
     const uint32_t Zero = OpaqueZero;
     using PassFunction = void (*)(Data<Case>&, uint32_t);
-    const PassFunction Passes[Impls] = {
+    // The move floor exists only for the cases that move a matrix; it is the last entry.
+    constexpr int Impls = bench::HasMove<Case>::Value ? 5 : 4;
+    PassFunction Passes[MaxImpls] = {
         Pass<Case, bench::Impl::Qvl, Chain>, Pass<Case, bench::Impl::Cglm, Chain>,
-        Pass<Case, bench::Impl::Glm, Chain>, Pass<Case, bench::Impl::Floor, Chain>};
-    double Ticks[Impls] = {};
-    long long CycleTotal[Impls] = {};
+        Pass<Case, bench::Impl::Glm, Chain>, Pass<Case, bench::Impl::Floor, Chain>, nullptr};
+    if constexpr (bench::HasMove<Case>::Value) Passes[4] = Pass<Case, bench::Impl::Move, Chain>;
+    double Ticks[MaxImpls] = {};
+    long long CycleTotal[MaxImpls] = {};
     bool HaveCycles = true;
     int Turn = 0;
     for (auto _ : State) {

@@ -2,7 +2,9 @@
 //   qvl   - libqvl.so, called through its PLT exactly as a user program calls it;
 //   cglm  - cglm's compiled library (the glmc_ functions of libcglm.so), pointer-based;
 //   glm   - GLM, header-only, inlined into the benchmark loop;
-//   floor - libqvl_bench_floor.so: QVL's signatures with bodies that only return.
+//   floor - libqvl_bench_floor.so: QVL's signatures with bodies that only return;
+//   move  - the same library, for the operations that pass or return a QvlMat4: bodies that
+//           load the matrix arguments and store the matrix result, and compute nothing.
 //
 // Every case has an input record In and an output record Out (QVL records, 16-byte aligned
 // where cglm's aligned loads need it), a generator of realistic inputs, and one function per
@@ -123,6 +125,7 @@ struct MultiplyMat4 {
     static void Make(Rng& G, In& X) { X.L = Transform(G); X.R = Transform(G); }
     static void Qvl(const In& X, Out& Y) { Y.R = QVL_MultiplyMat4(X.L, X.R); }
     static void Floor(const In& X, Out& Y) { Y.R = FLOOR_MultiplyMat4(X.L, X.R); }
+    static void Move(const In& X, Out& Y) { Y.R = MOVE_MultiplyMat4(X.L, X.R); }
     static void Cglm(const In& X, Out& Y) { glmc_mat4_mul(P(X.L), P(X.R), P(Y.R)); }
     static void Glm(const In& X, Out& Y) { Y.R = Q(G(X.L) * G(X.R)); }
 };
@@ -139,6 +142,7 @@ struct MultiplyMat4ByVec4 {
     }
     static void Qvl(const In& X, Out& Y) { Y.R = QVL_MultiplyMat4ByVec4(X.M, X.V); }
     static void Floor(const In& X, Out& Y) { Y.R = FLOOR_MultiplyMat4ByVec4(X.M, X.V); }
+    static void Move(const In& X, Out& Y) { Y.R = MOVE_MultiplyMat4ByVec4(X.M, X.V); }
     static void Cglm(const In& X, Out& Y) { glmc_mat4_mulv(P(X.M), P(X.V), P(Y.R)); }
     static void Glm(const In& X, Out& Y) { Y.R = Q(G(X.M) * G(X.V)); }
 };
@@ -150,6 +154,7 @@ struct Transpose {
     static void Make(Rng& G, In& X) { X.M = Transform(G); }
     static void Qvl(const In& X, Out& Y) { Y.R = QVL_Transpose(X.M); }
     static void Floor(const In& X, Out& Y) { Y.R = FLOOR_Transpose(X.M); }
+    static void Move(const In& X, Out& Y) { Y.R = MOVE_Transpose(X.M); }
     static void Cglm(const In& X, Out& Y) { glmc_mat4_transpose_to(P(X.M), P(Y.R)); }
     static void Glm(const In& X, Out& Y) { Y.R = Q(glm::transpose(G(X.M))); }
 };
@@ -161,6 +166,7 @@ struct Mat4d { // cglm has no diagonal constructor: its identity stands in
     static void Make(Rng& G, In& X) { X.D = G.Uniform(0.5f, 2.0f); }
     static void Qvl(const In& X, Out& Y) { Y.R = QVL_Mat4d(X.D); }
     static void Floor(const In& X, Out& Y) { Y.R = FLOOR_Mat4d(X.D); }
+    static void Move(const In& X, Out& Y) { Y.R = MOVE_Mat4d(X.D); }
     static void Cglm(const In&, Out& Y) { glmc_mat4_identity(P(Y.R)); }
     static void Glm(const In& X, Out& Y) { Y.R = Q(glm::mat4(X.D)); }
 };
@@ -332,18 +338,29 @@ template <class F> void ForEachCase(F&& Fn)
     Fn(Rotate{});
 }
 
-enum class Impl { Qvl, Cglm, Glm, Floor };
+enum class Impl { Qvl, Cglm, Glm, Floor, Move };
 constexpr const char* ImplName(Impl I)
 {
-    return I == Impl::Qvl ? "qvl" : I == Impl::Cglm ? "cglm" : I == Impl::Glm ? "glm" : "floor";
+    return I == Impl::Qvl    ? "qvl"
+           : I == Impl::Cglm ? "cglm"
+           : I == Impl::Glm  ? "glm"
+           : I == Impl::Floor ? "floor"
+                              : "move";
 }
+
+// Whether a case has a move floor (a static member function Move).
+template <class Case, class = void> struct HasMove { static constexpr bool Value = false; };
+template <class Case> struct HasMove<Case, decltype(void(&Case::Move))> {
+    static constexpr bool Value = true;
+};
 
 template <class Case, Impl I> inline void Run(const typename Case::In& X, typename Case::Out& Y)
 {
     if constexpr (I == Impl::Qvl) Case::Qvl(X, Y);
     else if constexpr (I == Impl::Cglm) Case::Cglm(X, Y);
     else if constexpr (I == Impl::Glm) Case::Glm(X, Y);
-    else Case::Floor(X, Y);
+    else if constexpr (I == Impl::Floor) Case::Floor(X, Y);
+    else Case::Move(X, Y);
 }
 
 // Number of independent inputs per pass: small enough that even the matrix cases (192 bytes

@@ -51,6 +51,7 @@ int main()
         CountOne<C, bench::Impl::Cglm>();
         CountOne<C, bench::Impl::Glm>();
         CountOne<C, bench::Impl::Floor>();
+        if constexpr (bench::HasMove<C>::Value) CountOne<C, bench::Impl::Move>();
     });
     return 0;
 }

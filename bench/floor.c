@@ -27,3 +27,26 @@ QvlMat4 FLOOR_QuaternionToMat4(QvlQuaternion Left) {}
 QvlMat4 FLOOR_LookAt(QvlVec3 Eye, QvlVec3 Center, QvlVec3 Up) {}
 QvlMat4 FLOOR_Perspective(float FOV, float AspectRatio, float Near, float Far) {}
 QvlMat4 FLOOR_Rotate(float Angle, QvlVec3 Axis) {}
+
+/* The move floors: every argument column read, every result column written, nothing computed. */
+QvlMat4 MOVE_MultiplyMat4(QvlMat4 Left, QvlMat4 Right)
+{
+    volatile float Sink = Right.Columns[3][3]; /* the right matrix is read too */
+    (void)Sink;
+    return Left;
+}
+QvlVec4 MOVE_MultiplyMat4ByVec4(QvlMat4 Matrix, QvlVec4 Vector)
+{
+    volatile float Sink = Matrix.Columns[3][3];
+    (void)Sink;
+    return Vector;
+}
+QvlMat4 MOVE_Transpose(QvlMat4 Matrix) { return Matrix; }
+QvlMat4 MOVE_Mat4d(float Diagonal)
+{
+    QvlMat4 Result;
+    int C, R;
+    for (C = 0; C < 4; ++C)
+        for (R = 0; R < 4; ++R) Result.Columns[C][R] = Diagonal;
+    return Result;
+}

@@ -22,6 +22,9 @@ CASES = [
     "LookAt", "Perspective", "Rotate",
 ]
 IMPLS = ["qvl", "cglm", "glm", "floor"]
+# Measured only for the operations that pass or return a QvlMat4.
+MOVE = "move"
+MATRIX_CASES = ["MultiplyMat4", "MultiplyMat4ByVec4", "Transpose", "Mat4d"]
 
 # (case, reference, limit, strict): qvl's throughput per item divided by the reference's must
 # be at most the limit (below it when strict).
@@ -89,7 +92,7 @@ class Run:
         for bench in entries:
             self.repetitions = max(self.repetitions, int(bench.get("repetitions", 1)))
             kind, case = bench.get("run_name", bench["name"]).split("/")[:2]
-            for impl in IMPLS:
+            for impl in IMPLS + [MOVE]:
                 if impl in bench:
                     self.values[(kind, case, impl)] = bench[impl]
                 if impl + "_cycles" in bench:
@@ -131,12 +134,12 @@ def ratio(a, b):
 def table_rows(run, counts):
     rows = []
     for case in CASES:
-        t = {i: run.get("Throughput", case, i) for i in IMPLS}
+        t = {i: run.get("Throughput", case, i) for i in IMPLS + [MOVE]}
         lat = {i: run.get("Latency", case, i) for i in IMPLS}
         ins = {i: counts.get(f"{case}/{i}") for i in IMPLS} if counts else {}
-        rows.append([case] + [fmt(t[i]) for i in IMPLS] +
+        rows.append([case] + [fmt(t[i]) for i in IMPLS + [MOVE]] +
                     [fmt(ratio(t["qvl"], t["cglm"]), 2), fmt(ratio(t["qvl"], t["floor"]), 2),
-                     fmt(ratio(t["qvl"], t["glm"]), 2)] +
+                     fmt(ratio(t["qvl"], t[MOVE]), 2), fmt(ratio(t["qvl"], t["glm"]), 2)] +
                     [fmt(lat[i]) for i in ("qvl", "cglm", "floor")] +
                     [fmt(ins.get(i), 1) for i in ("qvl", "cglm", "glm", "floor")])
     return rows
@@ -144,8 +147,8 @@ def table_rows(run, counts):
 
 def headers(run):
     u = run.unit
-    return (["Operation", f"qvl ({u})", "cglm", "GLM", "floor", "qvl/cglm", "qvl/floor",
-             "qvl/GLM", "latency qvl", "latency cglm", "latency floor",
+    return (["Operation", f"qvl ({u})", "cglm", "GLM", "floor", "move", "qvl/cglm", "qvl/floor",
+             "qvl/move", "qvl/GLM", "latency qvl", "latency cglm", "latency floor",
              "instr qvl", "instr cglm", "instr GLM", "instr floor"])
 
 
@@ -180,7 +183,8 @@ def judge(run):
 def draw_svg(runs, path):
     """One panel per run, side by side: throughput per item of each implementation."""
     series = [("QVL (libqvl.so)", "qvl", "#1f6feb"), ("cglm (libcglm.so)", "cglm", "#d1495b"),
-              ("GLM (inline)", "glm", "#edae49"), ("ABI floor", "floor", "#8d8d8d")]
+              ("GLM (inline)", "glm", "#edae49"), ("ABI floor", "floor", "#8d8d8d"),
+              ("move floor (matrices)", MOVE, "#c4c4c4")]
     bar, gap, label_w, panel_w, pad = 8, 8, 140, 400, 20
     group_h = bar * len(series) + gap
     top = 78
@@ -252,12 +256,16 @@ def main():
     counts = read_counts(args.counts) if args.counts else {}
     missing = [f"{k}/{c}/{i}" for k in ("Throughput", "Latency") for c in CASES for i in IMPLS
                if run.get(k, c, i) is None]
+    missing += [f"{k}/{c}/{MOVE}" for k in ("Throughput", "Latency") for c in MATRIX_CASES
+                if run.get(k, c, MOVE) is None]
     if missing:
         sys.exit("bench_report.py: missing results: " + ", ".join(missing))
 
     print(machine_description(run))
     print(f"Throughput: {run.unit} per item over {run.items} independent inputs; latency: per "
           f"item of a dependent chain; instr: instructions per item (callgrind, caller's loop included)")
+    print("floor: QVL's signatures with empty bodies; move: for the matrix operations, bodies that "
+          "only load the matrix arguments and store the matrix result")
     if not run.have_cycles:
         print("Core cycles: not offered by this kernel or hypervisor (perf_event); the time-stamp "
               "counter is shown instead")
