@@ -893,10 +893,10 @@ inline QvlMat4 Mat4() { return Columns(Zero(), Zero(), Zero(), Zero()); }
 
 inline QvlMat4 Mat4d(float Diagonal)
 {
-    // The diagonal value in every lane, each column keeping one of them: bits, not arithmetic.
-    const V D = Splat(Diagonal);
-    return Columns(_mm_and_ps(D, Bits(M, 0, 0, 0)), _mm_and_ps(D, Bits(0, M, 0, 0)),
-                   _mm_and_ps(D, Bits(0, 0, M, 0)), _mm_and_ps(D, Bits(0, 0, 0, M)));
+    // (d, 0, 0, 0), then the same lanes permuted into each column: bits, not arithmetic.
+    const V C0 = _mm_and_ps(Splat(Diagonal), Bits(M, 0, 0, 0));
+    return Columns(C0, Swizzle<_MM_SHUFFLE(1, 1, 0, 1)>(C0), Swizzle<_MM_SHUFFLE(1, 0, 1, 1)>(C0),
+                   Swizzle<_MM_SHUFFLE(0, 1, 1, 1)>(C0));
 }
 
 template <V (*Op)(V, V)> inline QvlMat4 EachElement(const QvlMat4& L, const QvlMat4& R)
@@ -924,6 +924,18 @@ inline V Apply(const QvlMat4& M, V Vector)
     Sum = _mm_add_ps(Sum, _mm_mul_ps(Col(M, 1), Lane<1>(Vector)));
     Sum = _mm_add_ps(Sum, _mm_mul_ps(Col(M, 2), Lane<2>(Vector)));
     Sum = _mm_add_ps(Sum, _mm_mul_ps(Col(M, 3), Lane<3>(Vector)));
+    return Sum;
+}
+
+// The same from a vector's two halves as it arrives in registers (X Y | Z W), so that the
+// halves need not be joined first.
+inline V Apply(const QvlMat4& M, V Lo, V Hi)
+{
+    V Sum = Zero();
+    Sum = _mm_add_ps(Sum, _mm_mul_ps(Col(M, 0), Lane<0>(Lo)));
+    Sum = _mm_add_ps(Sum, _mm_mul_ps(Col(M, 1), Lane<1>(Lo)));
+    Sum = _mm_add_ps(Sum, _mm_mul_ps(Col(M, 2), Lane<0>(Hi)));
+    Sum = _mm_add_ps(Sum, _mm_mul_ps(Col(M, 3), Lane<1>(Hi)));
     return Sum;
 }
 
@@ -1574,7 +1586,7 @@ QVL_DEFINE_AAPCS(QVL_MultiplyMat4ByVec4, QvlVec4, (QvlMat4 Matrix, QvlVec4 Vecto
 }
 #else
 QVL_DEFINE(QvlVec4, QVL_MultiplyMat4ByVec4, (QvlMat4 Matrix, QvlVec4 Vector), (QvlMat4 Matrix, QVL_REG4(Vector)))
-QVL_BODY3(QVL_OUT4(simd::Apply(Matrix, QVL_IN4(Vector))),
+QVL_BODY3(QVL_OUT4(simd::Apply(Matrix, QVL_LO(Vector), QVL_HI(Vector))),
           neon::Store<QvlVec4>(neon::Apply(Matrix, Vector.X, Vector.Y, Vector.Z, Vector.W)),
           plain::MultiplyMat4ByVec4(Matrix, Vector))
 #endif
