@@ -75,7 +75,7 @@ if [ "$smoke" -eq 1 ]; then
 else
   "${pin[@]}" "$build/bench/qvl_bench" --benchmark_min_time="$min_time" \
     --benchmark_repetitions="$repetitions" --benchmark_enable_random_interleaving=true \
-    --benchmark_report_aggregates_only=true --benchmark_out="$json" \
+    --benchmark_report_aggregates_only=false --benchmark_out="$json" \
     --benchmark_out_format=json >/dev/null
   dumps="$build/callgrind"
   rm -rf "$dumps" && mkdir -p "$dumps"

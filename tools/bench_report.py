@@ -1,6 +1,9 @@
 #!/usr/bin/env python3
 """Turns the benchmark results into the table, the verdict on each target and a chart.
 
+Ratios are the median over the repetitions of the ratio within each repetition, in which all
+implementations ran by turns (with a single repetition, the ratio of the two results).
+
   bench_report.py --json bench.json [--json other.json ...] [--counts counts.txt]
                   [--svg chart.svg] [--markdown table.md] [--smoke]
   bench_report.py --callgrind DIR --write-counts counts.txt
@@ -81,8 +84,15 @@ class Run:
         self.items = int(self.context.get("items_per_pass", "1024"))
         self.compiler = self.context.get("qvl_compiler", "?")
         self.values = {}
+        # Per (kind, case): the list of every repetition's results, impl -> per item.
+        self.samples = {}
         self.unit = "TSC ticks"
         self.repetitions = 1
+        for bench in data["benchmarks"]:
+            if bench.get("run_type") == "iteration" and int(bench.get("repetitions", 1)) > 1:
+                kind, case = bench.get("run_name", bench["name"]).split("/")[:2]
+                self.samples.setdefault((kind, case), []).append(
+                    {i: bench[i] for i in IMPLS + [MOVE] if i in bench})
         medians = [b for b in data["benchmarks"] if b.get("aggregate_name") == "median"]
         entries = medians if medians else [b for b in data["benchmarks"]
                                            if b.get("run_type", "iteration") == "iteration"]
@@ -100,6 +110,30 @@ class Run:
 
     def get(self, kind, case, impl):
         return self.values.get((kind, case, impl))
+
+    def ratio(self, kind, case, impl, ref):
+        """impl/ref: the median of the per-repetition ratios, else the ratio of the medians."""
+        spread = self.ratio_spread(kind, case, impl, ref)
+        if spread:
+            return spread[0]
+        return ratio(self.get(kind, case, impl), self.get(kind, case, ref))
+
+    def ratio_spread(self, kind, case, impl, ref):
+        """The median and quartiles of impl/ref over the repetitions, each ratio taken within
+        one repetition (where all implementations ran by turns); None without repetitions."""
+        ratios = sorted(s[impl] / s[ref] for s in self.samples.get((kind, case), [])
+                        if impl in s and ref in s and s[ref])
+        if len(ratios) < 2:
+            return None
+        return quantile(ratios, 0.5), quantile(ratios, 0.25), quantile(ratios, 0.75)
+
+
+def quantile(values, q):
+    """Linear interpolation between the closest ranks of sorted values."""
+    position = (len(values) - 1) * q
+    low = int(position)
+    high = min(low + 1, len(values) - 1)
+    return values[low] + (values[high] - values[low]) * (position - low)
 
 
 def machine_model():
@@ -120,7 +154,7 @@ def machine_description(run):
     ctx = run.context
     return (f"{model}, {ctx.get('num_cpus', '?')} CPUs at {ctx.get('mhz_per_cpu', '?')} MHz; "
             f"library built with {run.compiler}; {run.items} items per pass; "
-            f"medians of {run.repetitions} repetitions")
+            f"medians of {run.repetitions} repetitions; ratios: medians of the per-repetition ratios")
 
 
 def fmt(value, digits=1):
@@ -138,8 +172,8 @@ def table_rows(run, counts):
         lat = {i: run.get("Latency", case, i) for i in IMPLS}
         ins = {i: counts.get(f"{case}/{i}") for i in IMPLS} if counts else {}
         rows.append([case] + [fmt(t[i]) for i in IMPLS + [MOVE]] +
-                    [fmt(ratio(t["qvl"], t["cglm"]), 2), fmt(ratio(t["qvl"], t["floor"]), 2),
-                     fmt(ratio(t["qvl"], t[MOVE]), 2), fmt(ratio(t["qvl"], t["glm"]), 2)] +
+                    [fmt(run.ratio("Throughput", case, "qvl", ref), 2)
+                     for ref in ("cglm", "floor", MOVE, "glm")] +
                     [fmt(lat[i]) for i in ("qvl", "cglm", "floor")] +
                     [fmt(ins.get(i), 1) for i in ("qvl", "cglm", "glm", "floor")])
     return rows
@@ -169,15 +203,22 @@ def markdown_table(rows, head):
 
 
 def judge(run):
+    """Each target against the median of the per-repetition ratios (the ratio of the medians
+    where there are no repetitions), with the quartiles of those ratios."""
     verdicts = []
     for case, ref, limit, strict in TARGETS:
-        r = ratio(run.get("Throughput", case, "qvl"), run.get("Throughput", case, ref))
+        spread = run.ratio_spread("Throughput", case, "qvl", ref)
+        r, low, high = spread if spread else (run.ratio("Throughput", case, "qvl", ref), None, None)
         if r is None:
-            verdicts.append((case, ref, limit, strict, None, False))
+            verdicts.append((case, ref, limit, strict, None, False, None, None))
             continue
         met = r < limit if strict else r <= limit
-        verdicts.append((case, ref, limit, strict, r, met))
+        verdicts.append((case, ref, limit, strict, r, met, low, high))
     return verdicts
+
+
+def quartiles(low, high):
+    return "" if low is None else f"[{low:.2f}-{high:.2f}]"
 
 
 def draw_svg(runs, path):
@@ -283,11 +324,12 @@ def main():
         with open(args.markdown, "w", encoding="utf-8") as handle:
             handle.write(markdown_table(rows, head))
             if not args.smoke:
-                handle.write("\n| Target | qvl / reference | Verdict |\n|---|---:|---|\n")
-                for case, ref, limit, strict, r, met in judge(run):
+                handle.write("\n| Target | qvl / reference | quartiles | Verdict |\n"
+                             "|---|---:|---:|---|\n")
+                for case, ref, limit, strict, r, met, low, high in judge(run):
                     relation = "<" if strict else "≤"
                     handle.write(f"| `{case}` vs {ref} {relation} {limit} | {fmt(r, 2)} | "
-                                 f"{'met' if met else '**not met**'} |\n")
+                                 f"{quartiles(low, high)} | {'met' if met else '**not met**'} |\n")
     if args.svg:
         draw_svg(runs, args.svg)
 
@@ -296,10 +338,11 @@ def main():
         print("Smoke run: every benchmark ran; no timing is judged.")
         return 0
     verdicts = judge(run)
-    for case, ref, limit, strict, r, met in verdicts:
+    print("Targets: the median of the per-repetition ratios, [first-third quartile]")
+    for case, ref, limit, strict, r, met, low, high in verdicts:
         relation = "<" if strict else "<="
-        print(f"  {'met    ' if met else 'NOT MET'}  {case:<20} qvl/{ref:<5} = {fmt(r, 2):>5}  "
-              f"(target {relation} {limit})")
+        print(f"  {'met    ' if met else 'NOT MET'}  {case:<20} qvl/{ref:<5} = {fmt(r, 2):>5} "
+              f"{quartiles(low, high):<11}  (target {relation} {limit})")
     met_count = sum(1 for v in verdicts if v[5])
     print(f"{met_count} of {len(verdicts)} targets met")
     return 0
