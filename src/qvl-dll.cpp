@@ -976,11 +976,13 @@ inline V Identity(int C)
 inline QvlMat4 Perspective(float FOV, float AspectRatio, float Near, float Far)
 {
     const float HalfDegreesToRadians = 0x1.1df46ap-7f; // the float nearest pi/360
-    const float T = QVL_TanF(FOV * HalfDegreesToRadians);
     // The four quotients 1 / t, aspect / t, (n + f) / (n - f) and ((n + n) x f) / (n - f),
-    // each a true division, in one instruction.
-    const V Q = _mm_div_ps(Vec(1.0f, AspectRatio, Near + Far, (Near + Near) * Far),
-                           Vec(T, T, Near - Far, Near - Far));
+    // each a true division, in one instruction. Everything but t is ready before the tangent
+    // is called, so only two vectors wait across the call, not the three operands.
+    const V Dividends = Vec(1.0f, AspectRatio, Near + Far, (Near + Near) * Far);
+    const V Depth = Splat(Near - Far);
+    const V T = Splat(QVL_TanF(FOV * HalfDegreesToRadians));
+    const V Q = _mm_div_ps(Dividends, _mm_movelh_ps(T, Depth));
     const V Lane1 = Bits(0, M, 0, 0);
     const V Lane2 = Bits(0, 0, M, 0);
     return Columns(_mm_move_ss(Zero(), Q), _mm_and_ps(Q, Lane1),
