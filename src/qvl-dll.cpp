@@ -1547,16 +1547,20 @@ QVL_DEFINE(QvlVec3, QVL_NormalizeVec3, (QvlVec3 Vector), (QVL_REG3(Vector)))
     const __m128 Lo = QVL_LO(Vector);
     const __m128 Hi = QVL_HI(Vector);
     const __m128 Length = _mm_sqrt_ss(simd::Dot3(Lo, Hi, Lo, Hi));
-    // Without a branch: a branch between two results makes GCC merge them through memory.
-    // A zero length divides 1 by 1 instead and the mask then gives +0 in every lane, as the
-    // plain formula's early return does; any other length (NaN included) is used as it is.
-    const __m128 One = _mm_set_ss(1.0f);
-    const __m128 NonZero = _mm_cmpneq_ss(Length, simd::Zero());
-    const __m128 Divisor = _mm_or_ps(_mm_and_ps(NonZero, Length), _mm_andnot_ps(NonZero, One));
-    const __m128 Reciprocal = simd::Lane<0>(_mm_div_ss(One, Divisor));
-    const __m128 Keep = simd::Lane<0>(NonZero);
-    return QVL_OUT_HALVES3(_mm_and_ps(Keep, _mm_mul_ps(Reciprocal, Lo)),
-                           _mm_and_ps(Keep, _mm_mul_ps(Reciprocal, Hi)));
+    // A zero length (a predicted branch, off the chain) divides 1 by 1 and multiplies zeros,
+    // which gives +0 in every lane as the plain formula's early return does. The paths join
+    // before the arithmetic: with a return on each, GCC would merge the two results through
+    // memory.
+    __m128 Divisor = Length;
+    __m128 A = Lo;
+    __m128 B = Hi;
+    if (__builtin_expect(simd::First(Length) == 0.0f, 0)) {
+        Divisor = _mm_set_ss(1.0f);
+        A = simd::Zero();
+        B = simd::Zero();
+    }
+    const __m128 Reciprocal = simd::Lane<0>(_mm_div_ss(_mm_set_ss(1.0f), Divisor));
+    return QVL_OUT_HALVES3(_mm_mul_ps(Reciprocal, A), _mm_mul_ps(Reciprocal, B));
 #else
     return plain::NormalizeVec3(Vector);
 #endif
