@@ -852,12 +852,17 @@ inline V Cross(V L, V R)
     return Swizzle<_MM_SHUFFLE(3, 0, 2, 1)>(T);
 }
 
+// Whether a length (the root of a sum of squares, in lane 0) is zero. Squares are never -0 and
+// neither is a sum of them, so the length is zero exactly when its bits are: an integer test,
+// which both compilers branch on directly (a floating-point == must also rule out NaN).
+inline bool IsZeroLength(V Length) { return _mm_cvtsi128_si32(_mm_castps_si128(Length)) == 0; }
+
 // The normalisers: zero length gives all +0 (and nothing else is computed), otherwise every
 // lane times the one rounded reciprocal 1 / length.
 template <V (*Dot)(V, V)> inline V Normalize(V A)
 {
     const V Length = _mm_sqrt_ss(Dot(A, A));
-    if (__builtin_expect(First(Length) == 0.0f, 0)) {
+    if (__builtin_expect(IsZeroLength(Length), 0)) {
         return Zero();
     }
     const V Reciprocal = _mm_div_ss(_mm_set_ss(1.0f), Length);
@@ -1554,7 +1559,7 @@ QVL_DEFINE(QvlVec3, QVL_NormalizeVec3, (QvlVec3 Vector), (QVL_REG3(Vector)))
     __m128 Divisor = Length;
     __m128 A = Lo;
     __m128 B = Hi;
-    if (__builtin_expect(simd::First(Length) == 0.0f, 0)) {
+    if (__builtin_expect(simd::IsZeroLength(Length), 0)) {
         Divisor = _mm_set_ss(1.0f);
         A = simd::Zero();
         B = simd::Zero();
