@@ -6,10 +6,10 @@
  * return slot's address in %rdi and must hand it back in %rax; every other function
  * leaves its result registers as they are.
  */
-#define RETURN_ONLY(name) \
-    .globl name; .type name, @function; .p2align 4; name: ret; .size name, .-name
-#define RETURN_SLOT(name) \
-    .globl name; .type name, @function; .p2align 4; name: movq %rdi, %rax; ret; .size name, .-name
+#define FUNCTION(name) .globl name; .type name, @function; .p2align 4; name:
+#define END(name) .size name, .-name
+#define RETURN_ONLY(name) FUNCTION(name) ret; END(name)
+#define RETURN_SLOT(name) FUNCTION(name) movq %rdi, %rax; ret; END(name)
 
     .text
 RETURN_SLOT(FLOOR_MultiplyMat4)
@@ -33,54 +33,36 @@ RETURN_SLOT(FLOOR_Rotate)
  * per column; a QvlMat4 result goes to the slot at %rdi, one 16-byte store per column, as the
  * library writes it. Nothing is computed.
  */
-#define FUNCTION(name) .globl name; .type name, @function; .p2align 4; name:
-#define END(name) .size name, .-name
+/* Loads the matrix argument at offset from %rsp into four registers, one column each. */
+#define LOAD_MATRIX(offset, c0, c1, c2, c3) \
+    movups offset(%rsp), c0; movups offset+0x10(%rsp), c1; \
+    movups offset+0x20(%rsp), c2; movups offset+0x30(%rsp), c3
+/* Stores four columns into the result slot and hands its address back. */
+#define STORE_RESULT(c0, c1, c2, c3) \
+    movups c0, 0x00(%rdi); movups c1, 0x10(%rdi); movups c2, 0x20(%rdi); movups c3, 0x30(%rdi); \
+    movq %rdi, %rax
 
 FUNCTION(MOVE_MultiplyMat4)
-    movups 0x08(%rsp), %xmm0
-    movups 0x18(%rsp), %xmm1
-    movups 0x28(%rsp), %xmm2
-    movups 0x38(%rsp), %xmm3
-    movups 0x48(%rsp), %xmm4
-    movups 0x58(%rsp), %xmm5
-    movups 0x68(%rsp), %xmm6
-    movups 0x78(%rsp), %xmm7
-    movups %xmm4, 0x00(%rdi)
-    movups %xmm5, 0x10(%rdi)
-    movups %xmm6, 0x20(%rdi)
-    movups %xmm7, 0x30(%rdi)
-    movq %rdi, %rax
+    LOAD_MATRIX(0x08, %xmm0, %xmm1, %xmm2, %xmm3)
+    LOAD_MATRIX(0x48, %xmm4, %xmm5, %xmm6, %xmm7)
+    STORE_RESULT(%xmm4, %xmm5, %xmm6, %xmm7)
     ret
 END(MOVE_MultiplyMat4)
 
 /* The vector's halves stay in %xmm0:%xmm1 and return as the result. */
 FUNCTION(MOVE_MultiplyMat4ByVec4)
-    movups 0x08(%rsp), %xmm2
-    movups 0x18(%rsp), %xmm3
-    movups 0x28(%rsp), %xmm4
-    movups 0x38(%rsp), %xmm5
+    LOAD_MATRIX(0x08, %xmm2, %xmm3, %xmm4, %xmm5)
     ret
 END(MOVE_MultiplyMat4ByVec4)
 
 FUNCTION(MOVE_Transpose)
-    movups 0x08(%rsp), %xmm0
-    movups 0x18(%rsp), %xmm1
-    movups 0x28(%rsp), %xmm2
-    movups 0x38(%rsp), %xmm3
-    movups %xmm0, 0x00(%rdi)
-    movups %xmm1, 0x10(%rdi)
-    movups %xmm2, 0x20(%rdi)
-    movups %xmm3, 0x30(%rdi)
-    movq %rdi, %rax
+    LOAD_MATRIX(0x08, %xmm0, %xmm1, %xmm2, %xmm3)
+    STORE_RESULT(%xmm0, %xmm1, %xmm2, %xmm3)
     ret
 END(MOVE_Transpose)
 
 FUNCTION(MOVE_Mat4d)
-    movups %xmm0, 0x00(%rdi)
-    movups %xmm0, 0x10(%rdi)
-    movups %xmm0, 0x20(%rdi)
-    movups %xmm0, 0x30(%rdi)
-    movq %rdi, %rax
+    STORE_RESULT(%xmm0, %xmm0, %xmm0, %xmm0)
     ret
 END(MOVE_Mat4d)
 
