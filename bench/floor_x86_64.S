@@ -1,5 +1,6 @@
 /*
- * ABI floor for x86-64 System V: every function of floor.h is nothing but its return.
+ * ABI floor for x86-64 System V: every FLOOR_ function of floor.h is nothing but its return
+ * (the MOVE_ functions at the end only move their matrices).
  * Written in assembly because a C compiler may still materialise an unset record result
  * (GCC zeroes or even reloads it from the stack); here the bodies are exactly what the
  * calling convention requires and no more. A function with a QvlMat4 result gets its
