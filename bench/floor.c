@@ -28,7 +28,11 @@ QvlMat4 FLOOR_LookAt(QvlVec3 Eye, QvlVec3 Center, QvlVec3 Up) {}
 QvlMat4 FLOOR_Perspective(float FOV, float AspectRatio, float Near, float Far) {}
 QvlMat4 FLOOR_Rotate(float Angle, QvlVec3 Axis) {}
 
-/* The move floors: every argument column read, every result column written, nothing computed. */
+/*
+ * The move floors, as near as C gets: every result column is written and nothing is computed,
+ * but the compiler decides how much of a matrix argument it reads (here one element where the
+ * argument is not returned). floor_x86_64.S reads every column.
+ */
 QvlMat4 MOVE_MultiplyMat4(QvlMat4 Left, QvlMat4 Right)
 {
     volatile float Sink = Right.Columns[3][3]; /* the right matrix is read too */

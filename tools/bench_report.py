@@ -170,12 +170,12 @@ def table_rows(run, counts):
     for case in CASES:
         t = {i: run.get("Throughput", case, i) for i in IMPLS + [MOVE]}
         lat = {i: run.get("Latency", case, i) for i in IMPLS}
-        ins = {i: counts.get(f"{case}/{i}") for i in IMPLS} if counts else {}
+        ins = {i: counts.get(f"{case}/{i}") for i in IMPLS + [MOVE]} if counts else {}
         rows.append([case] + [fmt(t[i]) for i in IMPLS + [MOVE]] +
                     [fmt(run.ratio("Throughput", case, "qvl", ref), 2)
                      for ref in ("cglm", "floor", MOVE, "glm")] +
                     [fmt(lat[i]) for i in ("qvl", "cglm", "floor")] +
-                    [fmt(ins.get(i), 1) for i in ("qvl", "cglm", "glm", "floor")])
+                    [fmt(ins.get(i), 1) for i in ("qvl", "cglm", "glm", "floor", MOVE)])
     return rows
 
 
@@ -183,7 +183,7 @@ def headers(run):
     u = run.unit
     return (["Operation", f"qvl ({u})", "cglm", "GLM", "floor", "move", "qvl/cglm", "qvl/floor",
              "qvl/move", "qvl/GLM", "latency qvl", "latency cglm", "latency floor",
-             "instr qvl", "instr cglm", "instr GLM", "instr floor"])
+             "instr qvl", "instr cglm", "instr GLM", "instr floor", "instr move"])
 
 
 def print_table(rows, head):
