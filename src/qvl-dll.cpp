@@ -104,8 +104,8 @@ inline V FlipSigns(V A, V Mask) { return _mm_xor_ps(A, Mask); }
 
 // A column of a QvlMat4. A matrix has only the alignment of a float, and a caller (an FFI, a
 // hand-written thunk) may pass one from any address, so columns are always loaded unaligned.
-inline V Col(const QvlMat4& A, int C) { return _mm_loadu_ps(&A.Columns[C][0]); }
-inline void SetCol(QvlMat4& A, int C, V X) { _mm_storeu_ps(&A.Columns[C][0], X); }
+inline V Col(const QvlMat4 &A, int C) { return _mm_loadu_ps(&A.Columns[C][0]); }
+inline void SetCol(QvlMat4 &A, int C, V X) { _mm_storeu_ps(&A.Columns[C][0], X); }
 inline QvlMat4 Columns(V C0, V C1, V C2, V C3)
 {
     QvlMat4 Result; // every element written below, one column per store
@@ -170,8 +170,8 @@ inline V FlipSigns(V A, uint32x4_t Mask)
 }
 
 // A column of a QvlMat4, which has only the alignment of a float; ld1/st1 need no more.
-inline V Col(const QvlMat4& A, int C) { return vld1q_f32(&A.Columns[C][0]); }
-inline void SetCol(QvlMat4& A, int C, V X) { vst1q_f32(&A.Columns[C][0], X); }
+inline V Col(const QvlMat4 &A, int C) { return vld1q_f32(&A.Columns[C][0]); }
+inline void SetCol(QvlMat4 &A, int C, V X) { vst1q_f32(&A.Columns[C][0], X); }
 
 // A four-float record from the lanes, for the functions that return one as a record.
 template <class Record> inline Record Store(V A)
@@ -277,10 +277,10 @@ inline Halves Split(__m128 Value)
 }
 } // namespace abi
 
-#  define QVL_EXPORT(Result, Name, Parameters)                                                  \
-      extern "C" QVL_REGISTER_ATTRIBUTES abi::Registers<Result>::Type Name##_Registers Parameters; \
-      extern "C" QVL_API decltype(Name) Name __attribute__((alias(#Name "_Registers")));          \
-      extern "C" QVL_REGISTER_ATTRIBUTES abi::Registers<Result>::Type Name##_Registers Parameters
+#  define QVL_EXPORT(Result, Name, Parameters)                                                   \
+    extern "C" QVL_REGISTER_ATTRIBUTES abi::Registers<Result>::Type Name##_Registers Parameters; \
+    extern "C" QVL_API decltype(Name) Name __attribute__((alias(#Name "_Registers")));           \
+    extern "C" QVL_REGISTER_ATTRIBUTES abi::Registers<Result>::Type Name##_Registers Parameters
 
 #  define QVL_PARAM_VEC2(Name) __m128 Name
 #  define QVL_PARAM_VEC3(Name) __m128 Name##Lo, __m128 Name##Hi
@@ -308,8 +308,8 @@ inline Halves Split(__m128 Value)
 // A lane operation applied to a record (and a record or a float) as it arrives: on the two
 // halves as they came, without joining them.
 #  define QVL_EACH_LANE(Op, L, R) abi::Pair(Op(L##Lo, R##Lo), Op(L##Hi, R##Hi))
-#  define QVL_EACH_LANE_BY_FLOAT(Op, L, Scalar)                                                 \
-      abi::Pair(Op(L##Lo, _mm_set1_ps(Scalar)), Op(L##Hi, _mm_set1_ps(Scalar)))
+#  define QVL_EACH_LANE_BY_FLOAT(Op, L, Scalar) \
+    abi::Pair(Op(L##Lo, _mm_set1_ps(Scalar)), Op(L##Hi, _mm_set1_ps(Scalar)))
 
 #else
 
@@ -323,12 +323,12 @@ inline Halves Split(__m128 Value)
 #  if QVL_SSE2
 namespace abi {
 inline __m128 Load(float X, float Y, float Z, float W) { return _mm_setr_ps(X, Y, Z, W); }
-inline __m128 Load4(const QvlVec3& V) { return Load(V.X, V.Y, V.Z, 0.0f); }
-inline __m128 Load4(const QvlVec4& V) { return Load(V.X, V.Y, V.Z, V.W); }
-inline __m128 Load4(const QvlQuaternion& V) { return Load(V.X, V.Y, V.Z, V.W); }
-inline __m128 High(const QvlVec3& V) { return _mm_set_ss(V.Z); }
-inline __m128 High(const QvlVec4& V) { return Load(V.Z, V.W, 0.0f, 0.0f); }
-inline __m128 High(const QvlQuaternion& V) { return Load(V.Z, V.W, 0.0f, 0.0f); }
+inline __m128 Load4(const QvlVec3 &V) { return Load(V.X, V.Y, V.Z, 0.0f); }
+inline __m128 Load4(const QvlVec4 &V) { return Load(V.X, V.Y, V.Z, V.W); }
+inline __m128 Load4(const QvlQuaternion &V) { return Load(V.X, V.Y, V.Z, V.W); }
+inline __m128 High(const QvlVec3 &V) { return _mm_set_ss(V.Z); }
+inline __m128 High(const QvlVec4 &V) { return Load(V.Z, V.W, 0.0f, 0.0f); }
+inline __m128 High(const QvlQuaternion &V) { return Load(V.Z, V.W, 0.0f, 0.0f); }
 template <class Record> inline Record Store(__m128 Value)
 {
     float Lanes[4];
@@ -354,18 +354,18 @@ template <class Record> inline Record Store(__m128 Value)
 #    define QVL_OUTQ(Value) abi::Store<QvlQuaternion>(Value)
 #    define QVL_OUT_HALVES3(Lo, Hi) abi::Store<QvlVec3>(_mm_movelh_ps((Lo), (Hi)))
 #    define QVL_EACH_LANE(Op, L, R) abi::Store<decltype(L)>(Op(abi::Load4(L), abi::Load4(R)))
-#    define QVL_EACH_LANE_BY_FLOAT(Op, L, Scalar)                                               \
-        abi::Store<decltype(L)>(Op(abi::Load4(L), _mm_set1_ps(Scalar)))
+#    define QVL_EACH_LANE_BY_FLOAT(Op, L, Scalar) \
+      abi::Store<decltype(L)>(Op(abi::Load4(L), _mm_set1_ps(Scalar)))
 #  endif
 
 #endif
 
 #if QVL_AAPCS_REGISTERS
-#  define QVL_EXPORT_AAPCS(Result, Name, Parameters)                                            \
-      static_assert(sizeof(Result) == 4 * sizeof(float), "a record of four floats");             \
-      extern "C" QVL_REGISTER_ATTRIBUTES float32x4x4_t Name##_Registers Parameters;              \
-      extern "C" QVL_API decltype(Name) Name __attribute__((alias(#Name "_Registers")));          \
-      extern "C" QVL_REGISTER_ATTRIBUTES float32x4x4_t Name##_Registers Parameters
+#  define QVL_EXPORT_AAPCS(Result, Name, Parameters)                                   \
+    static_assert(sizeof(Result) == 4 * sizeof(float), "a record of four floats");     \
+    extern "C" QVL_REGISTER_ATTRIBUTES float32x4x4_t Name##_Registers Parameters;      \
+    extern "C" QVL_API decltype(Name) Name __attribute__((alias(#Name "_Registers"))); \
+    extern "C" QVL_REGISTER_ATTRIBUTES float32x4x4_t Name##_Registers Parameters
 #endif
 
 // ============================================================================================
@@ -409,8 +409,8 @@ extern "C" QVL_API float QVL_Power(float Base, int32_t Exponent)
     // A negative exponent raises the rounded reciprocal, it does not invert the power.
     float Multiplier = (Exponent >= 0) ? Base : 1.0f / Base;
     // The magnitude is taken as unsigned so that INT32_MIN (magnitude 2^31) is well defined.
-    uint32_t N = (Exponent >= 0) ? static_cast<uint32_t>(Exponent)
-                                 : 0u - static_cast<uint32_t>(Exponent);
+    uint32_t N =
+        (Exponent >= 0) ? static_cast<uint32_t>(Exponent) : 0u - static_cast<uint32_t>(Exponent);
     while (N != 0u) {
         if ((N & 1u) != 0u) {
             Result = Result * Multiplier;
@@ -520,8 +520,8 @@ inline QvlVec3 Vec3i(int32_t X, int32_t Y, int32_t Z)
 QVL_EXPORT(QvlVec3, QVL_Vec3i, (int32_t X, int32_t Y, int32_t Z))
 {
 #if QVL_SSE2
-    return QVL_OUT3(sse2::Vec(static_cast<float>(X), static_cast<float>(Y),
-                              static_cast<float>(Z), 0.0f));
+    return QVL_OUT3(
+        sse2::Vec(static_cast<float>(X), static_cast<float>(Y), static_cast<float>(Z), 0.0f));
 #else
     return plain::Vec3i(X, Y, Z);
 #endif
@@ -556,8 +556,8 @@ inline QvlVec4 Vec4i(int32_t X, int32_t Y, int32_t Z, int32_t W)
 QVL_EXPORT(QvlVec4, QVL_Vec4i, (int32_t X, int32_t Y, int32_t Z, int32_t W))
 {
 #if QVL_SSE2
-    return QVL_OUT4(sse2::Vec(static_cast<float>(X), static_cast<float>(Y),
-                              static_cast<float>(Z), static_cast<float>(W)));
+    return QVL_OUT4(sse2::Vec(static_cast<float>(X), static_cast<float>(Y), static_cast<float>(Z),
+                              static_cast<float>(W)));
 #else
     return plain::Vec4i(X, Y, Z, W);
 #endif
@@ -575,7 +575,8 @@ QVL_EXPORT(QvlVec4, QVL_Vec4v, (QVL_PARAM_VEC3(Vector), float W))
 {
 #if QVL_SSE2
     // Lanes 0-1 of the vector, then its lane 2 and W side by side.
-    return QVL_OUT4(_mm_shuffle_ps(QVL_IN3(Vector), _mm_unpackhi_ps(QVL_IN3(Vector), _mm_set1_ps(W)),
+    return QVL_OUT4(_mm_shuffle_ps(QVL_IN3(Vector),
+                                   _mm_unpackhi_ps(QVL_IN3(Vector), _mm_set1_ps(W)),
                                    _MM_SHUFFLE(1, 0, 1, 0)));
 #else
     return plain::Vec4v(Vector, W);
@@ -942,9 +943,9 @@ QVL_EXPORT(QvlBool, QVL_EqualsVec3, (QVL_PARAM_VEC3(Left), QVL_PARAM_VEC3(Right)
 namespace plain {
 inline QvlBool EqualsVec4(QvlVec4 Left, QvlVec4 Right)
 {
-    return (Left.X == Right.X && Left.Y == Right.Y && Left.Z == Right.Z && Left.W == Right.W)
-               ? 1
-               : 0;
+    const bool Equal =
+        Left.X == Right.X && Left.Y == Right.Y && Left.Z == Right.Z && Left.W == Right.W;
+    return Equal ? 1 : 0;
 }
 } // namespace plain
 QVL_EXPORT(QvlBool, QVL_EqualsVec4, (QVL_PARAM_VEC4(Left), QVL_PARAM_VEC4(Right)))
@@ -1357,12 +1358,12 @@ QVL_EXPORT(QvlMat4, QVL_Mat4d, (float Diagonal))
 // The element-wise operations: one rounded operation per element, column by column.
 #if QVL_SSE2
 namespace sse2 {
-template <V (*Op)(V, V)> inline QvlMat4 EachElement(const QvlMat4& L, const QvlMat4& R)
+template <V (*Op)(V, V)> inline QvlMat4 EachElement(const QvlMat4 &L, const QvlMat4 &R)
 {
     return Columns(Op(Col(L, 0), Col(R, 0)), Op(Col(L, 1), Col(R, 1)), Op(Col(L, 2), Col(R, 2)),
                    Op(Col(L, 3), Col(R, 3)));
 }
-template <V (*Op)(V, V)> inline QvlMat4 EachElement(const QvlMat4& L, float Scalar)
+template <V (*Op)(V, V)> inline QvlMat4 EachElement(const QvlMat4 &L, float Scalar)
 {
     const V K = Splat(Scalar);
     return Columns(Op(Col(L, 0), K), Op(Col(L, 1), K), Op(Col(L, 2), K), Op(Col(L, 3), K));
@@ -1376,7 +1377,7 @@ inline V Div(V A, V B) { return _mm_div_ps(A, B); }
 
 // QVL_AddMat4 - element-wise sum.
 namespace plain {
-inline QvlMat4 AddMat4(const QvlMat4& Left, const QvlMat4& Right)
+inline QvlMat4 AddMat4(const QvlMat4 &Left, const QvlMat4 &Right)
 {
     QvlMat4 Result = Mat4();
     for (int C = 0; C < 4; ++C) {
@@ -1398,7 +1399,7 @@ QVL_EXPORT(QvlMat4, QVL_AddMat4, (QvlMat4 Left, QvlMat4 Right))
 
 // QVL_SubtractMat4 - element-wise difference.
 namespace plain {
-inline QvlMat4 SubtractMat4(const QvlMat4& Left, const QvlMat4& Right)
+inline QvlMat4 SubtractMat4(const QvlMat4 &Left, const QvlMat4 &Right)
 {
     QvlMat4 Result = Mat4();
     for (int C = 0; C < 4; ++C) {
@@ -1421,7 +1422,7 @@ QVL_EXPORT(QvlMat4, QVL_SubtractMat4, (QvlMat4 Left, QvlMat4 Right))
 // QVL_MultiplyMat4ByVec4 - Matrix x Vector, each row summed from +0.0f in k order. (Before
 // the matrix product, which is built from it.)
 namespace plain {
-inline QvlVec4 MultiplyMat4ByVec4(const QvlMat4& Matrix, QvlVec4 Vector)
+inline QvlVec4 MultiplyMat4ByVec4(const QvlMat4 &Matrix, QvlVec4 Vector)
 {
     // Component r is row r of Matrix times Vector, summed from +0.0f in k order.
     const float V[4] = {Vector.X, Vector.Y, Vector.Z, Vector.W};
@@ -1442,7 +1443,7 @@ namespace sse2 {
 // Lane r is ((((+0 + M[0][r] x v0) + M[1][r] x v1) + M[2][r] x v2) + M[3][r] x v3), so each
 // column of M times one broadcast component, k = 0..3. The leading +0 is a real addition: it
 // turns an all -0 sum into +0.
-inline V Apply(const QvlMat4& M, V Vector)
+inline V Apply(const QvlMat4 &M, V Vector)
 {
     V Sum = Zero();
     Sum = _mm_add_ps(Sum, _mm_mul_ps(Col(M, 0), Lane<0>(Vector)));
@@ -1453,7 +1454,7 @@ inline V Apply(const QvlMat4& M, V Vector)
 }
 // The same from a vector's two halves as it arrives in registers (X Y | Z W), so that the
 // halves need not be joined first.
-inline V Apply(const QvlMat4& M, V Lo, V Hi)
+inline V Apply(const QvlMat4 &M, V Lo, V Hi)
 {
     V Sum = Zero();
     Sum = _mm_add_ps(Sum, _mm_mul_ps(Col(M, 0), Lane<0>(Lo)));
@@ -1467,7 +1468,7 @@ inline V Apply(const QvlMat4& M, V Lo, V Hi)
 #if QVL_NEON
 namespace neon {
 // The same sums as the SSE2 version: each column of M times one broadcast component.
-inline V Apply(const QvlMat4& M, float V0, float V1, float V2, float V3)
+inline V Apply(const QvlMat4 &M, float V0, float V1, float V2, float V3)
 {
     V Sum = Zero();
     Sum = vaddq_f32(Sum, vmulq_f32(Col(M, 0), vdupq_n_f32(V0)));
@@ -1480,7 +1481,7 @@ inline V Apply(const QvlMat4& M, float V0, float V1, float V2, float V3)
 #endif
 #if QVL_AAPCS_REGISTERS
 QVL_EXPORT_AAPCS(QvlVec4, QVL_MultiplyMat4ByVec4,
-                 (const QvlMat4& Matrix, float X, float Y, float Z, float W))
+                 (const QvlMat4 &Matrix, float X, float Y, float Z, float W))
 {
     return neon::Scatter(neon::Apply(Matrix, X, Y, Z, W));
 }
@@ -1499,7 +1500,7 @@ QVL_EXPORT(QvlVec4, QVL_MultiplyMat4ByVec4, (QvlMat4 Matrix, QVL_PARAM_VEC4(Vect
 
 // QVL_MultiplyMat4 - Left x Right (Right applies first), each element summed from +0.0f.
 namespace plain {
-inline QvlMat4 MultiplyMat4(const QvlMat4& Left, const QvlMat4& Right)
+inline QvlMat4 MultiplyMat4(const QvlMat4 &Left, const QvlMat4 &Right)
 {
     // Row r of Left times column c of Right, summed from +0.0f in k order. The +0.0f start is
     // what turns four -0 products into +0, so it is part of the result, not an initialiser.
@@ -1519,7 +1520,7 @@ inline QvlMat4 MultiplyMat4(const QvlMat4& Left, const QvlMat4& Right)
 #if QVL_SSE2
 namespace sse2 {
 // Column c of Left x Right is Left applied to column c of Right.
-inline QvlMat4 MultiplyMat4(const QvlMat4& L, const QvlMat4& R)
+inline QvlMat4 MultiplyMat4(const QvlMat4 &L, const QvlMat4 &R)
 {
     // Each column stored as soon as it is made, which keeps the registers it needs few.
     QvlMat4 Result;
@@ -1534,11 +1535,12 @@ inline QvlMat4 MultiplyMat4(const QvlMat4& L, const QvlMat4& R)
 #if QVL_NEON
 namespace neon {
 // Column c of Left x Right is Left applied to column c of Right, stored as soon as it is made.
-inline QvlMat4 MultiplyMat4(const QvlMat4& L, const QvlMat4& R)
+inline QvlMat4 MultiplyMat4(const QvlMat4 &L, const QvlMat4 &R)
 {
     QvlMat4 Result;
     for (int C = 0; C < 4; ++C) {
-        SetCol(Result, C, Apply(L, R.Columns[C][0], R.Columns[C][1], R.Columns[C][2], R.Columns[C][3]));
+        SetCol(Result, C,
+               Apply(L, R.Columns[C][0], R.Columns[C][1], R.Columns[C][2], R.Columns[C][3]));
     }
     return Result;
 }
@@ -1557,7 +1559,7 @@ QVL_EXPORT(QvlMat4, QVL_MultiplyMat4, (QvlMat4 Left, QvlMat4 Right))
 
 // QVL_MultiplyMat4f - every element times one float.
 namespace plain {
-inline QvlMat4 MultiplyMat4f(const QvlMat4& Matrix, float Scalar)
+inline QvlMat4 MultiplyMat4f(const QvlMat4 &Matrix, float Scalar)
 {
     QvlMat4 Result = Mat4();
     for (int C = 0; C < 4; ++C) {
@@ -1579,7 +1581,7 @@ QVL_EXPORT(QvlMat4, QVL_MultiplyMat4f, (QvlMat4 Matrix, float Scalar))
 
 // QVL_DivideMat4f - every element divided by one float.
 namespace plain {
-inline QvlMat4 DivideMat4f(const QvlMat4& Matrix, float Scalar)
+inline QvlMat4 DivideMat4f(const QvlMat4 &Matrix, float Scalar)
 {
     // Sixteen true divisions: 5 / 3 is 1.6666666f, where 5 x (1 / 3) would be 1.6666667f.
     QvlMat4 Result = Mat4();
@@ -1602,7 +1604,7 @@ QVL_EXPORT(QvlMat4, QVL_DivideMat4f, (QvlMat4 Matrix, float Scalar))
 
 // QVL_Transpose - rows become columns (bits only).
 namespace plain {
-inline QvlMat4 Transpose(const QvlMat4& Matrix)
+inline QvlMat4 Transpose(const QvlMat4 &Matrix)
 {
     QvlMat4 Result = Mat4();
     for (int C = 0; C < 4; ++C) {
@@ -1615,7 +1617,7 @@ inline QvlMat4 Transpose(const QvlMat4& Matrix)
 } // namespace plain
 #if QVL_SSE2
 namespace sse2 {
-inline QvlMat4 Transpose(const QvlMat4& M)
+inline QvlMat4 Transpose(const QvlMat4 &M)
 {
     const V A = _mm_unpacklo_ps(Col(M, 0), Col(M, 1)); // m00 m10 m01 m11
     const V B = _mm_unpacklo_ps(Col(M, 2), Col(M, 3)); // m20 m30 m21 m31
@@ -1630,7 +1632,7 @@ inline QvlMat4 Transpose(const QvlMat4& M)
 namespace neon {
 // ld4 de-interleaves the sixteen elements by fours: its first register holds element 0 of
 // every column (row 0), and so on; those rows are the transpose's columns. Moves bits only.
-inline QvlMat4 Transpose(const QvlMat4& M)
+inline QvlMat4 Transpose(const QvlMat4 &M)
 {
     const float32x4x4_t Rows = vld4q_f32(&M.Columns[0][0]);
     QvlMat4 Result;
@@ -1660,8 +1662,7 @@ QVL_EXPORT(QvlMat4, QVL_Transpose, (QvlMat4 Matrix))
 
 // QVL_Orthographic - the box [Left, Right] x [Bottom, Top] x [-Near, -Far] onto the clip cube.
 namespace plain {
-inline QvlMat4 Orthographic(float Left, float Right, float Bottom, float Top, float Near,
-                            float Far)
+inline QvlMat4 Orthographic(float Left, float Right, float Bottom, float Top, float Near, float Far)
 {
     // Each element is one division of its own; the operand order of every difference fixes
     // the signs, down to the -0.0f translations of a symmetric box.
@@ -1801,15 +1802,15 @@ inline QvlMat4 Rotate(float Angle, V Axis)
     // so only it and the sine wait in memory across them, not the products made from it.
     const V N = Normalize<Dot3>(Axis); // (x, y, z); zero for a zero axis
     const V K = Splat(1.0f - Cosine);
-    const V Ns = _mm_mul_ps(N, Splat(Sine));                           // (x s, y s, z s, .)
+    const V Ns = _mm_mul_ps(N, Splat(Sine)); // (x s, y s, z s, .)
     const V Cs = _mm_set1_ps(Cosine);
     const V Q = _mm_shuffle_ps(Ns, _mm_shuffle_ps(Ns, Cs, _MM_SHUFFLE(0, 0, 2, 2)),
-                               _MM_SHUFFLE(2, 0, 1, 0));               // (x s, y s, z s, c)
+                               _MM_SHUFFLE(2, 0, 1, 0)); // (x s, y s, z s, c)
     // Column j holds (a x b) x k for the axis times its j-th component, plus the cosine on
     // the diagonal or plus/minus the third component times the sine.
     const V Keep = Bits(M, M, M, 0);
     const V A0 = FlipSigns(Swizzle<_MM_SHUFFLE(0, 1, 2, 3)>(Q), Bits(0, 0, S, 0)); // ( c,  zs, -ys)
-    const V A1 = FlipSigns(Swizzle<_MM_SHUFFLE(0, 0, 3, 2)>(Q), Bits(S, 0, 0, 0)); // (-zs,  c,   xs)
+    const V A1 = FlipSigns(Swizzle<_MM_SHUFFLE(0, 0, 3, 2)>(Q), Bits(S, 0, 0, 0)); // (-zs,  c, xs)
     const V A2 = FlipSigns(Swizzle<_MM_SHUFFLE(0, 3, 0, 1)>(Q), Bits(0, S, 0, 0)); // ( ys, -xs,  c)
     const V C0 = _mm_add_ps(_mm_mul_ps(_mm_mul_ps(N, Lane<0>(N)), K), A0);
     const V C1 = _mm_add_ps(_mm_mul_ps(_mm_mul_ps(N, Lane<1>(N)), K), A1);
@@ -1899,12 +1900,14 @@ inline QvlMat4 LookAt(V Eye, V Center, V Up)
     const V Col2 = _mm_movelh_ps(C, D);     // sz uz fz 0
     // The three dot products with Eye side by side: lane r is ((a_r x ex + b_r x ey) + c_r x ez),
     // the same sum as QVL_DotVec3 of that direction with Eye. S and U's are then negated.
-    const V Dots = _mm_add_ps(_mm_add_ps(_mm_mul_ps(Col0, Lane<0>(Eye)), _mm_mul_ps(Col1, Lane<1>(Eye))),
-                              _mm_mul_ps(Col2, Lane<2>(Eye)));
+    const V Dots =
+        _mm_add_ps(_mm_add_ps(_mm_mul_ps(Col0, Lane<0>(Eye)), _mm_mul_ps(Col1, Lane<1>(Eye))),
+                   _mm_mul_ps(Col2, Lane<2>(Eye)));
     const V NegateF = Bits(0, 0, S, 0);
-    const V Col3 = _mm_or_ps(_mm_and_ps(FlipSigns(Dots, Bits(S, S, 0, 0)), Bits(M, M, M, 0)),
-                             Identity(3));
-    return Columns(FlipSigns(Col0, NegateF), FlipSigns(Col1, NegateF), FlipSigns(Col2, NegateF), Col3);
+    const V Col3 =
+        _mm_or_ps(_mm_and_ps(FlipSigns(Dots, Bits(S, S, 0, 0)), Bits(M, M, M, 0)), Identity(3));
+    return Columns(FlipSigns(Col0, NegateF), FlipSigns(Col1, NegateF), FlipSigns(Col2, NegateF),
+                   Col3);
 }
 } // namespace sse2
 #endif
@@ -1959,8 +1962,7 @@ QVL_EXPORT(QvlQuaternion, QVL_QuaternionV4, (QVL_PARAM_VEC4(Vector)))
 namespace plain {
 inline QvlQuaternion AddQuaternion(QvlQuaternion Left, QvlQuaternion Right)
 {
-    QvlQuaternion Result = {Left.X + Right.X, Left.Y + Right.Y, Left.Z + Right.Z,
-                            Left.W + Right.W};
+    QvlQuaternion Result = {Left.X + Right.X, Left.Y + Right.Y, Left.Z + Right.Z, Left.W + Right.W};
     return Result;
 }
 } // namespace plain
@@ -1977,8 +1979,7 @@ QVL_EXPORT(QvlQuaternion, QVL_AddQuaternion, (QVL_PARAM_QUAT(Left), QVL_PARAM_QU
 namespace plain {
 inline QvlQuaternion SubtractQuaternion(QvlQuaternion Left, QvlQuaternion Right)
 {
-    QvlQuaternion Result = {Left.X - Right.X, Left.Y - Right.Y, Left.Z - Right.Z,
-                            Left.W - Right.W};
+    QvlQuaternion Result = {Left.X - Right.X, Left.Y - Right.Y, Left.Z - Right.Z, Left.W - Right.W};
     return Result;
 }
 } // namespace plain
@@ -2018,9 +2019,12 @@ namespace sse2 {
 // Left's components come from its two halves (X Y | Z W), so Left need not be joined first.
 inline V MultiplyQuaternion(V Llo, V Lhi, V R)
 {
-    const V T0 = _mm_mul_ps(FlipSigns(Lane<0>(Llo), Bits(0, S, 0, S)), Swizzle<_MM_SHUFFLE(0, 1, 2, 3)>(R));
-    const V T1 = FlipSigns(_mm_mul_ps(Lane<1>(Llo), Swizzle<_MM_SHUFFLE(1, 0, 3, 2)>(R)), Bits(0, 0, S, S));
-    const V T2 = FlipSigns(_mm_mul_ps(Lane<0>(Lhi), Swizzle<_MM_SHUFFLE(2, 3, 0, 1)>(R)), Bits(S, 0, 0, S));
+    const V T0 =
+        _mm_mul_ps(FlipSigns(Lane<0>(Llo), Bits(0, S, 0, S)), Swizzle<_MM_SHUFFLE(0, 1, 2, 3)>(R));
+    const V T1 =
+        FlipSigns(_mm_mul_ps(Lane<1>(Llo), Swizzle<_MM_SHUFFLE(1, 0, 3, 2)>(R)), Bits(0, 0, S, S));
+    const V T2 =
+        FlipSigns(_mm_mul_ps(Lane<0>(Lhi), Swizzle<_MM_SHUFFLE(2, 3, 0, 1)>(R)), Bits(S, 0, 0, S));
     const V T3 = _mm_mul_ps(Lane<1>(Lhi), R);
     return _mm_add_ps(_mm_add_ps(_mm_add_ps(T0, T1), T2), T3);
 }
@@ -2164,8 +2168,9 @@ inline V NormalizeQuaternion(V Q) { return _mm_div_ps(Q, Lane<0>(_mm_sqrt_ss(Dot
 QVL_EXPORT(QvlQuaternion, QVL_NormalizeQuaternion, (QVL_PARAM_QUAT(Left)))
 {
 #if QVL_SSE2
-    return QVL_OUTQ(_mm_div_ps(QVL_INQ(Left), sse2::Lane<0>(_mm_sqrt_ss(sse2::Dot4(
-                                                   QVL_LO(Left), QVL_HI(Left), QVL_LO(Left), QVL_HI(Left))))));
+    return QVL_OUTQ(_mm_div_ps(QVL_INQ(Left),
+                               sse2::Lane<0>(_mm_sqrt_ss(sse2::Dot4(QVL_LO(Left), QVL_HI(Left),
+                                                                    QVL_LO(Left), QVL_HI(Left))))));
 #else
     return plain::NormalizeQuaternion(Left);
 #endif
@@ -2219,8 +2224,8 @@ inline QvlQuaternion Slerp(QvlQuaternion Left, float Time, QvlQuaternion Right)
     const float S1 = QVL_SinF((1.0f - Time) * Angle);
     const float S2 = QVL_SinF(Time * Angle);
     const float Reciprocal = 1.0f / QVL_SinF(Angle); // one rounded reciprocal, then multiplies
-    const QvlQuaternion Sum = AddQuaternion(MultiplyQuaternionF(Left, S1),
-                                            MultiplyQuaternionF(Right, S2));
+    const QvlQuaternion Sum =
+        AddQuaternion(MultiplyQuaternionF(Left, S1), MultiplyQuaternionF(Right, S2));
     return MultiplyQuaternionF(Sum, Reciprocal);
 }
 } // namespace plain
@@ -2279,25 +2284,26 @@ inline QvlMat4 QuaternionToMat4(QvlQuaternion Left)
 namespace sse2 {
 inline QvlMat4 QuaternionToMat4(V Q)
 {
-    const V U = NormalizeQuaternion(Q);                                    // x y z w
-    const V Squares = _mm_mul_ps(U, U);                                   // XX YY ZZ .
-    const V Mixed = _mm_mul_ps(U, Swizzle<_MM_SHUFFLE(3, 0, 2, 1)>(U)); // XY YZ ZX .
+    const V U = NormalizeQuaternion(Q);                                           // x y z w
+    const V Squares = _mm_mul_ps(U, U);                                           // XX YY ZZ .
+    const V Mixed = _mm_mul_ps(U, Swizzle<_MM_SHUFFLE(3, 0, 2, 1)>(U));           // XY YZ ZX .
     const V WTimes = _mm_mul_ps(Lane<3>(U), Swizzle<_MM_SHUFFLE(3, 1, 0, 2)>(U)); // WZ WX WY .
     const V Two = Splat(2.0f);
     // Diagonal (R00, R11, R22) = 1 - 2 (YY + ZZ, XX + ZZ, XX + YY).
     const V Diagonal = _mm_sub_ps(
-        Splat(1.0f),
-        _mm_mul_ps(Two, _mm_add_ps(Swizzle<_MM_SHUFFLE(3, 0, 0, 1)>(Squares),
-                                   Swizzle<_MM_SHUFFLE(3, 1, 2, 2)>(Squares))));
-    const V Plus = _mm_mul_ps(Two, _mm_add_ps(Mixed, WTimes));  // R01 R12 R20: 2(XY+WZ) 2(YZ+WX) 2(XZ+WY)
-    const V Minus = _mm_mul_ps(Two, _mm_sub_ps(Mixed, WTimes)); // R10 R21 R02: 2(XY-WZ) 2(YZ-WX) 2(XZ-WY)
+        Splat(1.0f), _mm_mul_ps(Two, _mm_add_ps(Swizzle<_MM_SHUFFLE(3, 0, 0, 1)>(Squares),
+                                                Swizzle<_MM_SHUFFLE(3, 1, 2, 2)>(Squares))));
+    const V Plus =
+        _mm_mul_ps(Two, _mm_add_ps(Mixed, WTimes)); // R01 R12 R20: 2(XY+WZ) 2(YZ+WX) 2(XZ+WY)
+    const V Minus =
+        _mm_mul_ps(Two, _mm_sub_ps(Mixed, WTimes)); // R10 R21 R02: 2(XY-WZ) 2(YZ-WX) 2(XZ-WY)
     const V Z = Zero();
-    const V X0 = _mm_shuffle_ps(Diagonal, Plus, _MM_SHUFFLE(0, 0, 0, 0)); // R00 R00 R01 R01
-    const V Y0 = _mm_shuffle_ps(Minus, Z, _MM_SHUFFLE(0, 0, 2, 2));       // R02 R02 0 0
+    const V X0 = _mm_shuffle_ps(Diagonal, Plus, _MM_SHUFFLE(0, 0, 0, 0));  // R00 R00 R01 R01
+    const V Y0 = _mm_shuffle_ps(Minus, Z, _MM_SHUFFLE(0, 0, 2, 2));        // R02 R02 0 0
     const V X1 = _mm_shuffle_ps(Minus, Diagonal, _MM_SHUFFLE(1, 1, 0, 0)); // R10 R10 R11 R11
-    const V Y1 = _mm_shuffle_ps(Plus, Z, _MM_SHUFFLE(0, 0, 1, 1));        // R12 R12 0 0
-    const V X2 = _mm_shuffle_ps(Plus, Minus, _MM_SHUFFLE(1, 1, 2, 2));    // R20 R20 R21 R21
-    const V Y2 = _mm_shuffle_ps(Diagonal, Z, _MM_SHUFFLE(0, 0, 2, 2));    // R22 R22 0 0
+    const V Y1 = _mm_shuffle_ps(Plus, Z, _MM_SHUFFLE(0, 0, 1, 1));         // R12 R12 0 0
+    const V X2 = _mm_shuffle_ps(Plus, Minus, _MM_SHUFFLE(1, 1, 2, 2));     // R20 R20 R21 R21
+    const V Y2 = _mm_shuffle_ps(Diagonal, Z, _MM_SHUFFLE(0, 0, 2, 2));     // R22 R22 0 0
     return Columns(_mm_shuffle_ps(X0, Y0, _MM_SHUFFLE(2, 0, 2, 0)),
                    _mm_shuffle_ps(X1, Y1, _MM_SHUFFLE(2, 0, 2, 0)),
                    _mm_shuffle_ps(X2, Y2, _MM_SHUFFLE(2, 0, 2, 0)), Identity(3));
