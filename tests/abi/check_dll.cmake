@@ -6,6 +6,7 @@
 #      run-time, no GCC run-time and no thread library DLL has to travel with it.
 # The imported functions are listed: the mingw-w64 start-up code brings a few of its own
 # (critical sections, _initterm, calloc/free for its exit table, ...) besides the math.
+# EXPORTS holds one name a line; the configure step writes it from src/qvl-functions.def.
 # Usage: cmake -DLIBRARY=... -DIMPORT_LIBRARY=... -DOBJDUMP=... -DNM=... -DEXPORTS=... -P check_dll.cmake
 cmake_minimum_required(VERSION 3.25)
 foreach(var LIBRARY IMPORT_LIBRARY OBJDUMP NM EXPORTS)

@@ -2,6 +2,7 @@
 #   1. the dynamic symbol table defines exactly the names listed in EXPORTS, and nothing else;
 #   2. the only shared libraries it needs are the C math library and the C library;
 #   3. the only outside functions it refers to are the eight C math functions it wraps.
+# EXPORTS holds one name a line; the configure step writes it from src/qvl-functions.def.
 # Usage: cmake -DLIBRARY=... -DNM=... -DREADELF=... -DEXPORTS=... -P check_library.cmake
 cmake_minimum_required(VERSION 3.25)
 foreach(var LIBRARY NM READELF EXPORTS)

@@ -82,6 +82,12 @@ template <class R, class... A> void CallOnWords(R (*Function)(A...), const uint3
     std::memcpy(Out, &Result, sizeof Result);
 }
 
+// The number of exported functions: the entries of the one list, src/qvl-functions.def.
+constexpr std::size_t FunctionCount = 0
+#define QVL_FUNCTION(Family, Result, Name) +1
+#include "qvl-functions.def"
+    ;
+
 struct ReferenceEntry {
     std::string Name;   // the exported name, QVL_...
     Signature Sig;
@@ -89,7 +95,7 @@ struct ReferenceEntry {
     Invoker Call;
 };
 
-// All 84 functions of the model, in the order of functions.def.
+// Every listed function's model, in the list's order.
 const std::vector<ReferenceEntry> &ReferenceCatalogue();
 
 // Bit-exact agreement of two results: equal words, except that where the bits may come from

@@ -50,13 +50,14 @@ struct LibraryEntry {
     Invoker Call;
 };
 
+// The library's functions, as the one list gives them.
 const std::vector<LibraryEntry> &LibraryCatalogue()
 {
     static const std::vector<LibraryEntry> Catalogue = {
-#define QVL_FUNCTION(Name, Model, Copy) \
-    {"QVL_" #Name, SignatureOf(&QVL_##Name), [](const uint32_t *In, uint32_t *Out) { CallOnWords(&QVL_##Name, In, Out); }},
-#include "functions.def"
-#undef QVL_FUNCTION
+#define QVL_FUNCTION(Family, Result, Name) \
+  {#Name, SignatureOf(&Name),              \
+   [](const uint32_t *In, uint32_t *Out) { CallOnWords(&Name, In, Out); }},
+#include "qvl-functions.def"
     };
     return Catalogue;
 }
@@ -160,8 +161,9 @@ int Run(const Options &Opt)
 {
     const std::vector<ReferenceEntry> &Models = ReferenceCatalogue();
     const std::vector<LibraryEntry> &Library = LibraryCatalogue();
-    if (Models.size() != 84 || Library.size() != Models.size()) {
-        std::printf("catalogue holds %zu model and %zu library functions, not 84\n", Models.size(), Library.size());
+    if (Models.size() != FunctionCount || Library.size() != FunctionCount) {
+        std::printf("catalogue holds %zu model and %zu library functions, not %zu\n", Models.size(),
+                    Library.size(), FunctionCount);
         return 1;
     }
     if (std::fegetround() != FE_TONEAREST) {

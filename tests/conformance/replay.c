@@ -31,124 +31,79 @@ struct entry {
     int seen;
 };
 
-/* One caller per function: arguments unpacked from words in declared order, result packed. */
-#define TAKE(T, v) T v; memcpy(&v, in, sizeof v); in += sizeof v / 4;
-#define GIVE(R, call) R r_ = call; memcpy(out, &r_, sizeof r_);
-#define CALL0(N, R) \
-    static void call_##N(const uint32_t *in, uint32_t *out) { (void)in; { GIVE(R, QVL_##N()) } }
-#define CALL1(N, R, A) \
-    static void call_##N(const uint32_t *in, uint32_t *out) { TAKE(A, a) { GIVE(R, QVL_##N(a)) } }
-#define CALL2(N, R, A, B) \
-    static void call_##N(const uint32_t *in, uint32_t *out) { TAKE(A, a) TAKE(B, b) { GIVE(R, QVL_##N(a, b)) } }
-#define CALL3(N, R, A, B, C) \
-    static void call_##N(const uint32_t *in, uint32_t *out) \
-    { TAKE(A, a) TAKE(B, b) TAKE(C, c) { GIVE(R, QVL_##N(a, b, c)) } }
-#define CALL4(N, R, A, B, C, D) \
-    static void call_##N(const uint32_t *in, uint32_t *out) \
-    { TAKE(A, a) TAKE(B, b) TAKE(C, c) TAKE(D, d) { GIVE(R, QVL_##N(a, b, c, d)) } }
-#define CALL6(N, R, A, B, C, D, E, F) \
-    static void call_##N(const uint32_t *in, uint32_t *out) \
-    { TAKE(A, a) TAKE(B, b) TAKE(C, c) TAKE(D, d) TAKE(E, e) TAKE(F, f) { GIVE(R, QVL_##N(a, b, c, d, e, f)) } }
+/* One caller per function of qvl-functions.def: arguments unpacked from words in declared
+ * order, result packed. */
+#define TAKE(T, v)          \
+  T v;                      \
+  memcpy(&v, in, sizeof v); \
+  in += sizeof v / 4
+#define GIVE(R, call) \
+  R r_ = call;        \
+  memcpy(out, &r_, sizeof r_)
+#define QVL_FUNCTION0(Family, R, Name)                       \
+  static void call_##Name(const uint32_t *in, uint32_t *out) \
+  {                                                          \
+    (void)in;                                                \
+    GIVE(R, Name());                                         \
+  }
+#define QVL_FUNCTION1(Family, R, Name, A, PA)                \
+  static void call_##Name(const uint32_t *in, uint32_t *out) \
+  {                                                          \
+    TAKE(A, a);                                              \
+    GIVE(R, Name(a));                                        \
+  }
+#define QVL_FUNCTION2(Family, R, Name, A, PA, B, PB)         \
+  static void call_##Name(const uint32_t *in, uint32_t *out) \
+  {                                                          \
+    TAKE(A, a);                                              \
+    TAKE(B, b);                                              \
+    GIVE(R, Name(a, b));                                     \
+  }
+#define QVL_FUNCTION3(Family, R, Name, A, PA, B, PB, C, PC)  \
+  static void call_##Name(const uint32_t *in, uint32_t *out) \
+  {                                                          \
+    TAKE(A, a);                                              \
+    TAKE(B, b);                                              \
+    TAKE(C, c);                                              \
+    GIVE(R, Name(a, b, c));                                  \
+  }
+#define QVL_FUNCTION4(Family, R, Name, A, PA, B, PB, C, PC, D, PD) \
+  static void call_##Name(const uint32_t *in, uint32_t *out)       \
+  {                                                                \
+    TAKE(A, a);                                                    \
+    TAKE(B, b);                                                    \
+    TAKE(C, c);                                                    \
+    TAKE(D, d);                                                    \
+    GIVE(R, Name(a, b, c, d));                                     \
+  }
+#define QVL_FUNCTION6(Family, R, Name, A, PA, B, PB, C, PC, D, PD, E, PE, F, PF) \
+  static void call_##Name(const uint32_t *in, uint32_t *out)                     \
+  {                                                                              \
+    TAKE(A, a);                                                                  \
+    TAKE(B, b);                                                                  \
+    TAKE(C, c);                                                                  \
+    TAKE(D, d);                                                                  \
+    TAKE(E, e);                                                                  \
+    TAKE(F, f);                                                                  \
+    GIVE(R, Name(a, b, c, d, e, f));                                             \
+  }
+#include "qvl-functions.def"
 
-/* Every function once, with its result and parameter types: FN<arity>(Name, Result, Parameters...). */
-#define QVL_REPLAY_FUNCTIONS(FN0, FN1, FN2, FN3, FN4, FN6) \
-    FN1(SinF, float, float) \
-    FN1(CosF, float, float) \
-    FN1(TanF, float, float) \
-    FN1(ACosF, float, float) \
-    FN1(ATanF, float, float) \
-    FN1(ExpF, float, float) \
-    FN1(LogF, float, float) \
-    FN1(ToRadians, float, float) \
-    FN1(SquareRootF, float, float) \
-    FN1(RSquareRootF, float, float) \
-    FN2(Power, float, float, int32_t) \
-    FN2(PowerF, float, float, float) \
-    FN3(Lerp, float, float, float, float) \
-    FN3(Clamp, float, float, float, float) \
-    FN2(Vec2, QvlVec2, float, float) \
-    FN2(Vec2i, QvlVec2, int32_t, int32_t) \
-    FN3(Vec3, QvlVec3, float, float, float) \
-    FN3(Vec3i, QvlVec3, int32_t, int32_t, int32_t) \
-    FN4(Vec4, QvlVec4, float, float, float, float) \
-    FN4(Vec4i, QvlVec4, int32_t, int32_t, int32_t, int32_t) \
-    FN2(Vec4v, QvlVec4, QvlVec3, float) \
-    FN2(AddVec2, QvlVec2, QvlVec2, QvlVec2) \
-    FN2(AddVec3, QvlVec3, QvlVec3, QvlVec3) \
-    FN2(AddVec4, QvlVec4, QvlVec4, QvlVec4) \
-    FN2(SubtractVec2, QvlVec2, QvlVec2, QvlVec2) \
-    FN2(SubtractVec3, QvlVec3, QvlVec3, QvlVec3) \
-    FN2(SubtractVec4, QvlVec4, QvlVec4, QvlVec4) \
-    FN2(MultiplyVec2, QvlVec2, QvlVec2, QvlVec2) \
-    FN2(MultiplyVec3, QvlVec3, QvlVec3, QvlVec3) \
-    FN2(MultiplyVec4, QvlVec4, QvlVec4, QvlVec4) \
-    FN2(MultiplyVec2f, QvlVec2, QvlVec2, float) \
-    FN2(MultiplyVec3f, QvlVec3, QvlVec3, float) \
-    FN2(MultiplyVec4f, QvlVec4, QvlVec4, float) \
-    FN2(DivideVec2, QvlVec2, QvlVec2, QvlVec2) \
-    FN2(DivideVec3, QvlVec3, QvlVec3, QvlVec3) \
-    FN2(DivideVec4, QvlVec4, QvlVec4, QvlVec4) \
-    FN2(DivideVec2f, QvlVec2, QvlVec2, float) \
-    FN2(DivideVec3f, QvlVec3, QvlVec3, float) \
-    FN2(DivideVec4f, QvlVec4, QvlVec4, float) \
-    FN2(EqualsVec2, QvlBool, QvlVec2, QvlVec2) \
-    FN2(EqualsVec3, QvlBool, QvlVec3, QvlVec3) \
-    FN2(EqualsVec4, QvlBool, QvlVec4, QvlVec4) \
-    FN2(DotVec2, float, QvlVec2, QvlVec2) \
-    FN2(DotVec3, float, QvlVec3, QvlVec3) \
-    FN2(DotVec4, float, QvlVec4, QvlVec4) \
-    FN2(Cross, QvlVec3, QvlVec3, QvlVec3) \
-    FN1(LengthSquaredVec2, float, QvlVec2) \
-    FN1(LengthSquaredVec3, float, QvlVec3) \
-    FN1(LengthSquaredVec4, float, QvlVec4) \
-    FN1(LengthVec2, float, QvlVec2) \
-    FN1(LengthVec3, float, QvlVec3) \
-    FN1(LengthVec4, float, QvlVec4) \
-    FN1(NormalizeVec2, QvlVec2, QvlVec2) \
-    FN1(NormalizeVec3, QvlVec3, QvlVec3) \
-    FN1(NormalizeVec4, QvlVec4, QvlVec4) \
-    FN0(Mat4, QvlMat4) \
-    FN1(Mat4d, QvlMat4, float) \
-    FN2(AddMat4, QvlMat4, QvlMat4, QvlMat4) \
-    FN2(SubtractMat4, QvlMat4, QvlMat4, QvlMat4) \
-    FN2(MultiplyMat4, QvlMat4, QvlMat4, QvlMat4) \
-    FN2(MultiplyMat4f, QvlMat4, QvlMat4, float) \
-    FN2(MultiplyMat4ByVec4, QvlVec4, QvlMat4, QvlVec4) \
-    FN2(DivideMat4f, QvlMat4, QvlMat4, float) \
-    FN1(Transpose, QvlMat4, QvlMat4) \
-    FN6(Orthographic, QvlMat4, float, float, float, float, float, float) \
-    FN4(Perspective, QvlMat4, float, float, float, float) \
-    FN1(Translate, QvlMat4, QvlVec3) \
-    FN2(Rotate, QvlMat4, float, QvlVec3) \
-    FN1(Scale, QvlMat4, QvlVec3) \
-    FN3(LookAt, QvlMat4, QvlVec3, QvlVec3, QvlVec3) \
-    FN4(Quaternion, QvlQuaternion, float, float, float, float) \
-    FN1(QuaternionV4, QvlQuaternion, QvlVec4) \
-    FN2(AddQuaternion, QvlQuaternion, QvlQuaternion, QvlQuaternion) \
-    FN2(SubtractQuaternion, QvlQuaternion, QvlQuaternion, QvlQuaternion) \
-    FN2(MultiplyQuaternion, QvlQuaternion, QvlQuaternion, QvlQuaternion) \
-    FN2(MultiplyQuaternionF, QvlQuaternion, QvlQuaternion, float) \
-    FN2(DivideQuaternionF, QvlQuaternion, QvlQuaternion, float) \
-    FN1(InverseQuaternion, QvlQuaternion, QvlQuaternion) \
-    FN2(DotQuaternion, float, QvlQuaternion, QvlQuaternion) \
-    FN1(NormalizeQuaternion, QvlQuaternion, QvlQuaternion) \
-    FN3(NLerp, QvlQuaternion, QvlQuaternion, float, QvlQuaternion) \
-    FN3(Slerp, QvlQuaternion, QvlQuaternion, float, QvlQuaternion) \
-    FN1(QuaternionToMat4, QvlMat4, QvlQuaternion) \
-    FN2(QuaternionFromAxisAngle, QvlQuaternion, QvlVec3, float)
-
-QVL_REPLAY_FUNCTIONS(CALL0, CALL1, CALL2, CALL3, CALL4, CALL6)
-
-#define W(T) ((unsigned)(sizeof(T) / 4))
-#define ENTRY0(N, R) {"QVL_" #N, 0, W(R), call_##N, 0},
-#define ENTRY1(N, R, A) {"QVL_" #N, W(A), W(R), call_##N, 0},
-#define ENTRY2(N, R, A, B) {"QVL_" #N, W(A) + W(B), W(R), call_##N, 0},
-#define ENTRY3(N, R, A, B, C) {"QVL_" #N, W(A) + W(B) + W(C), W(R), call_##N, 0},
-#define ENTRY4(N, R, A, B, C, D) {"QVL_" #N, W(A) + W(B) + W(C) + W(D), W(R), call_##N, 0},
-#define ENTRY6(N, R, A, B, C, D, E, F) {"QVL_" #N, W(A) + W(B) + W(C) + W(D) + W(E) + W(F), W(R), call_##N, 0},
+/* The table: each function's name, argument and result words, and caller. */
+#define WORDS(T) ((unsigned)(sizeof(T) / 4))
+#define ENTRY(Name, R, Words) {#Name, Words, WORDS(R), call_##Name, 0},
+#define QVL_FUNCTION0(Family, R, Name) ENTRY(Name, R, 0)
+#define QVL_FUNCTION1(Family, R, Name, A, PA) ENTRY(Name, R, WORDS(A))
+#define QVL_FUNCTION2(Family, R, Name, A, PA, B, PB) ENTRY(Name, R, WORDS(A) + WORDS(B))
+#define QVL_FUNCTION3(Family, R, Name, A, PA, B, PB, C, PC) \
+  ENTRY(Name, R, WORDS(A) + WORDS(B) + WORDS(C))
+#define QVL_FUNCTION4(Family, R, Name, A, PA, B, PB, C, PC, D, PD) \
+  ENTRY(Name, R, WORDS(A) + WORDS(B) + WORDS(C) + WORDS(D))
+#define QVL_FUNCTION6(Family, R, Name, A, PA, B, PB, C, PC, D, PD, E, PE, F, PF) \
+  ENTRY(Name, R, WORDS(A) + WORDS(B) + WORDS(C) + WORDS(D) + WORDS(E) + WORDS(F))
 
 static struct entry functions[] = {
-    QVL_REPLAY_FUNCTIONS(ENTRY0, ENTRY1, ENTRY2, ENTRY3, ENTRY4, ENTRY6)
+#include "qvl-functions.def"
 };
 
 #define FUNCTION_COUNT (sizeof functions / sizeof functions[0])
