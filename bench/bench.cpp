@@ -69,7 +69,7 @@ struct CycleCounter {
     }
 };
 
-const CycleCounter& Cycles()
+const CycleCounter &Cycles()
 {
     static CycleCounter Counter;
     return Counter;
@@ -81,7 +81,8 @@ template <class Case> struct Data {
     Data() : X(bench::Items), Y(bench::Items)
     {
         bench::Rng G;
-        for (auto& V : X) Case::Make(G, V);
+        for (auto &V : X)
+            Case::Make(G, V);
     }
 };
 
@@ -89,7 +90,7 @@ constexpr int MaxImpls = 5;
 constexpr bench::Impl Order[MaxImpls] = {bench::Impl::Qvl, bench::Impl::Cglm, bench::Impl::Glm,
                                          bench::Impl::Floor, bench::Impl::Move};
 
-template <class Case, bench::Impl I, bool Chain> void Pass(Data<Case>& D, uint32_t Zero)
+template <class Case, bench::Impl I, bool Chain> void Pass(Data<Case> &D, uint32_t Zero)
 {
     if (Chain) {
         bench::Latency<Case, I>(D.X.data(), D.Y.data(), Zero);
@@ -102,17 +103,18 @@ template <class Case, bench::Impl I, bool Chain> void Pass(Data<Case>& D, uint32
 // One benchmark per case and kind runs the implementations' passes by turns within every
 // iteration (in a rotating order), so that all of them see the same machine: on a shared, noisy
 // host the ratios between them hold far better than between separately timed benchmarks.
-template <class Case, bool Chain> void Measure(benchmark::State& State)
+template <class Case, bool Chain> void Measure(benchmark::State &State)
 {
     static Data<Case> D;
     const uint32_t Zero = OpaqueZero;
-    using PassFunction = void (*)(Data<Case>&, uint32_t);
+    using PassFunction = void (*)(Data<Case> &, uint32_t);
     // The move floor exists only for the cases that move a matrix; it is the last entry.
     constexpr int Impls = bench::HasMove<Case>::Value ? 5 : 4;
     PassFunction Passes[MaxImpls] = {
         Pass<Case, bench::Impl::Qvl, Chain>, Pass<Case, bench::Impl::Cglm, Chain>,
         Pass<Case, bench::Impl::Glm, Chain>, Pass<Case, bench::Impl::Floor, Chain>, nullptr};
-    if constexpr (bench::HasMove<Case>::Value) Passes[4] = Pass<Case, bench::Impl::Move, Chain>;
+    if constexpr (bench::HasMove<Case>::Value)
+        Passes[4] = Pass<Case, bench::Impl::Move, Chain>;
     double Ticks[MaxImpls] = {};
     long long CycleTotal[MaxImpls] = {};
     bool HaveCycles = true;
@@ -138,7 +140,8 @@ template <class Case, bool Chain> void Measure(benchmark::State& State)
     State.SetItemsProcessed(static_cast<int64_t>(State.iterations()) * bench::Items * Impls);
     for (int I = 0; I < Impls; ++I) {
         const std::string Name = bench::ImplName(Order[I]);
-        State.counters[Name] = benchmark::Counter(Ticks[I] * PerItem, benchmark::Counter::kAvgIterations);
+        State.counters[Name] =
+            benchmark::Counter(Ticks[I] * PerItem, benchmark::Counter::kAvgIterations);
         if (HaveCycles) {
             State.counters[Name + "_cycles"] = benchmark::Counter(
                 static_cast<double>(CycleTotal[I]) * PerItem, benchmark::Counter::kAvgIterations);
@@ -148,13 +151,15 @@ template <class Case, bool Chain> void Measure(benchmark::State& State)
 
 template <class Case> void RegisterCase()
 {
-    benchmark::RegisterBenchmark((std::string("Throughput/") + Case::Name).c_str(), Measure<Case, false>);
-    benchmark::RegisterBenchmark((std::string("Latency/") + Case::Name).c_str(), Measure<Case, true>);
+    benchmark::RegisterBenchmark((std::string("Throughput/") + Case::Name).c_str(),
+                                 Measure<Case, false>);
+    benchmark::RegisterBenchmark((std::string("Latency/") + Case::Name).c_str(),
+                                 Measure<Case, true>);
 }
 
 } // namespace
 
-int main(int argc, char** argv)
+int main(int argc, char **argv)
 {
     bench::ForEachCase([](auto Case) { RegisterCase<decltype(Case)>(); });
     benchmark::AddCustomContext("items_per_pass", std::to_string(bench::Items));

@@ -14,7 +14,7 @@
 namespace {
 
 // Makes the compiler assume the pointed-to memory is read, so that no pass is optimised away.
-inline void Escape(void* P)
+inline void Escape(void *P)
 {
 #if defined(__GNUC__)
     asm volatile("" : : "r"(P) : "memory");
@@ -28,11 +28,12 @@ template <class Case, bench::Impl I> void CountOne()
     std::vector<typename Case::In> X(bench::Items);
     std::vector<typename Case::Out> Y(bench::Items);
     bench::Rng G;
-    for (auto& V : X) Case::Make(G, V);
+    for (auto &V : X)
+        Case::Make(G, V);
     bench::Throughput<Case, I>(X.data(), Y.data());
     Escape(Y.data());
-    const std::string Name = std::string(Case::Name) + "/" + bench::ImplName(I) + "@" +
-                             std::to_string(bench::Items);
+    const std::string Name =
+        std::string(Case::Name) + "/" + bench::ImplName(I) + "@" + std::to_string(bench::Items);
     CALLGRIND_ZERO_STATS;
     CALLGRIND_TOGGLE_COLLECT;
     bench::Throughput<Case, I>(X.data(), Y.data());
@@ -51,7 +52,8 @@ int main()
         CountOne<C, bench::Impl::Cglm>();
         CountOne<C, bench::Impl::Glm>();
         CountOne<C, bench::Impl::Floor>();
-        if constexpr (bench::HasMove<C>::Value) CountOne<C, bench::Impl::Move>();
+        if constexpr (bench::HasMove<C>::Value)
+            CountOne<C, bench::Impl::Move>();
     });
     return 0;
 }

@@ -51,6 +51,7 @@ QvlMat4 MOVE_Mat4d(float Diagonal)
     QvlMat4 Result;
     int C, R;
     for (C = 0; C < 4; ++C)
-        for (R = 0; R < 4; ++R) Result.Columns[C][R] = Diagonal;
+        for (R = 0; R < 4; ++R)
+            Result.Columns[C][R] = Diagonal;
     return Result;
 }

@@ -26,7 +26,7 @@
 
 /* The scene. */
 #define FRAMES 6
-#define FOV_DEGREES 46.0f     /* across x: QVL_Perspective's aspect ratio scales y */
+#define FOV_DEGREES 46.0f /* across x: QVL_Perspective's aspect ratio scales y */
 #define NEAR_PLANE 1.0f
 #define FAR_PLANE 20.0f
 #define EDGE 1.5f             /* the unit cube is scaled to this edge length */
@@ -82,20 +82,14 @@ static QvlMat4 model_matrix(float time)
     return QVL_MultiplyMat4(lift, QVL_MultiplyMat4(spin, QVL_MultiplyMat4(pose, size)));
 }
 
-static float frame_time(int frame)
-{
-    return (float)frame / (float)(FRAMES - 1);
-}
+static float frame_time(int frame) { return (float)frame / (float)(FRAMES - 1); }
 
 /* NDC to the panel's pixels: x to the right, y down in SVG, so y is flipped. */
 static double screen_x(int panel, float ndc_x)
 {
     return panel * PANEL + (ndc_x + 1.0) * 0.5 * PANEL;
 }
-static double screen_y(float ndc_y)
-{
-    return TOP + (1.0 - ndc_y) * 0.5 * PANEL;
-}
+static double screen_y(float ndc_y) { return TOP + (1.0 - ndc_y) * 0.5 * PANEL; }
 
 /* Twice the signed area of a face in NDC: positive when its corners run counter-clockwise on
    the screen, that is when the camera sees its outside. */
@@ -139,8 +133,8 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    QvlMat4 projection = QVL_Perspective(FOV_DEGREES, (float)PANEL / (float)PANEL, NEAR_PLANE,
-                                         FAR_PLANE);
+    QvlMat4 projection =
+        QVL_Perspective(FOV_DEGREES, (float)PANEL / (float)PANEL, NEAR_PLANE, FAR_PLANE);
     QvlMat4 view = QVL_LookAt(Eye, Center, Up);
     QvlMat4 projection_view = QVL_MultiplyMat4(projection, view);
 
@@ -150,18 +144,17 @@ int main(int argc, char **argv)
             "viewBox=\"0 0 %d %d\" font-family=\"sans-serif\" font-size=\"13\">\n",
             width, height, width, height);
     fprintf(svg, "<rect width=\"%d\" height=\"%d\" fill=\"white\"/>\n", width, height);
-    fprintf(svg,
-            "<text x=\"10\" y=\"20\" font-size=\"15\">QVL cube: a quarter turn about +y "
-            "(QVL_Slerp), counter-clockwise seen from above</text>\n"
-            "<text x=\"10\" y=\"38\" fill=\"#555\">red: the cube's +z face; dashed: hidden "
-            "edges; grey: the ground square y = 0, |x|, |z| &lt;= 1.25</text>\n");
+    fprintf(svg, "<text x=\"10\" y=\"20\" font-size=\"15\">QVL cube: a quarter turn about +y "
+                 "(QVL_Slerp), counter-clockwise seen from above</text>\n"
+                 "<text x=\"10\" y=\"38\" fill=\"#555\">red: the cube's +z face; dashed: hidden "
+                 "edges; grey: the ground square y = 0, |x|, |z| &lt;= 1.25</text>\n");
 
     printf("# QVL cube example: corners of the cube in clip and normalised device coordinates\n");
     printf("# perspective %.9g deg across x, aspect 1, near %.9g, far %.9g; eye %.9g %.9g %.9g, "
            "center %.9g %.9g %.9g, up %.9g %.9g %.9g\n",
-           (double)FOV_DEGREES, (double)NEAR_PLANE, (double)FAR_PLANE, (double)Eye.X,
-           (double)Eye.Y, (double)Eye.Z, (double)Center.X, (double)Center.Y, (double)Center.Z,
-           (double)Up.X, (double)Up.Y, (double)Up.Z);
+           (double)FOV_DEGREES, (double)NEAR_PLANE, (double)FAR_PLANE, (double)Eye.X, (double)Eye.Y,
+           (double)Eye.Z, (double)Center.X, (double)Center.Y, (double)Center.Z, (double)Up.X,
+           (double)Up.Y, (double)Up.Z);
     printf("# model = translate(0, %.9g, 0) x slerp(0 -> %.9g deg about +y, time) x rotate(%.9g "
            "deg about +y) x scale(%.9g)\n",
            (double)(EDGE / 2.0f), (double)SPIN_DEGREES, (double)POSE_DEGREES, (double)EDGE);
@@ -188,8 +181,8 @@ int main(int argc, char **argv)
                 frame * PANEL, TOP, PANEL, PANEL);
         /* The ground square, through the view and projection alone. */
         fprintf(svg, "<polygon fill=\"#eeeeee\" stroke=\"#bbbbbb\" points=\"");
-        static const float ground[4][2] = {{-1.25f, -1.25f}, {1.25f, -1.25f}, {1.25f, 1.25f},
-                                           {-1.25f, 1.25f}};
+        static const float ground[4][2] = {
+            {-1.25f, -1.25f}, {1.25f, -1.25f}, {1.25f, 1.25f}, {-1.25f, 1.25f}};
         for (int k = 0; k < 4; ++k) {
             QvlVec4 g = QVL_MultiplyMat4ByVec4(projection_view,
                                                QVL_Vec4(ground[k][0], 0.0f, ground[k][1], 1.0f));

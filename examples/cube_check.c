@@ -21,14 +21,17 @@
 
 /* The scene the example draws. */
 static const double FovDegrees = 46.0, Aspect = 1.0, Near = 1.0, Far = 20.0;
-static const double Eye[3] = {0.0, 2.25, 4.0}, Center[3] = {0.0, 0.75, 0.0}, Up[3] = {0.0, 1.0, 0.0};
+static const double Eye[3] = {0.0, 2.25, 4.0}, Center[3] = {0.0, 0.75, 0.0},
+                    Up[3] = {0.0, 1.0, 0.0};
 static const double Edge = 1.5, PoseDegrees = -30.0, SpinDegrees = 90.0;
 enum { Frames = 6 };
 
 static const double Pi = 3.14159265358979323846;
 static const double Tolerance = 2e-5; /* relative to max(1, |value|) */
 
-typedef struct { double m[4][4]; } Mat; /* m[row][column] */
+typedef struct {
+    double m[4][4];
+} Mat; /* m[row][column] */
 
 static Mat multiply(Mat a, Mat b)
 {
@@ -158,7 +161,8 @@ int main(void)
                 fprintf(stderr, "frame index %d out of range\n", frame);
                 return 1;
             }
-            if (fabs(time - (double)frame / (Frames - 1)) > 1e-7 || fabs(spin - SpinDegrees * time) > 1e-5) {
+            if (fabs(time - (double)frame / (Frames - 1)) > 1e-7 ||
+                fabs(spin - SpinDegrees * time) > 1e-5) {
                 fprintf(stderr, "frame %d: time %.9g, spin %.9g\n", frame, time, spin);
                 ++failures;
             }
@@ -188,7 +192,8 @@ int main(void)
                 for (int k = 0; k < 4; ++k)
                     want[r] += mvp.m[r][k] * corner[k];
             }
-            float clip[4] = {strtof(cx, NULL), strtof(cy, NULL), strtof(cz, NULL), strtof(cw, NULL)};
+            float clip[4] = {strtof(cx, NULL), strtof(cy, NULL), strtof(cz, NULL),
+                             strtof(cw, NULL)};
             float ndc[3] = {strtof(nx, NULL), strtof(ny, NULL), strtof(nz, NULL)};
             static const char *const clip_names[4] = {"clip x", "clip y", "clip z", "clip w"};
             static const char *const ndc_names[3] = {"ndc x", "ndc y", "ndc z"};

@@ -2,7 +2,4 @@
 #include "qvl.h"
 
 float qvl_header_cxx11_probe(QvlVec4 Vector);
-float qvl_header_cxx11_probe(QvlVec4 Vector)
-{
-    return Vector.W + QVL_ToRadians(1.0f);
-}
+float qvl_header_cxx11_probe(QvlVec4 Vector) { return Vector.W + QVL_ToRadians(1.0f); }

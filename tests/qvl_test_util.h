@@ -75,20 +75,23 @@ template <typename T>
         const float A = Component(Actual, I);
         const float E = Component(Expected, I);
         if (!SameFloat(A, E)) {
-            Report += "\n  component " + std::to_string(I) + ": got " + Describe(A) +
-                      ", want " + Describe(E);
+            Report += "\n  component " + std::to_string(I) + ": got " + Describe(A) + ", want " +
+                      Describe(E);
         }
     }
     if (Report.empty()) {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure() << ActualText << " differs from " << ExpectedText << Report;
+    return ::testing::AssertionFailure()
+           << ActualText << " differs from " << ExpectedText << Report;
 }
 
 } // namespace qvltest
 
 // Bit-exact comparison of a float or a record; a NaN expectation accepts any NaN.
-#define EXPECT_BITS(actual, expected) EXPECT_PRED_FORMAT2(::qvltest::SameBitsFormat, actual, expected)
-#define ASSERT_BITS(actual, expected) ASSERT_PRED_FORMAT2(::qvltest::SameBitsFormat, actual, expected)
+#define EXPECT_BITS(actual, expected) \
+  EXPECT_PRED_FORMAT2(::qvltest::SameBitsFormat, actual, expected)
+#define ASSERT_BITS(actual, expected) \
+  ASSERT_PRED_FORMAT2(::qvltest::SameBitsFormat, actual, expected)
 
 #endif // QVL_TEST_UTIL_H

@@ -74,13 +74,15 @@ TEST(MatrixArithmetic, ElementWise)
     EXPECT_BITS(QVL_AddMat4(M, Ones),
                 FromRows({{2, -1, 4, 1.5f}, {1, 6, -5, 8}, {9, 1.25f, -8, 11}, {-10, 13, 14, 0}}));
     // Left is the minuend.
-    EXPECT_BITS(QVL_SubtractMat4(Ones, M),
-                FromRows({{0, 3, -2, 0.5f}, {1, -4, 7, -6}, {-7, 0.75f, 10, -9}, {12, -11, -12, 2}}));
+    EXPECT_BITS(
+        QVL_SubtractMat4(Ones, M),
+        FromRows({{0, 3, -2, 0.5f}, {1, -4, 7, -6}, {-7, 0.75f, 10, -9}, {12, -11, -12, 2}}));
     // M - M is +0 everywhere, the -0 element included.
     EXPECT_BITS(QVL_SubtractMat4(M, M), QVL_Mat4());
-    EXPECT_BITS(QVL_MultiplyMat4f(M, -2.0f),
-                FromRows({{-2, 4, -6, -1}, {0.0f, -10, 12, -14}, {-16, -0.5f, 18, -20},
-                          {22, -24, -26, 2}}));
+    EXPECT_BITS(
+        QVL_MultiplyMat4f(M, -2.0f),
+        FromRows(
+            {{-2, 4, -6, -1}, {0.0f, -10, 12, -14}, {-16, -0.5f, 18, -20}, {22, -24, -26, 2}}));
 }
 
 TEST(MatrixArithmetic, ByFloatDivisionIsATrueDivision)
@@ -144,7 +146,8 @@ TEST(MatrixProduct, SumsStartFromPositiveZero)
 TEST(MatrixProduct, SumOrderIsKAscending)
 {
     // Row 0 of Left is (1, 1e8, -1e8, 0.5): 1 + 1e8 rounds to 1e8 before -1e8 comes in.
-    const QvlMat4 Left = FromRows({{1, 1e8f, -1e8f, 0.5f}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}});
+    const QvlMat4 Left =
+        FromRows({{1, 1e8f, -1e8f, 0.5f}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}});
     const QvlMat4 Ones = FromRows({{1, 1, 1, 1}, {1, 1, 1, 1}, {1, 1, 1, 1}, {1, 1, 1, 1}});
     const QvlMat4 P = QVL_MultiplyMat4(Left, Ones);
     for (int C = 0; C < 4; ++C) {
@@ -213,7 +216,8 @@ TEST(Projection, PerspectiveDegenerate)
 TEST(Projection, Orthographic)
 {
     const QvlMat4 O = QVL_Orthographic(-4, 4, -2, 2, 1, 3);
-    EXPECT_BITS(O, FromRows({{0.25f, 0, 0, -0.0f}, {0, 0.5f, 0, -0.0f}, {0, 0, -1, -2}, {0, 0, 0, 1}}));
+    EXPECT_BITS(
+        O, FromRows({{0.25f, 0, 0, -0.0f}, {0, 0.5f, 0, -0.0f}, {0, 0, -1, -2}, {0, 0, 0, 1}}));
     EXPECT_BITS(QVL_MultiplyMat4ByVec4(O, V4(-4, -2, -1, 1)), V4(-1, -1, -1, 1)); // near corner
     EXPECT_BITS(QVL_MultiplyMat4ByVec4(O, V4(4, 2, -3, 1)), V4(1, 1, 1, 1));      // far corner
     // A unit box: the identity with R[2][2] = -1, and -0 translations (0 / negative).
@@ -252,7 +256,8 @@ TEST(Transform, RotateQuarterTurnAboutZ)
     ASSERT_BITS(S, 1.0f);
     const QvlMat4 R = QVL_Rotate(90, V3(0, 0, 1));
     // k = 1 - c rounds to 1, so R[2][2] = 1 + c = 0.99999994f, not 1.
-    EXPECT_BITS(R, FromRows({{C, -1, 0, 0}, {1, C, 0, 0}, {0, 0, FromBits(0x3F7FFFFFu), 0}, {0, 0, 0, 1}}));
+    EXPECT_BITS(
+        R, FromRows({{C, -1, 0, 0}, {1, C, 0, 0}, {0, 0, FromBits(0x3F7FFFFFu), 0}, {0, 0, 0, 1}}));
     EXPECT_BITS(QVL_MultiplyMat4ByVec4(R, V4(1, 0, 0, 1)), V4(C, 1, 0, 1)); // X turns onto Y
     // A power-of-two axis length cancels exactly.
     EXPECT_BITS(QVL_Rotate(90, V3(0, 0, 2)), R);
@@ -317,12 +322,14 @@ TEST(Transform, LookAtTurnsTheSceneRightHanded)
 TEST(Transform, LookAtDegenerate)
 {
     // Eye on Center: F, S and U are zero; row 2 holds -0 and column 3 is (-0, -0, +0, 1).
-    EXPECT_BITS(QVL_LookAt(V3(1, 2, 3), V3(1, 2, 3), V3(0, 1, 0)),
-                FromRows({{0, 0, 0, -0.0f}, {0, 0, 0, -0.0f}, {-0.0f, -0.0f, -0.0f, 0}, {0, 0, 0, 1}}));
+    EXPECT_BITS(
+        QVL_LookAt(V3(1, 2, 3), V3(1, 2, 3), V3(0, 1, 0)),
+        FromRows({{0, 0, 0, -0.0f}, {0, 0, 0, -0.0f}, {-0.0f, -0.0f, -0.0f, 0}, {0, 0, 0, 1}}));
     // Up along the view direction: rows 0 and 1 are zero (U.X = +0 x -1 - 0 is -0), row 2
     // still holds -F and F . Eye.
-    EXPECT_BITS(QVL_LookAt(V3(0, 0, 5), V3(0, 0, 0), V3(0, 0, 1)),
-                FromRows({{0, 0, 0, -0.0f}, {-0.0f, 0, 0, -0.0f}, {-0.0f, -0.0f, 1, -5}, {0, 0, 0, 1}}));
+    EXPECT_BITS(
+        QVL_LookAt(V3(0, 0, 5), V3(0, 0, 0), V3(0, 0, 1)),
+        FromRows({{0, 0, 0, -0.0f}, {-0.0f, 0, 0, -0.0f}, {-0.0f, -0.0f, 1, -5}, {0, 0, 0, 1}}));
 }
 
 // --- The typical use --------------------------------------------------------------------------

@@ -35,8 +35,9 @@ const float HalfPi = 1.57079637f; // pi/2 rounded to a float
     for (int C = 0; C < 4; ++C) {
         for (int R = 0; R < 4; ++R) {
             if (!(std::fabs(A.Columns[C][R] - B.Columns[C][R]) <= Tolerance)) {
-                return ::testing::AssertionFailure() << "element [" << C << "][" << R << "]: "
-                                                     << A.Columns[C][R] << " vs " << B.Columns[C][R];
+                return ::testing::AssertionFailure()
+                       << "element [" << C << "][" << R << "]: " << A.Columns[C][R] << " vs "
+                       << B.Columns[C][R];
             }
         }
     }
@@ -176,7 +177,8 @@ TEST(QuaternionInterpolation, NoShorterArcAndNoFallback)
     EXPECT_BITS(QVL_Slerp(Q(0, 0, 0, 2), 0.5f, Identity), Q(NaN, NaN, NaN, NaN));
     // A negative dot product takes the longer arc: the midpoint of q and a near -q is far
     // from both.
-    const QvlQuaternion Far = QVL_Slerp(Identity, 0.5f, QVL_QuaternionFromAxisAngle(V3(0, 0, 1), 6.0f));
+    const QvlQuaternion Far =
+        QVL_Slerp(Identity, 0.5f, QVL_QuaternionFromAxisAngle(V3(0, 0, 1), 6.0f));
     EXPECT_GT(std::fabs(Far.Z), 0.9f);
 }
 
@@ -184,15 +186,16 @@ TEST(QuaternionInterpolation, QuarterTurnMidpointsAndExtrapolation)
 {
     const QvlQuaternion Q90 = QVL_QuaternionFromAxisAngle(V3(0, 0, 1), HalfPi);
     const double EighthTurn = 0.39269908169872414; // pi / 8
-    const QvlQuaternion Eighth = Q(0, 0, static_cast<float>(std::sin(EighthTurn)),
-                                   static_cast<float>(std::cos(EighthTurn)));
+    const QvlQuaternion Eighth =
+        Q(0, 0, static_cast<float>(std::sin(EighthTurn)), static_cast<float>(std::cos(EighthTurn)));
     EXPECT_TRUE(Near(QVL_Slerp(Identity, 0.5f, Q90), Eighth, 1e-6f));
     EXPECT_TRUE(Near(QVL_NLerp(Identity, 0.5f, Q90), Eighth, 1e-6f));
     // Time outside [0, 1] extrapolates along the same great circle.
     EXPECT_TRUE(Near(QVL_Slerp(Identity, 2.0f, Q90), Q(0, 0, 1, 0), 1e-6f));
 }
 
-// --- Conversion -----------------------------------------------------------------------------------
+// --- Conversion
+// -----------------------------------------------------------------------------------
 
 TEST(QuaternionConversion, IdentityQuaternionsGiveTheIdentityExactly)
 {
@@ -210,8 +213,8 @@ TEST(QuaternionConversion, QuarterTurnAboutZ)
     EXPECT_NEAR(M.Columns[1][1], 0.0f, 1e-6f);
     EXPECT_BITS(M.Columns[2][2], 1.0f);
     EXPECT_BITS(M.Columns[3][3], 1.0f);
-    const int Zeros[][2] = {{0, 2}, {1, 2}, {2, 0}, {2, 1}, {0, 3}, {1, 3},
-                            {2, 3}, {3, 0}, {3, 1}, {3, 2}};
+    const int Zeros[][2] = {{0, 2}, {1, 2}, {2, 0}, {2, 1}, {0, 3},
+                            {1, 3}, {2, 3}, {3, 0}, {3, 1}, {3, 2}};
     for (const auto &Z : Zeros) {
         EXPECT_EQ(Bits(M.Columns[Z[0]][Z[1]]), 0u) << "[" << Z[0] << "][" << Z[1] << "]";
     }
@@ -223,7 +226,8 @@ TEST(QuaternionConversion, SignAndScaleOfTheOperand)
     const QvlQuaternion A = Q(0.3f, -0.5f, 0.7f, 0.1f);
     EXPECT_BITS(QVL_QuaternionToMat4(A), QVL_QuaternionToMat4(Q(-A.X, -A.Y, -A.Z, -A.W)));
     // It is normalised first, so a multiple gives the same rotation up to rounding.
-    EXPECT_TRUE(Near(QVL_QuaternionToMat4(A), QVL_QuaternionToMat4(Q(3 * A.X, 3 * A.Y, 3 * A.Z, 3 * A.W)), 1e-6f));
+    EXPECT_TRUE(Near(QVL_QuaternionToMat4(A),
+                     QVL_QuaternionToMat4(Q(3 * A.X, 3 * A.Y, 3 * A.Z, 3 * A.W)), 1e-6f));
     // The zero quaternion: a NaN block, the identity's values elsewhere.
     const QvlMat4 Z = QVL_QuaternionToMat4(Q(0, 0, 0, 0));
     QvlMat4 Expected = IdentityMatrix;
@@ -259,7 +263,7 @@ TEST(QuaternionConversion, FromAxisAngle)
 TEST(QuaternionConversion, AgreesWithTheRotationBuilder)
 {
     // Two routes to the same rotation, each exact in its own way, agree to within 2e-6.
-    const QvlVec3 Axes[] = {V3(0, 0, 1),   V3(1, 0, 0),     V3(0, 1, 0),       V3(1, 1, 1),
+    const QvlVec3 Axes[] = {V3(0, 0, 1),     V3(1, 0, 0),      V3(0, 1, 0),         V3(1, 1, 1),
                             V3(-3, 2, 0.5f), V3(0.01f, -5, 2), V3(1e-3f, 1e-3f, 0), V3(40, -7, 13)};
     for (const QvlVec3 &Axis : Axes) {
         for (float Degrees = -720.0f; Degrees <= 720.0f; Degrees += 7.25f) {
@@ -267,7 +271,8 @@ TEST(QuaternionConversion, AgreesWithTheRotationBuilder)
                 QVL_QuaternionToMat4(QVL_QuaternionFromAxisAngle(Axis, QVL_ToRadians(Degrees)));
             const QvlMat4 FromRotate = QVL_Rotate(Degrees, Axis);
             ASSERT_TRUE(Near(FromQuaternion, FromRotate, 2e-6f))
-                << "axis (" << Axis.X << ", " << Axis.Y << ", " << Axis.Z << "), " << Degrees << " degrees";
+                << "axis (" << Axis.X << ", " << Axis.Y << ", " << Axis.Z << "), " << Degrees
+                << " degrees";
         }
     }
 }

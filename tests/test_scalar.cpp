@@ -28,15 +28,15 @@ struct Wrapper {
 TEST(Scalar, WrappersReturnThePlatformResultUnchanged)
 {
     const Wrapper Wrappers[] = {
-        {"SinF", QVL_SinF, AtRunTime<sinf>},   {"CosF", QVL_CosF, AtRunTime<cosf>},
-        {"TanF", QVL_TanF, AtRunTime<tanf>},   {"ACosF", QVL_ACosF, AtRunTime<acosf>},
+        {"SinF", QVL_SinF, AtRunTime<sinf>},    {"CosF", QVL_CosF, AtRunTime<cosf>},
+        {"TanF", QVL_TanF, AtRunTime<tanf>},    {"ACosF", QVL_ACosF, AtRunTime<acosf>},
         {"ATanF", QVL_ATanF, AtRunTime<atanf>}, {"ExpF", QVL_ExpF, AtRunTime<expf>},
-        {"LogF", QVL_LogF, AtRunTime<logf>},   {"SquareRootF", QVL_SquareRootF, AtRunTime<sqrtf>},
+        {"LogF", QVL_LogF, AtRunTime<logf>},    {"SquareRootF", QVL_SquareRootF, AtRunTime<sqrtf>},
     };
     // No range reduction, clamping or degree conversion: arguments far outside the usual
     // ranges must reach the platform function as they are.
-    const float Arguments[] = {0.0f, -0.0f, 0.5f, -0.75f, 1.0f, 1.5f, 3.14159274f, 100.0f,
-                               -1.0e6f, 1.0e-30f, 1.0e30f, Inf, -Inf, NaN, FromBits(1)};
+    const float Arguments[] = {0.0f,    -0.0f,    0.5f,    -0.75f, 1.0f, 1.5f, 3.14159274f, 100.0f,
+                               -1.0e6f, 1.0e-30f, 1.0e30f, Inf,    -Inf, NaN,  FromBits(1)};
     for (const Wrapper &W : Wrappers) {
         for (float X : Arguments) {
             SCOPED_TRACE(std::string(W.Name) + "(" + qvltest::Describe(X) + ")");
@@ -69,11 +69,9 @@ TEST(Scalar, ToRadians)
         float Degrees;
         uint32_t Radians;
     } Cases[] = {
-        {180.0f, 0x40490FDBu}, // the float nearest pi
-        {90.0f, 0x3FC90FDBu},
-        {1.0f, 0x3C8EFA35u}, // the constant itself
-        {-0.0f, 0x80000000u},
-        {0.0f, 0x00000000u},
+        {180.0f, 0x40490FDBu},                      // the float nearest pi
+        {90.0f, 0x3FC90FDBu},  {1.0f, 0x3C8EFA35u}, // the constant itself
+        {-0.0f, 0x80000000u},  {0.0f, 0x00000000u},
     };
     for (const auto &C : Cases) {
         EXPECT_BITS(QVL_ToRadians(C.Degrees), FromBits(C.Radians)) << C.Degrees;
@@ -119,8 +117,8 @@ TEST(Scalar, Power)
         {-0.0f, -1, -Inf},
         {-0.0f, -2, Inf},
         {-1.0f, INT32_MAX, -1.0f},
-        {2.0f, 200, Inf},   // overflow carries on as infinity
-        {2.0f, -200, 0.0f}, // underflow carries on as zero
+        {2.0f, 200, Inf},          // overflow carries on as infinity
+        {2.0f, -200, 0.0f},        // underflow carries on as zero
         {2.0f, -149, FromBits(1)}, // the smallest subnormal, reached through exact squarings
         // INT32_MIN: the magnitude 2^31 is taken unsigned, so the reciprocal is raised to 2^31.
         {1.0f, INT32_MIN, 1.0f},
@@ -169,10 +167,10 @@ TEST(Scalar, Clamp)
     const struct {
         float Min, Value, Max, Expected;
     } Cases[] = {
-        {0.0f, -1.0f, 1.0f, 0.0f}, {0.0f, 2.0f, 1.0f, 1.0f},  {0.0f, 0.5f, 1.0f, 0.5f},
-        {NaN, 5.0f, 1.0f, 1.0f},   {0.0f, 5.0f, NaN, 5.0f},   // a NaN bound never wins
-        {5.0f, 3.0f, 1.0f, 5.0f},  {5.0f, 7.0f, 1.0f, 1.0f},  // reversed bounds: Min first
-        {0.0f, -0.0f, 1.0f, -0.0f}, // -0 is not below +0
+        {0.0f, -1.0f, 1.0f, 0.0f},  {0.0f, 2.0f, 1.0f, 1.0f}, {0.0f, 0.5f, 1.0f, 0.5f},
+        {NaN, 5.0f, 1.0f, 1.0f},    {0.0f, 5.0f, NaN, 5.0f},  // a NaN bound never wins
+        {5.0f, 3.0f, 1.0f, 5.0f},   {5.0f, 7.0f, 1.0f, 1.0f}, // reversed bounds: Min first
+        {0.0f, -0.0f, 1.0f, -0.0f},                           // -0 is not below +0
     };
     for (const auto &C : Cases) {
         EXPECT_BITS(QVL_Clamp(C.Min, C.Value, C.Max), C.Expected)

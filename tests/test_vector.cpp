@@ -20,7 +20,8 @@ const int32_t P24 = 1 << 24;
 
 TEST(VectorConstructors, FloatArgumentsAreCopiedBitForBit)
 {
-    const float Payload = FromBits(0x7FA12345u); // a NaN with a payload (signalling bit clear or not)
+    const float Payload =
+        FromBits(0x7FA12345u); // a NaN with a payload (signalling bit clear or not)
     const QvlVec3 V = QVL_Vec3(-0.0f, Payload, Inf);
     EXPECT_EQ(Bits(V.X), 0x80000000u);
     EXPECT_EQ(Bits(V.Y), 0x7FA12345u);
@@ -54,7 +55,7 @@ TEST(VectorConstructors, IntegersRoundToNearestBeyond2To24)
 TEST(VectorArithmetic, OperandOrderAndValues)
 {
     EXPECT_BITS(QVL_SubtractVec2(V2(1, 2), V2(3, 5)), V2(-2, -3)); // Left minus Right
-    EXPECT_BITS(QVL_DivideVec2(V2(1, 6), V2(4, 3)), V2(0.25f, 2));  // Left over Right
+    EXPECT_BITS(QVL_DivideVec2(V2(1, 6), V2(4, 3)), V2(0.25f, 2)); // Left over Right
     EXPECT_BITS(QVL_AddVec3(V3(1, 2, 3), V3(0.5f, -2, 1e30f)), V3(1.5f, 0, 1e30f));
     EXPECT_BITS(QVL_SubtractVec4(V4(1, 2, 3, 4), V4(4, 3, 2, 1)), V4(-3, -1, 1, 3));
     EXPECT_BITS(QVL_MultiplyVec3(V3(2, -3, 0.5f), V3(4, 5, -0.0f)), V3(8, -15, -0.0f));

@@ -37,13 +37,27 @@ inline int Words(Kind K)
 const char *KindName(Kind K);
 
 template <class T> struct KindOf;
-template <> struct KindOf<float> { static constexpr Kind Value = Kind::Float; };
-template <> struct KindOf<int32_t> { static constexpr Kind Value = Kind::Int; };
-template <> struct KindOf<qvlref::Vec2> { static constexpr Kind Value = Kind::Vec2; };
-template <> struct KindOf<qvlref::Vec3> { static constexpr Kind Value = Kind::Vec3; };
-template <> struct KindOf<qvlref::Vec4> { static constexpr Kind Value = Kind::Vec4; };
-template <> struct KindOf<qvlref::Quaternion> { static constexpr Kind Value = Kind::Quaternion; };
-template <> struct KindOf<qvlref::Mat4> { static constexpr Kind Value = Kind::Mat4; };
+template <> struct KindOf<float> {
+    static constexpr Kind Value = Kind::Float;
+};
+template <> struct KindOf<int32_t> {
+    static constexpr Kind Value = Kind::Int;
+};
+template <> struct KindOf<qvlref::Vec2> {
+    static constexpr Kind Value = Kind::Vec2;
+};
+template <> struct KindOf<qvlref::Vec3> {
+    static constexpr Kind Value = Kind::Vec3;
+};
+template <> struct KindOf<qvlref::Vec4> {
+    static constexpr Kind Value = Kind::Vec4;
+};
+template <> struct KindOf<qvlref::Quaternion> {
+    static constexpr Kind Value = Kind::Quaternion;
+};
+template <> struct KindOf<qvlref::Mat4> {
+    static constexpr Kind Value = Kind::Mat4;
+};
 
 using Invoker = void (*)(const uint32_t *In, uint32_t *Out);
 
@@ -71,13 +85,17 @@ template <class R, class... A> Signature SignatureOf(R (*)(A...))
 }
 
 // Calls Function with arguments unpacked from In, and packs its result into Out.
-template <class R, class... A> void CallOnWords(R (*Function)(A...), const uint32_t *In, uint32_t *Out)
+template <class R, class... A>
+void CallOnWords(R (*Function)(A...), const uint32_t *In, uint32_t *Out)
 {
     static_assert(((sizeof(A) % 4 == 0) && ...), "every parameter is a run of 32-bit words");
     std::tuple<A...> Args;
     std::size_t Offset = 0;
-    std::apply([&](auto &...Arg) { ((std::memcpy(&Arg, In + Offset, sizeof Arg), Offset += sizeof Arg / 4), ...); },
-               Args);
+    std::apply(
+        [&](auto &...Arg) {
+            ((std::memcpy(&Arg, In + Offset, sizeof Arg), Offset += sizeof Arg / 4), ...);
+        },
+        Args);
     R Result = std::apply(Function, Args);
     std::memcpy(Out, &Result, sizeof Result);
 }
@@ -89,9 +107,9 @@ constexpr std::size_t FunctionCount = 0
     ;
 
 struct ReferenceEntry {
-    std::string Name;   // the exported name, QVL_...
+    std::string Name; // the exported name, QVL_...
     Signature Sig;
-    bool ExactCopy;     // results are argument copies or constants: NaNs keep their bits
+    bool ExactCopy; // results are argument copies or constants: NaNs keep their bits
     Invoker Call;
 };
 
@@ -102,7 +120,10 @@ const std::vector<ReferenceEntry> &ReferenceCatalogue();
 // arithmetic a NaN matches any NaN. Integers (the equality tests) must be equal.
 bool SameResult(Kind Result, bool ExactCopy, const uint32_t *Expected, const uint32_t *Actual);
 
-inline bool IsNaNBits(uint32_t Bits) { return (Bits & 0x7F800000u) == 0x7F800000u && (Bits & 0x007FFFFFu) != 0u; }
+inline bool IsNaNBits(uint32_t Bits)
+{
+    return (Bits & 0x7F800000u) == 0x7F800000u && (Bits & 0x007FFFFFu) != 0u;
+}
 
 // A 64-bit FNV-1a hash of a name, to give each function its own fixed seed.
 uint64_t NameSeed(const std::string &Name);

@@ -26,11 +26,21 @@
 #include <vector>
 
 namespace qvlconf {
-template <> struct KindOf<QvlVec2> { static constexpr Kind Value = Kind::Vec2; };
-template <> struct KindOf<QvlVec3> { static constexpr Kind Value = Kind::Vec3; };
-template <> struct KindOf<QvlVec4> { static constexpr Kind Value = Kind::Vec4; };
-template <> struct KindOf<QvlQuaternion> { static constexpr Kind Value = Kind::Quaternion; };
-template <> struct KindOf<QvlMat4> { static constexpr Kind Value = Kind::Mat4; };
+template <> struct KindOf<QvlVec2> {
+    static constexpr Kind Value = Kind::Vec2;
+};
+template <> struct KindOf<QvlVec3> {
+    static constexpr Kind Value = Kind::Vec3;
+};
+template <> struct KindOf<QvlVec4> {
+    static constexpr Kind Value = Kind::Vec4;
+};
+template <> struct KindOf<QvlQuaternion> {
+    static constexpr Kind Value = Kind::Quaternion;
+};
+template <> struct KindOf<QvlMat4> {
+    static constexpr Kind Value = Kind::Mat4;
+};
 } // namespace qvlconf
 
 namespace {
@@ -40,7 +50,8 @@ using namespace qvlconf;
 static_assert(sizeof(QvlVec2) == sizeof(qvlref::Vec2), "records must match the model's");
 static_assert(sizeof(QvlVec3) == sizeof(qvlref::Vec3), "records must match the model's");
 static_assert(sizeof(QvlVec4) == sizeof(qvlref::Vec4), "records must match the model's");
-static_assert(sizeof(QvlQuaternion) == sizeof(qvlref::Quaternion), "records must match the model's");
+static_assert(sizeof(QvlQuaternion) == sizeof(qvlref::Quaternion),
+              "records must match the model's");
 static_assert(sizeof(QvlMat4) == sizeof(qvlref::Mat4), "records must match the model's");
 static_assert(sizeof(QvlBool) == sizeof(qvlref::Bool), "records must match the model's");
 
@@ -117,8 +128,8 @@ const char *ModeName(int Mode)
 
 // Runs Cases generated cases of one function in one rounding mode; returns the number of
 // differences (a changed rounding mode counts as one).
-uint64_t RunFunction(const LibraryEntry &Library, const ReferenceEntry &Model, uint64_t Cases, uint64_t Seed,
-                     int Mode)
+uint64_t RunFunction(const LibraryEntry &Library, const ReferenceEntry &Model, uint64_t Cases,
+                     uint64_t Seed, int Mode)
 {
     const std::vector<Kind> &Args = Model.Sig.Args;
     std::vector<uint32_t> In(static_cast<std::size_t>(Model.Sig.ArgWords()) + 1);
@@ -138,8 +149,8 @@ uint64_t RunFunction(const LibraryEntry &Library, const ReferenceEntry &Model, u
         std::fesetround(FE_TONEAREST);
 
         if (After != Mode) {
-            std::printf("%s changed the rounding mode from %s to %s on %s\n", Model.Name.c_str(), ModeName(Mode),
-                        ModeName(After), Hex(In.data(), Args).c_str());
+            std::printf("%s changed the rounding mode from %s to %s on %s\n", Model.Name.c_str(),
+                        ModeName(Mode), ModeName(After), Hex(In.data(), Args).c_str());
             return Differences + 1;
         }
         if (SameResult(Model.Sig.Result, Model.ExactCopy, Expected, Actual)) {
@@ -149,9 +160,11 @@ uint64_t RunFunction(const LibraryEntry &Library, const ReferenceEntry &Model, u
         if (PrintedHere < PrintLimitPerFunction && Printed < PrintLimitTotal) {
             ++PrintedHere;
             ++Printed;
-            std::printf("DIFFERENCE %s (rounding %s), case %" PRIu64 "\n  arguments %s\n  expected  %s\n  library   %s\n",
+            std::printf("DIFFERENCE %s (rounding %s), case %" PRIu64
+                        "\n  arguments %s\n  expected  %s\n  library   %s\n",
                         Model.Name.c_str(), ModeName(Mode), Case, Hex(In.data(), Args).c_str(),
-                        Hex(Expected, {Model.Sig.Result}).c_str(), Hex(Actual, {Model.Sig.Result}).c_str());
+                        Hex(Expected, {Model.Sig.Result}).c_str(),
+                        Hex(Actual, {Model.Sig.Result}).c_str());
         }
     }
     return Differences;
@@ -183,7 +196,8 @@ int Run(const Options &Opt)
         Modes.push_back(FE_TOWARDZERO);
 #endif
         if (Modes.empty()) {
-            std::printf("rounding: this platform has no directed rounding modes; nothing to test\n");
+            std::printf(
+                "rounding: this platform has no directed rounding modes; nothing to test\n");
             return 0;
         }
     } else {
@@ -201,14 +215,16 @@ int Run(const Options &Opt)
             continue;
         }
         if (Lib.Name != Model.Name || !(Lib.Sig == Model.Sig)) {
-            std::printf("%s: the library's parameters or result differ in kind from the model's\n", Model.Name.c_str());
+            std::printf("%s: the library's parameters or result differ in kind from the model's\n",
+                        Model.Name.c_str());
             ++TotalDifferences;
             continue;
         }
         ++Functions;
         for (int Mode : Modes) {
             if (std::fesetround(Mode) != 0) {
-                std::printf("%s: cannot set the rounding mode %s\n", Model.Name.c_str(), ModeName(Mode));
+                std::printf("%s: cannot set the rounding mode %s\n", Model.Name.c_str(),
+                            ModeName(Mode));
                 return 1;
             }
             std::fesetround(FE_TONEAREST);
@@ -216,14 +232,15 @@ int Run(const Options &Opt)
             TotalCases += Opt.Cases;
             TotalDifferences += Differences;
             if (Differences != 0) {
-                std::printf("%-28s rounding %-11s %8" PRIu64 " cases, %" PRIu64 " differences\n", Model.Name.c_str(),
-                            ModeName(Mode), Opt.Cases, Differences);
+                std::printf("%-28s rounding %-11s %8" PRIu64 " cases, %" PRIu64 " differences\n",
+                            Model.Name.c_str(), ModeName(Mode), Opt.Cases, Differences);
             }
         }
     }
-    const double Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
-    std::printf("%s: %d functions, %" PRIu64 " cases per function%s, %" PRIu64 " cases in all, %" PRIu64
-                " differences (%.1f s)\n",
+    const double Seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+    std::printf("%s: %d functions, %" PRIu64 " cases per function%s, %" PRIu64
+                " cases in all, %" PRIu64 " differences (%.1f s)\n",
                 Opt.Rounding ? "rounding modes" : "differential", Functions, Opt.Cases,
                 Opt.Rounding ? " and mode" : "", TotalCases, TotalDifferences, Seconds);
     if (Functions == 0) {
@@ -256,8 +273,10 @@ int main(int Argc, char **Argv)
         } else if (Arg == "--seed" && I + 1 < Argc) {
             Opt.Seed = std::strtoull(Argv[++I], nullptr, 0);
         } else {
-            std::fprintf(stderr,
-                         "usage: %s [differential|rounding] [--cases N] [--function QVL_Name] [--seed S]\n", Argv[0]);
+            std::fprintf(
+                stderr,
+                "usage: %s [differential|rounding] [--cases N] [--function QVL_Name] [--seed S]\n",
+                Argv[0]);
             return 2;
         }
     }

@@ -63,16 +63,43 @@ const uint32_t CancellationBits[] = {
 const uint32_t MathHardBits[] = {0xC2CF5854u, 0xC2A97360u, 0xC2870E40u, 0xC18A3ADCu};
 
 const int32_t SpecialIntegers[] = {
-    0, 1, -1, 2, -2, 3, -3,
-    16777216, -16777216,
-    16777217, 16777218, 16777219, -16777217, -16777218, -16777219,
-    16777215, 16777214, 16777213, -16777215, -16777214, -16777213,
-    16777221, 33554433, -33554435,
-    2147483647, -2147483647 - 1, 2147483646, -2147483647,
-    2147483647 - 64, 2147483647 - 63, 1073741825,
+    0,
+    1,
+    -1,
+    2,
+    -2,
+    3,
+    -3,
+    16777216,
+    -16777216,
+    16777217,
+    16777218,
+    16777219,
+    -16777217,
+    -16777218,
+    -16777219,
+    16777215,
+    16777214,
+    16777213,
+    -16777215,
+    -16777214,
+    -16777213,
+    16777221,
+    33554433,
+    -33554435,
+    2147483647,
+    -2147483647 - 1,
+    2147483646,
+    -2147483647,
+    2147483647 - 64,
+    2147483647 - 63,
+    1073741825,
 };
 
-template <class T, std::size_t N> constexpr uint32_t CountOf(const T (&)[N]) { return static_cast<uint32_t>(N); }
+template <class T, std::size_t N> constexpr uint32_t CountOf(const T (&)[N])
+{
+    return static_cast<uint32_t>(N);
+}
 
 } // namespace
 
@@ -81,12 +108,12 @@ float CaseGenerator::FromPalette(Palette P)
     Rng &R = Random;
     const float Sign = R.OneIn(2) ? -1.0f : 1.0f;
     switch (P) {
-    case Specials:
-        return FromBits(SpecialBits[R.Below(CountOf(SpecialBits))]);
+    case Specials: return FromBits(SpecialBits[R.Below(CountOf(SpecialBits))]);
     case Moderate: {
         // Sign, exponent 2^-6..2^6, 23 random mantissa bits.
         uint32_t Exponent = 127u - 6u + R.Below(13);
-        return FromBits((R.OneIn(2) ? 0x80000000u : 0u) | (Exponent << 23) | (R.Bits32() & 0x007FFFFFu));
+        return FromBits((R.OneIn(2) ? 0x80000000u : 0u) | (Exponent << 23) |
+                        (R.Bits32() & 0x007FFFFFu));
     }
     case FullRange: {
         uint32_t Bits = R.Bits32();
@@ -118,27 +145,29 @@ float CaseGenerator::FromPalette(Palette P)
     case Angles: {
         switch (R.Below(7)) {
         case 6: return FromBits(MathHardBits[R.Below(CountOf(MathHardBits))]);
-        case 0: return static_cast<float>(static_cast<int>(R.Below(1441)) - 720);                  // whole degrees
-        case 1: return static_cast<float>(static_cast<int>(R.Below(49)) - 24) * 15.0f;             // multiples of 15 deg
-        case 2: return static_cast<float>((R.Unit() * 2.0 - 1.0) * 360.0);                        // degrees
-        case 3: return static_cast<float>((R.Unit() * 2.0 - 1.0) * 6.283185307179586);            // radians
-        case 4: return static_cast<float>((static_cast<int>(R.Below(49)) - 24) * 0.2617993877991494); // k pi/12
-        default: return static_cast<float>((R.Unit() * 2.0 - 1.0) * 1.0e5);                       // far out
+        case 0: return static_cast<float>(static_cast<int>(R.Below(1441)) - 720); // whole degrees
+        case 1:
+            return static_cast<float>(static_cast<int>(R.Below(49)) - 24) *
+                   15.0f;                                                  // multiples of 15 deg
+        case 2: return static_cast<float>((R.Unit() * 2.0 - 1.0) * 360.0); // degrees
+        case 3: return static_cast<float>((R.Unit() * 2.0 - 1.0) * 6.283185307179586); // radians
+        case 4:
+            return static_cast<float>((static_cast<int>(R.Below(49)) - 24) *
+                                      0.2617993877991494);                  // k pi/12
+        default: return static_cast<float>((R.Unit() * 2.0 - 1.0) * 1.0e5); // far out
         }
     }
     case UnitInterval: {
         switch (R.Below(5)) {
         case 0: return static_cast<float>(R.Unit() * 2.0 - 1.0);
-        case 1: return static_cast<float>(R.Unit());                                              // a Time in [0, 1)
-        case 2: return FromBits(0x3F800000u - R.Below(8)) * Sign;                                  // just inside +-1
-        case 3: return FromBits(0x3F800000u + R.Below(4)) * Sign;                                  // at or just past +-1
-        default: return static_cast<float>(static_cast<int>(R.Below(9)) - 4) * 0.25f;             // quarters
+        case 1: return static_cast<float>(R.Unit());              // a Time in [0, 1)
+        case 2: return FromBits(0x3F800000u - R.Below(8)) * Sign; // just inside +-1
+        case 3: return FromBits(0x3F800000u + R.Below(4)) * Sign; // at or just past +-1
+        default: return static_cast<float>(static_cast<int>(R.Below(9)) - 4) * 0.25f; // quarters
         }
     }
-    case Cancellation:
-        return FromBits(CancellationBits[R.Below(CountOf(CancellationBits))]);
-    case PaletteCount:
-        break;
+    case Cancellation: return FromBits(CancellationBits[R.Below(CountOf(CancellationBits))]);
+    case PaletteCount: break;
     }
     return 0.0f;
 }
@@ -154,12 +183,14 @@ float CaseGenerator::Scalar()
 int32_t CaseGenerator::Integer()
 {
     switch (Random.Below(10)) {
-    case 0: case 1: case 2: case 3:
-        return SpecialIntegers[Random.Below(CountOf(SpecialIntegers))];
-    case 4: case 5: case 6:
-        return static_cast<int32_t>(Random.Below(81)) - 40;
-    default:
-        return static_cast<int32_t>(Random.Bits32());
+    case 0:
+    case 1:
+    case 2:
+    case 3: return SpecialIntegers[Random.Below(CountOf(SpecialIntegers))];
+    case 4:
+    case 5:
+    case 6: return static_cast<int32_t>(Random.Below(81)) - 40;
+    default: return static_cast<int32_t>(Random.Bits32());
     }
 }
 
@@ -251,8 +282,7 @@ void CaseGenerator::Derive(uint32_t *Out, const uint32_t *From, int N)
 {
     std::memcpy(Out, From, sizeof(uint32_t) * static_cast<std::size_t>(N));
     switch (Random.Below(6)) {
-    case 0:
-        break;
+    case 0: break;
     case 1:
         for (int I = 0; I < N; ++I) {
             // A step in the magnitude's bit pattern, staying among the finite values.
@@ -279,9 +309,7 @@ void CaseGenerator::Derive(uint32_t *Out, const uint32_t *From, int N)
             }
         }
         break;
-    case 4:
-        Out[Random.Below(static_cast<uint32_t>(N))] = ToBits(Scalar());
-        break;
+    case 4: Out[Random.Below(static_cast<uint32_t>(N))] = ToBits(Scalar()); break;
     default: {
         const float Factor = Random.OneIn(2) ? FromPalette(Simple) : Scalar();
         for (int I = 0; I < N; ++I) {

@@ -23,7 +23,10 @@ public:
     }
     uint32_t Bits32() { return static_cast<uint32_t>(Next() >> 32); }
     // Uniform in [0, N).
-    uint32_t Below(uint32_t N) { return static_cast<uint32_t>((static_cast<uint64_t>(Bits32()) * N) >> 32); }
+    uint32_t Below(uint32_t N)
+    {
+        return static_cast<uint32_t>((static_cast<uint64_t>(Bits32()) * N) >> 32);
+    }
     // Uniform in [0, 1), 53 bits.
     double Unit() { return static_cast<double>(Next() >> 11) * 0x1.0p-53; }
     bool OneIn(uint32_t N) { return Below(N) == 0; }
@@ -41,7 +44,17 @@ public:
     void Generate(const std::vector<Kind> &Args, uint32_t *Words);
 
 private:
-    enum Palette { Specials, Moderate, FullRange, Extremes, Simple, Angles, UnitInterval, Cancellation, PaletteCount };
+    enum Palette {
+        Specials,
+        Moderate,
+        FullRange,
+        Extremes,
+        Simple,
+        Angles,
+        UnitInterval,
+        Cancellation,
+        PaletteCount
+    };
 
     float Scalar();
     float FromPalette(Palette P);

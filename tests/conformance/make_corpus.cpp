@@ -105,8 +105,8 @@ int main(int Argc, char **Argv)
             Model.Call(In.data(), Out);
             qvlref::SetPlatformRecorder(nullptr, nullptr);
             if (static_cast<int>(Calls.size()) != 3 * CallsPerCase) {
-                std::fprintf(stderr, "%s: case %d makes %zu math calls, not %d\n", Model.Name.c_str(), Case,
-                             Calls.size() / 3, CallsPerCase);
+                std::fprintf(stderr, "%s: case %d makes %zu math calls, not %d\n",
+                             Model.Name.c_str(), Case, Calls.size() / 3, CallsPerCase);
                 return 1;
             }
             for (int I = 0; I < ArgWords; ++I) {

@@ -161,8 +161,8 @@ float Power(float Base, int32_t Exponent)
     float Result = One;
     float Multiplier = Exponent >= 0 ? Base : Div(One, Base);
     // The magnitude as an unsigned 32-bit value, so that -2^31 gives 2^31.
-    uint32_t N = Exponent >= 0 ? static_cast<uint32_t>(Exponent)
-                               : 0u - static_cast<uint32_t>(Exponent);
+    uint32_t N =
+        Exponent >= 0 ? static_cast<uint32_t>(Exponent) : 0u - static_cast<uint32_t>(Exponent);
     while (N != 0u) {
         if ((N & 1u) != 0u) {
             Result = Mul(Result, Multiplier);
@@ -236,7 +236,10 @@ Vec4 MultiplyVec4(Vec4 L, Vec4 R)
 }
 Vec2 MultiplyVec2f(Vec2 L, float S) { return Vec2{Mul(L.X, S), Mul(L.Y, S)}; }
 Vec3 MultiplyVec3f(Vec3 L, float S) { return Vec3{Mul(L.X, S), Mul(L.Y, S), Mul(L.Z, S)}; }
-Vec4 MultiplyVec4f(Vec4 L, float S) { return Vec4{Mul(L.X, S), Mul(L.Y, S), Mul(L.Z, S), Mul(L.W, S)}; }
+Vec4 MultiplyVec4f(Vec4 L, float S)
+{
+    return Vec4{Mul(L.X, S), Mul(L.Y, S), Mul(L.Z, S), Mul(L.W, S)};
+}
 Vec2 DivideVec2(Vec2 L, Vec2 R) { return Vec2{Div(L.X, R.X), Div(L.Y, R.Y)}; }
 Vec3 DivideVec3(Vec3 L, Vec3 R) { return Vec3{Div(L.X, R.X), Div(L.Y, R.Y), Div(L.Z, R.Z)}; }
 Vec4 DivideVec4(Vec4 L, Vec4 R)
@@ -246,7 +249,10 @@ Vec4 DivideVec4(Vec4 L, Vec4 R)
 // True divisions, one per component: no reciprocal of the scalar is formed.
 Vec2 DivideVec2f(Vec2 L, float S) { return Vec2{Div(L.X, S), Div(L.Y, S)}; }
 Vec3 DivideVec3f(Vec3 L, float S) { return Vec3{Div(L.X, S), Div(L.Y, S), Div(L.Z, S)}; }
-Vec4 DivideVec4f(Vec4 L, float S) { return Vec4{Div(L.X, S), Div(L.Y, S), Div(L.Z, S), Div(L.W, S)}; }
+Vec4 DivideVec4f(Vec4 L, float S)
+{
+    return Vec4{Div(L.X, S), Div(L.Y, S), Div(L.Z, S), Div(L.W, S)};
+}
 
 // Quiet IEEE equality, pair by pair: a NaN equals nothing, +0 equals -0.
 Bool EqualsVec2(Vec2 L, Vec2 R) { return (L.X == R.X && L.Y == R.Y) ? 1 : 0; }
@@ -269,8 +275,7 @@ float DotVec4(Vec4 L, Vec4 R)
 
 Vec3 Cross(Vec3 L, Vec3 R)
 {
-    return Vec3{Sub(Mul(L.Y, R.Z), Mul(L.Z, R.Y)),
-                Sub(Mul(L.Z, R.X), Mul(L.X, R.Z)),
+    return Vec3{Sub(Mul(L.Y, R.Z), Mul(L.Z, R.Y)), Sub(Mul(L.Z, R.X), Mul(L.X, R.Z)),
                 Sub(Mul(L.X, R.Y), Mul(L.Y, R.X))};
 }
 

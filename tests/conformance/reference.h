@@ -12,11 +12,21 @@
 
 namespace qvlref {
 
-struct Vec2 { float X, Y; };
-struct Vec3 { float X, Y, Z; };
-struct Vec4 { float X, Y, Z, W; };
-struct Quaternion { float X, Y, Z, W; };
-struct Mat4 { float Columns[4][4]; };
+struct Vec2 {
+    float X, Y;
+};
+struct Vec3 {
+    float X, Y, Z;
+};
+struct Vec4 {
+    float X, Y, Z, W;
+};
+struct Quaternion {
+    float X, Y, Z, W;
+};
+struct Mat4 {
+    float Columns[4][4];
+};
 using Bool = int32_t;
 
 // The C library functions the model calls, in the order it calls them. A recorder, when set,

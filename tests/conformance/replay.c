@@ -110,8 +110,10 @@ static struct entry functions[] = {
 
 /* The C library math functions a case can rest on, reached through volatile pointers so that
  * each is called at run time with the recorded argument. */
-static float (*volatile const math_functions[8])(float) = {0, sinf, cosf, tanf, acosf, atanf, expf, logf};
-static const char *const math_names[8] = {"?", "sinf", "cosf", "tanf", "acosf", "atanf", "expf", "logf"};
+static float (*volatile const math_functions[8])(float) = {0,     sinf,  cosf, tanf,
+                                                           acosf, atanf, expf, logf};
+static const char *const math_names[8] = {"?",     "sinf",  "cosf", "tanf",
+                                          "acosf", "atanf", "expf", "logf"};
 
 static const unsigned char *data;
 static size_t data_size;
@@ -126,8 +128,8 @@ static uint32_t next_word(void)
         position = data_size;
         return 0;
     }
-    w = (uint32_t)data[position] | (uint32_t)data[position + 1] << 8 | (uint32_t)data[position + 2] << 16 |
-        (uint32_t)data[position + 3] << 24;
+    w = (uint32_t)data[position] | (uint32_t)data[position + 1] << 8 |
+        (uint32_t)data[position + 2] << 16 | (uint32_t)data[position + 3] << 24;
     position += 4;
     return w;
 }
@@ -198,7 +200,8 @@ static int read_file(const char *path)
 int main(int argc, char **argv)
 {
     enum { print_limit = 20 };
-    unsigned long cases = 0, library_differences = 0, platform_differences = 0, platform_affected = 0;
+    unsigned long cases = 0, library_differences = 0, platform_differences = 0,
+                  platform_affected = 0;
     unsigned long platform_by_function[8] = {0};
     unsigned function_count, f, i;
     int printed = 0, status = 0;
@@ -219,11 +222,13 @@ int main(int argc, char **argv)
     function_count = next_word();
 
     for (f = 0; f < function_count && !malformed; ++f) {
-        uint32_t name_length = next_word(), flags, arg_words, result_words, calls_per_case, case_count, c;
+        uint32_t name_length = next_word(), flags, arg_words, result_words, calls_per_case,
+                 case_count, c;
         char name[64];
         struct entry *e = NULL;
         int exact;
-        if (name_length == 0 || name_length >= sizeof name || data_size - position < ((name_length + 3u) & ~3u)) {
+        if (name_length == 0 || name_length >= sizeof name ||
+            data_size - position < ((name_length + 3u) & ~3u)) {
             malformed = 1;
             break;
         }
@@ -242,8 +247,8 @@ int main(int argc, char **argv)
                 e = &functions[i];
             }
         }
-        if (e == NULL || e->arg_words != arg_words || e->result_words != result_words || result_words > 16 ||
-            arg_words > 40 || calls_per_case > 8) {
+        if (e == NULL || e->arg_words != arg_words || e->result_words != result_words ||
+            result_words > 16 || arg_words > 40 || calls_per_case > 8) {
             printf("corpus: %s is unknown here or has another signature\n", name);
             status = 1;
             break;
@@ -311,8 +316,8 @@ int main(int argc, char **argv)
             status = 1;
         }
     }
-    printf("corpus: %lu cases, %lu library differences, %lu platform-math differences", cases, library_differences,
-           platform_differences);
+    printf("corpus: %lu cases, %lu library differences, %lu platform-math differences", cases,
+           library_differences, platform_differences);
     if (platform_differences != 0) {
         printf(" (%lu of them changed a result; by function:", platform_affected);
         for (i = 1; i < 8; ++i) {

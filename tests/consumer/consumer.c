@@ -41,8 +41,8 @@ int main(void)
     failures += check("clip.Y", clip.Y, 0x00000000u);
     failures += check("clip.Z", clip.Z, 0x3F800000u);
     failures += check("clip.W", clip.W, 0x40000000u);
-    failures += check("QVL_LengthVec3(3, 4, 12)", QVL_LengthVec3(QVL_Vec3(3.0f, 4.0f, 12.0f)),
-                      0x41500000u);
+    failures +=
+        check("QVL_LengthVec3(3, 4, 12)", QVL_LengthVec3(QVL_Vec3(3.0f, 4.0f, 12.0f)), 0x41500000u);
     if (failures == 0)
         printf("qvl consumer: ok\n");
     return failures == 0 ? 0 : 1;
