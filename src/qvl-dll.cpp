@@ -204,9 +204,17 @@ inline float32x4x4_t Scatter(V A)
 //
 // with each vector or quaternion parameter written QVL_PARAM_VEC2/VEC3/VEC4/QUAT(Name), and
 // floats, integers and matrices as they are declared. Its body reads a record parameter with
-// QVL_IN*(Name) (the whole record in one register), or QVL_LO(Name) and QVL_HI(Name) (its two
-// halves, X Y | Z W), and returns a record with QVL_OUT*(...). Functions whose parameters and
-// result are all floats or integers need no plumbing and are defined directly.
+// QVL_IN*(Name), and returns a record with QVL_OUT*(...). Functions whose parameters and result
+// are all floats or integers need no plumbing and are defined directly.
+//
+// QVL_IN*(Name) is the whole record in one register with a component in every lane: a QvlVec2
+// as (X, Y, X, Y), a QvlVec3 as (X, Y, Z, Z), a QvlVec4 or QvlQuaternion as (X, Y, Z, W). A
+// spare lane repeats a component, so a lane operation does there what it does in that
+// component's own lane and raises no exception flag the formula does not raise; whatever the
+// calling convention leaves in the registers' unused lanes (anything at all: a huge value, an
+// infinity, a signalling NaN) never reaches the arithmetic. Code that only broadcasts
+// components may read the record's two halves, QVL_LO(Name) and QVL_HI(Name) (X Y | Z W in
+// lanes 0 and 1), directly.
 //
 // On x86-64 System V a QvlVec2 arrives in the low half of one XMM register, and a QvlVec3,
 // QvlVec4 or QvlQuaternion in the low halves of two (X Y | Z W); the same registers carry such
@@ -261,18 +269,13 @@ template <> struct Registers<QvlQuaternion> {
     typedef Halves Type;
 };
 
-inline Halves Pair(__m128 Lo, __m128 Hi)
-{
-    Halves Result;
-    Result.Lo = _mm_cvtsd_f64(_mm_castps_pd(Lo));
-    Result.Hi = _mm_cvtsd_f64(_mm_castps_pd(Hi));
-    return Result;
-}
+// A record result from one register: lanes 0-1 in XMM0, lanes 2-3 in XMM1 (pshufd writes the
+// second register directly; the upper lanes of both are the caller's to ignore).
 inline Halves Split(__m128 Value)
 {
     Halves Result;
     Result.Lo = _mm_cvtsd_f64(_mm_castps_pd(Value));
-    Result.Hi = _mm_cvtsd_f64(_mm_castps_pd(_mm_movehl_ps(Value, Value)));
+    Result.Hi = _mm_cvtsd_f64(_mm_castps_pd(sse2::Swizzle<_MM_SHUFFLE(3, 2, 3, 2)>(Value)));
     return Result;
 }
 } // namespace abi
@@ -287,15 +290,10 @@ inline Halves Split(__m128 Value)
 #  define QVL_PARAM_VEC4(Name) __m128 Name##Lo, __m128 Name##Hi
 #  define QVL_PARAM_QUAT(Name) __m128 Name##Lo, __m128 Name##Hi
 
-// The whole record in one register (the halves joined by one movlhps).
-#  define QVL_IN2(Name) (Name)
-#  define QVL_IN3(Name) _mm_movelh_ps(Name##Lo, Name##Hi)
+#  define QVL_IN2(Name) _mm_movelh_ps(Name, Name)
+#  define QVL_IN3(Name) _mm_shuffle_ps(Name##Lo, Name##Hi, _MM_SHUFFLE(0, 0, 1, 0))
 #  define QVL_IN4(Name) _mm_movelh_ps(Name##Lo, Name##Hi)
 #  define QVL_INQ(Name) _mm_movelh_ps(Name##Lo, Name##Hi)
-// A divisor's unused lanes are set to 1, so they divide nothing by zero.
-#  define QVL_IN2_DIVISOR(Name) _mm_movelh_ps((Name), _mm_set1_ps(1.0f))
-#  define QVL_IN3_DIVISOR(Name) _mm_movelh_ps(Name##Lo, _mm_move_ss(_mm_set1_ps(1.0f), Name##Hi))
-// The two halves of a record on their own (lanes 0 and 1 of each; the others are unused).
 #  define QVL_LO(Name) (Name##Lo)
 #  define QVL_HI(Name) (Name##Hi)
 
@@ -303,13 +301,6 @@ inline Halves Split(__m128 Value)
 #  define QVL_OUT3(Value) abi::Split(Value)
 #  define QVL_OUT4(Value) abi::Split(Value)
 #  define QVL_OUTQ(Value) abi::Split(Value)
-// A QvlVec3 result from its two halves as computed.
-#  define QVL_OUT_HALVES3(Lo, Hi) abi::Pair((Lo), (Hi))
-// A lane operation applied to a record (and a record or a float) as it arrives: on the two
-// halves as they came, without joining them.
-#  define QVL_EACH_LANE(Op, L, R) abi::Pair(Op(L##Lo, R##Lo), Op(L##Hi, R##Hi))
-#  define QVL_EACH_LANE_BY_FLOAT(Op, L, Scalar) \
-    abi::Pair(Op(L##Lo, _mm_set1_ps(Scalar)), Op(L##Hi, _mm_set1_ps(Scalar)))
 
 #else
 
@@ -323,9 +314,6 @@ inline Halves Split(__m128 Value)
 #  if QVL_SSE2
 namespace abi {
 inline __m128 Load(float X, float Y, float Z, float W) { return _mm_setr_ps(X, Y, Z, W); }
-inline __m128 Load4(const QvlVec3 &V) { return Load(V.X, V.Y, V.Z, 0.0f); }
-inline __m128 Load4(const QvlVec4 &V) { return Load(V.X, V.Y, V.Z, V.W); }
-inline __m128 Load4(const QvlQuaternion &V) { return Load(V.X, V.Y, V.Z, V.W); }
 inline __m128 High(const QvlVec3 &V) { return _mm_set_ss(V.Z); }
 inline __m128 High(const QvlVec4 &V) { return Load(V.Z, V.W, 0.0f, 0.0f); }
 inline __m128 High(const QvlQuaternion &V) { return Load(V.Z, V.W, 0.0f, 0.0f); }
@@ -339,12 +327,10 @@ template <class Record> inline Record Store(__m128 Value)
 }
 } // namespace abi
 
-#    define QVL_IN2(Name) abi::Load((Name).X, (Name).Y, 0.0f, 0.0f)
-#    define QVL_IN3(Name) abi::Load((Name).X, (Name).Y, (Name).Z, 0.0f)
+#    define QVL_IN2(Name) abi::Load((Name).X, (Name).Y, (Name).X, (Name).Y)
+#    define QVL_IN3(Name) abi::Load((Name).X, (Name).Y, (Name).Z, (Name).Z)
 #    define QVL_IN4(Name) abi::Load((Name).X, (Name).Y, (Name).Z, (Name).W)
 #    define QVL_INQ(Name) abi::Load((Name).X, (Name).Y, (Name).Z, (Name).W)
-#    define QVL_IN2_DIVISOR(Name) abi::Load((Name).X, (Name).Y, 1.0f, 1.0f)
-#    define QVL_IN3_DIVISOR(Name) abi::Load((Name).X, (Name).Y, (Name).Z, 1.0f)
 #    define QVL_LO(Name) abi::Load((Name).X, (Name).Y, 0.0f, 0.0f)
 #    define QVL_HI(Name) abi::High(Name)
 
@@ -352,10 +338,6 @@ template <class Record> inline Record Store(__m128 Value)
 #    define QVL_OUT3(Value) abi::Store<QvlVec3>(Value)
 #    define QVL_OUT4(Value) abi::Store<QvlVec4>(Value)
 #    define QVL_OUTQ(Value) abi::Store<QvlQuaternion>(Value)
-#    define QVL_OUT_HALVES3(Lo, Hi) abi::Store<QvlVec3>(_mm_movelh_ps((Lo), (Hi)))
-#    define QVL_EACH_LANE(Op, L, R) abi::Store<decltype(L)>(Op(abi::Load4(L), abi::Load4(R)))
-#    define QVL_EACH_LANE_BY_FLOAT(Op, L, Scalar) \
-      abi::Store<decltype(L)>(Op(abi::Load4(L), _mm_set1_ps(Scalar)))
 #  endif
 
 #endif
@@ -617,7 +599,7 @@ inline QvlVec3 AddVec3(QvlVec3 Left, QvlVec3 Right)
 QVL_EXPORT(QvlVec3, QVL_AddVec3, (QVL_PARAM_VEC3(Left), QVL_PARAM_VEC3(Right)))
 {
 #if QVL_SSE2
-    return QVL_EACH_LANE(_mm_add_ps, Left, Right);
+    return QVL_OUT3(_mm_add_ps(QVL_IN3(Left), QVL_IN3(Right)));
 #else
     return plain::AddVec3(Left, Right);
 #endif
@@ -634,7 +616,7 @@ inline QvlVec4 AddVec4(QvlVec4 Left, QvlVec4 Right)
 QVL_EXPORT(QvlVec4, QVL_AddVec4, (QVL_PARAM_VEC4(Left), QVL_PARAM_VEC4(Right)))
 {
 #if QVL_SSE2
-    return QVL_EACH_LANE(_mm_add_ps, Left, Right);
+    return QVL_OUT4(_mm_add_ps(QVL_IN4(Left), QVL_IN4(Right)));
 #else
     return plain::AddVec4(Left, Right);
 #endif
@@ -668,7 +650,7 @@ inline QvlVec3 SubtractVec3(QvlVec3 Left, QvlVec3 Right)
 QVL_EXPORT(QvlVec3, QVL_SubtractVec3, (QVL_PARAM_VEC3(Left), QVL_PARAM_VEC3(Right)))
 {
 #if QVL_SSE2
-    return QVL_EACH_LANE(_mm_sub_ps, Left, Right);
+    return QVL_OUT3(_mm_sub_ps(QVL_IN3(Left), QVL_IN3(Right)));
 #else
     return plain::SubtractVec3(Left, Right);
 #endif
@@ -685,7 +667,7 @@ inline QvlVec4 SubtractVec4(QvlVec4 Left, QvlVec4 Right)
 QVL_EXPORT(QvlVec4, QVL_SubtractVec4, (QVL_PARAM_VEC4(Left), QVL_PARAM_VEC4(Right)))
 {
 #if QVL_SSE2
-    return QVL_EACH_LANE(_mm_sub_ps, Left, Right);
+    return QVL_OUT4(_mm_sub_ps(QVL_IN4(Left), QVL_IN4(Right)));
 #else
     return plain::SubtractVec4(Left, Right);
 #endif
@@ -719,7 +701,7 @@ inline QvlVec3 MultiplyVec3(QvlVec3 Left, QvlVec3 Right)
 QVL_EXPORT(QvlVec3, QVL_MultiplyVec3, (QVL_PARAM_VEC3(Left), QVL_PARAM_VEC3(Right)))
 {
 #if QVL_SSE2
-    return QVL_EACH_LANE(_mm_mul_ps, Left, Right);
+    return QVL_OUT3(_mm_mul_ps(QVL_IN3(Left), QVL_IN3(Right)));
 #else
     return plain::MultiplyVec3(Left, Right);
 #endif
@@ -736,7 +718,7 @@ inline QvlVec4 MultiplyVec4(QvlVec4 Left, QvlVec4 Right)
 QVL_EXPORT(QvlVec4, QVL_MultiplyVec4, (QVL_PARAM_VEC4(Left), QVL_PARAM_VEC4(Right)))
 {
 #if QVL_SSE2
-    return QVL_EACH_LANE(_mm_mul_ps, Left, Right);
+    return QVL_OUT4(_mm_mul_ps(QVL_IN4(Left), QVL_IN4(Right)));
 #else
     return plain::MultiplyVec4(Left, Right);
 #endif
@@ -770,7 +752,7 @@ inline QvlVec3 MultiplyVec3f(QvlVec3 Left, float Scalar)
 QVL_EXPORT(QvlVec3, QVL_MultiplyVec3f, (QVL_PARAM_VEC3(Left), float Scalar))
 {
 #if QVL_SSE2
-    return QVL_EACH_LANE_BY_FLOAT(_mm_mul_ps, Left, Scalar);
+    return QVL_OUT3(_mm_mul_ps(QVL_IN3(Left), _mm_set1_ps(Scalar)));
 #else
     return plain::MultiplyVec3f(Left, Scalar);
 #endif
@@ -787,7 +769,7 @@ inline QvlVec4 MultiplyVec4f(QvlVec4 Left, float Scalar)
 QVL_EXPORT(QvlVec4, QVL_MultiplyVec4f, (QVL_PARAM_VEC4(Left), float Scalar))
 {
 #if QVL_SSE2
-    return QVL_EACH_LANE_BY_FLOAT(_mm_mul_ps, Left, Scalar);
+    return QVL_OUT4(_mm_mul_ps(QVL_IN4(Left), _mm_set1_ps(Scalar)));
 #else
     return plain::MultiplyVec4f(Left, Scalar);
 #endif
@@ -804,7 +786,7 @@ inline QvlVec2 DivideVec2(QvlVec2 Left, QvlVec2 Right)
 QVL_EXPORT(QvlVec2, QVL_DivideVec2, (QVL_PARAM_VEC2(Left), QVL_PARAM_VEC2(Right)))
 {
 #if QVL_SSE2
-    return QVL_OUT2(_mm_div_ps(QVL_IN2(Left), QVL_IN2_DIVISOR(Right)));
+    return QVL_OUT2(_mm_div_ps(QVL_IN2(Left), QVL_IN2(Right)));
 #else
     return plain::DivideVec2(Left, Right);
 #endif
@@ -821,7 +803,7 @@ inline QvlVec3 DivideVec3(QvlVec3 Left, QvlVec3 Right)
 QVL_EXPORT(QvlVec3, QVL_DivideVec3, (QVL_PARAM_VEC3(Left), QVL_PARAM_VEC3(Right)))
 {
 #if QVL_SSE2
-    return QVL_OUT3(_mm_div_ps(QVL_IN3(Left), QVL_IN3_DIVISOR(Right)));
+    return QVL_OUT3(_mm_div_ps(QVL_IN3(Left), QVL_IN3(Right)));
 #else
     return plain::DivideVec3(Left, Right);
 #endif
@@ -895,14 +877,46 @@ QVL_EXPORT(QvlVec4, QVL_DivideVec4f, (QVL_PARAM_VEC4(Left), float Scalar))
 #endif
 }
 
-// The equality tests: quiet IEEE equality, X first; the first unequal pair decides. Exactly 1
-// or 0. The SSE2 versions compare every lane at once (a quiet compare: +0 = -0, NaN equals
-// nothing) and keep the record's lanes of the mask.
+// The equality tests: quiet IEEE equality, X first; the first unequal pair decides and the
+// pairs after it are not compared, so a signalling NaN there raises no flag. Exactly 1 or 0.
+namespace plain {
+// Compilers evaluate all the comparisons of a && chain at once when they take quiet compares to
+// be free of effects (they are not, for a signalling NaN); a later pair passes through a
+// volatile float, which keeps its comparison behind the test before it.
+inline bool EqualLater(float A, float B)
+{
+    volatile float Barrier = A;
+    return Barrier == B;
+}
+} // namespace plain
 #if QVL_SSE2
 namespace sse2 {
+// Without a NaN among the compared lanes the quiet compare raises nothing, and every lane is
+// compared at once (+0 = -0). With a NaN (told by the bits: an integer test raises nothing),
+// the pairs are compared one after another as the formula does.
 inline QvlBool AllEqual(V L, V R, int Lanes)
 {
-    return (_mm_movemask_ps(_mm_cmpeq_ps(L, R)) & Lanes) == Lanes ? 1 : 0;
+    const __m128i Magnitude = _mm_set1_epi32(0x7FFFFFFF);
+    const __m128i Infinity = _mm_set1_epi32(0x7F800000);
+    const __m128i NaN =
+        _mm_or_si128(_mm_cmpgt_epi32(_mm_and_si128(_mm_castps_si128(L), Magnitude), Infinity),
+                     _mm_cmpgt_epi32(_mm_and_si128(_mm_castps_si128(R), Magnitude), Infinity));
+    if (__builtin_expect((_mm_movemask_ps(_mm_castsi128_ps(NaN)) & Lanes) == 0, 1)) {
+        return (_mm_movemask_ps(_mm_cmpeq_ps(L, R)) & Lanes) == Lanes ? 1 : 0;
+    }
+    float A[4];
+    float B[4];
+    _mm_storeu_ps(A, L);
+    _mm_storeu_ps(B, R);
+    if (!(A[0] == B[0])) {
+        return 0;
+    }
+    for (int I = 1; ((Lanes >> I) & 1) != 0; ++I) {
+        if (!plain::EqualLater(A[I], B[I])) {
+            return 0;
+        }
+    }
+    return 1;
 }
 } // namespace sse2
 #endif
@@ -911,7 +925,7 @@ inline QvlBool AllEqual(V L, V R, int Lanes)
 namespace plain {
 inline QvlBool EqualsVec2(QvlVec2 Left, QvlVec2 Right)
 {
-    return (Left.X == Right.X && Left.Y == Right.Y) ? 1 : 0;
+    return (Left.X == Right.X && EqualLater(Left.Y, Right.Y)) ? 1 : 0;
 }
 } // namespace plain
 QVL_EXPORT(QvlBool, QVL_EqualsVec2, (QVL_PARAM_VEC2(Left), QVL_PARAM_VEC2(Right)))
@@ -927,7 +941,9 @@ QVL_EXPORT(QvlBool, QVL_EqualsVec2, (QVL_PARAM_VEC2(Left), QVL_PARAM_VEC2(Right)
 namespace plain {
 inline QvlBool EqualsVec3(QvlVec3 Left, QvlVec3 Right)
 {
-    return (Left.X == Right.X && Left.Y == Right.Y && Left.Z == Right.Z) ? 1 : 0;
+    const bool Equal =
+        Left.X == Right.X && EqualLater(Left.Y, Right.Y) && EqualLater(Left.Z, Right.Z);
+    return Equal ? 1 : 0;
 }
 } // namespace plain
 QVL_EXPORT(QvlBool, QVL_EqualsVec3, (QVL_PARAM_VEC3(Left), QVL_PARAM_VEC3(Right)))
@@ -943,8 +959,8 @@ QVL_EXPORT(QvlBool, QVL_EqualsVec3, (QVL_PARAM_VEC3(Left), QVL_PARAM_VEC3(Right)
 namespace plain {
 inline QvlBool EqualsVec4(QvlVec4 Left, QvlVec4 Right)
 {
-    const bool Equal =
-        Left.X == Right.X && Left.Y == Right.Y && Left.Z == Right.Z && Left.W == Right.W;
+    const bool Equal = Left.X == Right.X && EqualLater(Left.Y, Right.Y) &&
+                       EqualLater(Left.Z, Right.Z) && EqualLater(Left.W, Right.W);
     return Equal ? 1 : 0;
 }
 } // namespace plain
@@ -998,24 +1014,17 @@ inline float DotVec3(QvlVec3 Left, QvlVec3 Right)
 } // namespace plain
 #if QVL_SSE2
 namespace sse2 {
-// From whole registers (x y z .) ...
 inline V Dot3(V L, V R)
 {
     const V P = _mm_mul_ps(L, R);
     return _mm_add_ss(_mm_add_ss(P, Lane<1>(P)), _mm_movehl_ps(P, P));
-}
-// ... and from the two halves of each record, as a record arrives in registers.
-inline V Dot3(V Llo, V Lhi, V Rlo, V Rhi)
-{
-    const V P = _mm_mul_ps(Llo, Rlo);
-    return _mm_add_ss(_mm_add_ss(P, Lane<1>(P)), _mm_mul_ss(Lhi, Rhi));
 }
 } // namespace sse2
 #endif
 QVL_EXPORT(float, QVL_DotVec3, (QVL_PARAM_VEC3(Left), QVL_PARAM_VEC3(Right)))
 {
 #if QVL_SSE2
-    return sse2::First(sse2::Dot3(QVL_LO(Left), QVL_HI(Left), QVL_LO(Right), QVL_HI(Right)));
+    return sse2::First(sse2::Dot3(QVL_IN3(Left), QVL_IN3(Right)));
 #else
     return plain::DotVec3(Left, Right);
 #endif
@@ -1030,26 +1039,18 @@ inline float DotVec4(QvlVec4 Left, QvlVec4 Right)
 } // namespace plain
 #if QVL_SSE2
 namespace sse2 {
-// From whole registers ...
 inline V Dot4(V L, V R)
 {
     const V P = _mm_mul_ps(L, R);
     const V XY = _mm_add_ss(P, Lane<1>(P));
     return _mm_add_ss(_mm_add_ss(XY, _mm_movehl_ps(P, P)), Lane<3>(P));
 }
-// ... and from the two halves of each record.
-inline V Dot4(V Llo, V Lhi, V Rlo, V Rhi)
-{
-    const V P = _mm_mul_ps(Llo, Rlo);
-    const V Q = _mm_mul_ps(Lhi, Rhi);
-    return _mm_add_ss(_mm_add_ss(_mm_add_ss(P, Lane<1>(P)), Q), Lane<1>(Q));
-}
 } // namespace sse2
 #endif
 QVL_EXPORT(float, QVL_DotVec4, (QVL_PARAM_VEC4(Left), QVL_PARAM_VEC4(Right)))
 {
 #if QVL_SSE2
-    return sse2::First(sse2::Dot4(QVL_LO(Left), QVL_HI(Left), QVL_LO(Right), QVL_HI(Right)));
+    return sse2::First(sse2::Dot4(QVL_IN4(Left), QVL_IN4(Right)));
 #else
     return plain::DotVec4(Left, Right);
 #endif
@@ -1067,14 +1068,15 @@ inline QvlVec3 Cross(QvlVec3 Left, QvlVec3 Right)
 } // namespace plain
 #if QVL_SSE2
 namespace sse2 {
-// T = L x R.yzx - L.yzx x R, whose lanes are the Z, X and Y components; one more rotation
-// puts them in place.
+// T = L x R.yzxx - L.yzxx x R, whose lanes are the Z, X and Y components; one more rotation
+// puts them in place. The operands are (x, y, z, z), so lane 3 computes Lz Rx - Lx Rz again,
+// lane 2's own operation, and the result is (x, y, z, z) in turn.
 inline V Cross(V L, V R)
 {
-    const V Lyzx = Swizzle<_MM_SHUFFLE(3, 0, 2, 1)>(L);
-    const V Ryzx = Swizzle<_MM_SHUFFLE(3, 0, 2, 1)>(R);
-    const V T = _mm_sub_ps(_mm_mul_ps(L, Ryzx), _mm_mul_ps(Lyzx, R));
-    return Swizzle<_MM_SHUFFLE(3, 0, 2, 1)>(T);
+    const V Lyzxx = Swizzle<_MM_SHUFFLE(0, 0, 2, 1)>(L);
+    const V Ryzxx = Swizzle<_MM_SHUFFLE(0, 0, 2, 1)>(R);
+    const V T = _mm_sub_ps(_mm_mul_ps(L, Ryzxx), _mm_mul_ps(Lyzxx, R));
+    return Swizzle<_MM_SHUFFLE(0, 0, 2, 1)>(T);
 }
 } // namespace sse2
 #endif
@@ -1107,7 +1109,7 @@ inline float LengthSquaredVec3(QvlVec3 Vector) { return DotVec3(Vector, Vector);
 QVL_EXPORT(float, QVL_LengthSquaredVec3, (QVL_PARAM_VEC3(Vector)))
 {
 #if QVL_SSE2
-    return sse2::First(sse2::Dot3(QVL_LO(Vector), QVL_HI(Vector), QVL_LO(Vector), QVL_HI(Vector)));
+    return sse2::First(sse2::Dot3(QVL_IN3(Vector), QVL_IN3(Vector)));
 #else
     return plain::LengthSquaredVec3(Vector);
 #endif
@@ -1120,7 +1122,7 @@ inline float LengthSquaredVec4(QvlVec4 Vector) { return DotVec4(Vector, Vector);
 QVL_EXPORT(float, QVL_LengthSquaredVec4, (QVL_PARAM_VEC4(Vector)))
 {
 #if QVL_SSE2
-    return sse2::First(sse2::Dot4(QVL_LO(Vector), QVL_HI(Vector), QVL_LO(Vector), QVL_HI(Vector)));
+    return sse2::First(sse2::Dot4(QVL_IN4(Vector), QVL_IN4(Vector)));
 #else
     return plain::LengthSquaredVec4(Vector);
 #endif
@@ -1149,8 +1151,7 @@ inline float LengthVec3(QvlVec3 Vector) { return QVL_SquareRootF(LengthSquaredVe
 QVL_EXPORT(float, QVL_LengthVec3, (QVL_PARAM_VEC3(Vector)))
 {
 #if QVL_SSE2
-    return sse2::First(
-        _mm_sqrt_ss(sse2::Dot3(QVL_LO(Vector), QVL_HI(Vector), QVL_LO(Vector), QVL_HI(Vector))));
+    return sse2::First(_mm_sqrt_ss(sse2::Dot3(QVL_IN3(Vector), QVL_IN3(Vector))));
 #else
     return plain::LengthVec3(Vector);
 #endif
@@ -1163,8 +1164,7 @@ inline float LengthVec4(QvlVec4 Vector) { return QVL_SquareRootF(LengthSquaredVe
 QVL_EXPORT(float, QVL_LengthVec4, (QVL_PARAM_VEC4(Vector)))
 {
 #if QVL_SSE2
-    return sse2::First(
-        _mm_sqrt_ss(sse2::Dot4(QVL_LO(Vector), QVL_HI(Vector), QVL_LO(Vector), QVL_HI(Vector))));
+    return sse2::First(_mm_sqrt_ss(sse2::Dot4(QVL_IN4(Vector), QVL_IN4(Vector))));
 #else
     return plain::LengthVec4(Vector);
 #endif
@@ -1236,24 +1236,20 @@ inline QvlVec3 NormalizeVec3(QvlVec3 Vector)
 QVL_EXPORT(QvlVec3, QVL_NormalizeVec3, (QVL_PARAM_VEC3(Vector)))
 {
 #if QVL_SSE2
-    // As sse2::Normalize, on the two halves as they came.
-    const __m128 Lo = QVL_LO(Vector);
-    const __m128 Hi = QVL_HI(Vector);
-    const __m128 Length = _mm_sqrt_ss(sse2::Dot3(Lo, Hi, Lo, Hi));
+    // As sse2::Normalize, with the two paths joined before the arithmetic.
+    const __m128 A = QVL_IN3(Vector);
+    const __m128 Length = _mm_sqrt_ss(sse2::Dot3(A, A));
     // A zero length (a predicted branch, off the chain) divides 1 by 1 and multiplies zeros,
-    // which gives +0 in every lane as the plain formula's early return does. The paths join
-    // before the arithmetic: with a return on each, GCC would merge the two results through
-    // memory.
+    // which gives +0 in every lane as the plain formula's early return does, and raises
+    // nothing. With a return on each path, GCC would merge the two results through memory.
     __m128 Divisor = Length;
-    __m128 A = Lo;
-    __m128 B = Hi;
+    __m128 B = A;
     if (__builtin_expect(sse2::IsZeroLength(Length), 0)) {
         Divisor = _mm_set_ss(1.0f);
-        A = sse2::Zero();
         B = sse2::Zero();
     }
     const __m128 Reciprocal = sse2::Lane<0>(_mm_div_ss(_mm_set_ss(1.0f), Divisor));
-    return QVL_OUT_HALVES3(_mm_mul_ps(Reciprocal, A), _mm_mul_ps(Reciprocal, B));
+    return QVL_OUT3(_mm_mul_ps(Reciprocal, B));
 #else
     return plain::NormalizeVec3(Vector);
 #endif
@@ -1809,9 +1805,10 @@ inline QvlMat4 Rotate(float Angle, V Axis)
     // Column j holds (a x b) x k for the axis times its j-th component, plus the cosine on
     // the diagonal or plus/minus the third component times the sine.
     const V Keep = Bits(M, M, M, 0);
-    const V A0 = FlipSigns(Swizzle<_MM_SHUFFLE(0, 1, 2, 3)>(Q), Bits(0, 0, S, 0)); // ( c,  zs, -ys)
+    // Lane 3 of each column repeats lane 2's operation (N is (x, y, z, z)); the store clears it.
+    const V A0 = FlipSigns(Swizzle<_MM_SHUFFLE(1, 1, 2, 3)>(Q), Bits(0, 0, S, S)); // ( c,  zs, -ys)
     const V A1 = FlipSigns(Swizzle<_MM_SHUFFLE(0, 0, 3, 2)>(Q), Bits(S, 0, 0, 0)); // (-zs,  c, xs)
-    const V A2 = FlipSigns(Swizzle<_MM_SHUFFLE(0, 3, 0, 1)>(Q), Bits(0, S, 0, 0)); // ( ys, -xs,  c)
+    const V A2 = FlipSigns(Swizzle<_MM_SHUFFLE(3, 3, 0, 1)>(Q), Bits(0, S, 0, 0)); // ( ys, -xs,  c)
     const V C0 = _mm_add_ps(_mm_mul_ps(_mm_mul_ps(N, Lane<0>(N)), K), A0);
     const V C1 = _mm_add_ps(_mm_mul_ps(_mm_mul_ps(N, Lane<1>(N)), K), A1);
     const V C2 = _mm_add_ps(_mm_mul_ps(_mm_mul_ps(N, Lane<2>(N)), K), A2);
@@ -1890,14 +1887,16 @@ inline QvlMat4 LookAt(V Eye, V Center, V Up)
     const V F = Normalize<Dot3>(_mm_sub_ps(Center, Eye));
     const V Side = Normalize<Dot3>(Cross(F, Up));
     const V U = Cross(Side, F); // not renormalised
-    // Rows S, U, F become the first three columns; the zero row gives them their +0 in row 3.
-    const V A = _mm_unpacklo_ps(Side, U);   // sx ux sy uy
-    const V B = _mm_unpacklo_ps(F, Zero()); // fx 0  fy 0
-    const V C = _mm_unpackhi_ps(Side, U);   // sz uz .  .
-    const V D = _mm_unpackhi_ps(F, Zero()); // fz 0  .  0
-    const V Col0 = _mm_movelh_ps(A, B);     // sx ux fx 0
-    const V Col1 = _mm_movehl_ps(B, A);     // sy uy fy 0
-    const V Col2 = _mm_movelh_ps(C, D);     // sz uz fz 0
+    // Rows S, U, F become the first three columns. Their lane 3 repeats F's component, so the
+    // dot products below compute F's sum twice and nothing else; it is cleared to the matrix's
+    // +0 before the store.
+    const V A = _mm_unpacklo_ps(Side, U); // sx ux sy uy
+    const V B = _mm_unpacklo_ps(F, F);    // fx fx fy fy
+    const V C = _mm_unpackhi_ps(Side, U); // sz uz .  .
+    const V D = _mm_unpackhi_ps(F, F);    // fz fz fz fz
+    const V Col0 = _mm_movelh_ps(A, B);   // sx ux fx fx
+    const V Col1 = _mm_movehl_ps(B, A);   // sy uy fy fy
+    const V Col2 = _mm_movelh_ps(C, D);   // sz uz fz fz
     // The three dot products with Eye side by side: lane r is ((a_r x ex + b_r x ey) + c_r x ez),
     // the same sum as QVL_DotVec3 of that direction with Eye. S and U's are then negated.
     const V Dots =
@@ -1906,8 +1905,10 @@ inline QvlMat4 LookAt(V Eye, V Center, V Up)
     const V NegateF = Bits(0, 0, S, 0);
     const V Col3 =
         _mm_or_ps(_mm_and_ps(FlipSigns(Dots, Bits(S, S, 0, 0)), Bits(M, M, M, 0)), Identity(3));
-    return Columns(FlipSigns(Col0, NegateF), FlipSigns(Col1, NegateF), FlipSigns(Col2, NegateF),
-                   Col3);
+    const V Keep = Bits(M, M, M, 0);
+    return Columns(_mm_and_ps(FlipSigns(Col0, NegateF), Keep),
+                   _mm_and_ps(FlipSigns(Col1, NegateF), Keep),
+                   _mm_and_ps(FlipSigns(Col2, NegateF), Keep), Col3);
 }
 } // namespace sse2
 #endif
@@ -1969,7 +1970,7 @@ inline QvlQuaternion AddQuaternion(QvlQuaternion Left, QvlQuaternion Right)
 QVL_EXPORT(QvlQuaternion, QVL_AddQuaternion, (QVL_PARAM_QUAT(Left), QVL_PARAM_QUAT(Right)))
 {
 #if QVL_SSE2
-    return QVL_EACH_LANE(_mm_add_ps, Left, Right);
+    return QVL_OUTQ(_mm_add_ps(QVL_INQ(Left), QVL_INQ(Right)));
 #else
     return plain::AddQuaternion(Left, Right);
 #endif
@@ -1986,7 +1987,7 @@ inline QvlQuaternion SubtractQuaternion(QvlQuaternion Left, QvlQuaternion Right)
 QVL_EXPORT(QvlQuaternion, QVL_SubtractQuaternion, (QVL_PARAM_QUAT(Left), QVL_PARAM_QUAT(Right)))
 {
 #if QVL_SSE2
-    return QVL_EACH_LANE(_mm_sub_ps, Left, Right);
+    return QVL_OUTQ(_mm_sub_ps(QVL_INQ(Left), QVL_INQ(Right)));
 #else
     return plain::SubtractQuaternion(Left, Right);
 #endif
@@ -2076,7 +2077,7 @@ inline QvlQuaternion MultiplyQuaternionF(QvlQuaternion Left, float Scalar)
 QVL_EXPORT(QvlQuaternion, QVL_MultiplyQuaternionF, (QVL_PARAM_QUAT(Left), float Scalar))
 {
 #if QVL_SSE2
-    return QVL_EACH_LANE_BY_FLOAT(_mm_mul_ps, Left, Scalar);
+    return QVL_OUTQ(_mm_mul_ps(QVL_INQ(Left), _mm_set1_ps(Scalar)));
 #else
     return plain::MultiplyQuaternionF(Left, Scalar);
 #endif
@@ -2109,7 +2110,7 @@ inline float DotQuaternion(QvlQuaternion Left, QvlQuaternion Right)
 QVL_EXPORT(float, QVL_DotQuaternion, (QVL_PARAM_QUAT(Left), QVL_PARAM_QUAT(Right)))
 {
 #if QVL_SSE2
-    return sse2::First(sse2::Dot4(QVL_LO(Left), QVL_HI(Left), QVL_LO(Right), QVL_HI(Right)));
+    return sse2::First(sse2::Dot4(QVL_INQ(Left), QVL_INQ(Right)));
 #else
     return plain::DotQuaternion(Left, Right);
 #endif
@@ -2160,17 +2161,13 @@ inline QvlQuaternion NormalizeQuaternion(QvlQuaternion Left)
 } // namespace plain
 #if QVL_SSE2
 namespace sse2 {
-// From the whole register, inside NLerp and QuaternionToMat4. The exported function takes the
-// norm from the two halves as the record arrives.
 inline V NormalizeQuaternion(V Q) { return _mm_div_ps(Q, Lane<0>(_mm_sqrt_ss(Dot4(Q, Q)))); }
 } // namespace sse2
 #endif
 QVL_EXPORT(QvlQuaternion, QVL_NormalizeQuaternion, (QVL_PARAM_QUAT(Left)))
 {
 #if QVL_SSE2
-    return QVL_OUTQ(_mm_div_ps(QVL_INQ(Left),
-                               sse2::Lane<0>(_mm_sqrt_ss(sse2::Dot4(QVL_LO(Left), QVL_HI(Left),
-                                                                    QVL_LO(Left), QVL_HI(Left))))));
+    return QVL_OUTQ(sse2::NormalizeQuaternion(QVL_INQ(Left)));
 #else
     return plain::NormalizeQuaternion(Left);
 #endif
@@ -2284,15 +2281,18 @@ inline QvlMat4 QuaternionToMat4(QvlQuaternion Left)
 namespace sse2 {
 inline QvlMat4 QuaternionToMat4(V Q)
 {
-    const V U = NormalizeQuaternion(Q);                                           // x y z w
-    const V Squares = _mm_mul_ps(U, U);                                           // XX YY ZZ .
-    const V Mixed = _mm_mul_ps(U, Swizzle<_MM_SHUFFLE(3, 0, 2, 1)>(U));           // XY YZ ZX .
-    const V WTimes = _mm_mul_ps(Lane<3>(U), Swizzle<_MM_SHUFFLE(3, 1, 0, 2)>(U)); // WZ WX WY .
+    // Every lane 3 below repeats lane 0's operation (the formula has no W x W); the matrix takes
+    // lanes 0-2 only.
+    const V U = NormalizeQuaternion(Q); // x y z w
+    const V Uxyzx = Swizzle<_MM_SHUFFLE(0, 2, 1, 0)>(U);
+    const V Squares = _mm_mul_ps(Uxyzx, Uxyzx);                                   // XX YY ZZ XX
+    const V Mixed = _mm_mul_ps(Uxyzx, Swizzle<_MM_SHUFFLE(1, 0, 2, 1)>(U));       // XY YZ ZX XY
+    const V WTimes = _mm_mul_ps(Lane<3>(U), Swizzle<_MM_SHUFFLE(2, 1, 0, 2)>(U)); // WZ WX WY WZ
     const V Two = Splat(2.0f);
     // Diagonal (R00, R11, R22) = 1 - 2 (YY + ZZ, XX + ZZ, XX + YY).
     const V Diagonal = _mm_sub_ps(
-        Splat(1.0f), _mm_mul_ps(Two, _mm_add_ps(Swizzle<_MM_SHUFFLE(3, 0, 0, 1)>(Squares),
-                                                Swizzle<_MM_SHUFFLE(3, 1, 2, 2)>(Squares))));
+        Splat(1.0f), _mm_mul_ps(Two, _mm_add_ps(Swizzle<_MM_SHUFFLE(1, 0, 0, 1)>(Squares),
+                                                Swizzle<_MM_SHUFFLE(2, 1, 2, 2)>(Squares))));
     const V Plus =
         _mm_mul_ps(Two, _mm_add_ps(Mixed, WTimes)); // R01 R12 R20: 2(XY+WZ) 2(YZ+WX) 2(XZ+WY)
     const V Minus =

@@ -254,12 +254,23 @@ Vec4 DivideVec4f(Vec4 L, float S)
     return Vec4{Div(L.X, S), Div(L.Y, S), Div(L.Z, S), Div(L.W, S)};
 }
 
-// Quiet IEEE equality, pair by pair: a NaN equals nothing, +0 equals -0.
-Bool EqualsVec2(Vec2 L, Vec2 R) { return (L.X == R.X && L.Y == R.Y) ? 1 : 0; }
-Bool EqualsVec3(Vec3 L, Vec3 R) { return (L.X == R.X && L.Y == R.Y && L.Z == R.Z) ? 1 : 0; }
+// Quiet IEEE equality, pair by pair: a NaN equals nothing, +0 equals -0. The first unequal
+// pair decides and the pairs after it are not compared, so a signalling NaN there raises no
+// flag. Compilers evaluate all the comparisons of a && chain at once when they take quiet
+// compares to be free of effects; Later() keeps each one behind the test before it.
+static bool Later(float A, float B)
+{
+    volatile float Barrier = A;
+    return Barrier == B;
+}
+Bool EqualsVec2(Vec2 L, Vec2 R) { return (L.X == R.X && Later(L.Y, R.Y)) ? 1 : 0; }
+Bool EqualsVec3(Vec3 L, Vec3 R)
+{
+    return (L.X == R.X && Later(L.Y, R.Y) && Later(L.Z, R.Z)) ? 1 : 0;
+}
 Bool EqualsVec4(Vec4 L, Vec4 R)
 {
-    return (L.X == R.X && L.Y == R.Y && L.Z == R.Z && L.W == R.W) ? 1 : 0;
+    return (L.X == R.X && Later(L.Y, R.Y) && Later(L.Z, R.Z) && Later(L.W, R.W)) ? 1 : 0;
 }
 
 // ---------------------------------------------------------------------------------------------
