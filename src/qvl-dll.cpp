@@ -73,7 +73,8 @@
 //     operand, as in (-a) x b, is negated before the operation: -(a x b) would round the
 //     other way under directed rounding;
 //   - shuffles, unpacks, and/andnot/or move bits without touching them.
-// Lanes beyond a record's size carry whatever the registers held and are never stored.
+// A lane beyond a record's size holds a copy of one of its components (see QVL_IN*), so it
+// repeats that component's operations and raises no exception flag the formula does not.
 // A square root is sqrtss: the correctly rounded IEEE root, which is what the C library's
 // sqrtf returns; the library takes it only of sums of squares (never negative), for which
 // sqrtf leaves errno alone, so nothing observable differs from calling it.
