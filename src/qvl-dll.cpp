@@ -1020,12 +1020,21 @@ inline V Dot3(V L, V R)
     const V P = _mm_mul_ps(L, R);
     return _mm_add_ss(_mm_add_ss(P, Lane<1>(P)), _mm_movehl_ps(P, P));
 }
+// The same sum from the two halves of each record as they arrive (x y . . | z . . .), with no
+// join: lanes 2-3 of the first halves are cleared before the product (0 x 0 raises nothing),
+// and z is a lane-0 product.
+inline V LowPair(V A) { return _mm_castsi128_ps(_mm_move_epi64(_mm_castps_si128(A))); }
+inline V Dot3(V Llo, V Lhi, V Rlo, V Rhi)
+{
+    const V P = _mm_mul_ps(LowPair(Llo), LowPair(Rlo));
+    return _mm_add_ss(_mm_add_ss(P, Lane<1>(P)), _mm_mul_ss(Lhi, Rhi));
+}
 } // namespace sse2
 #endif
 QVL_EXPORT(float, QVL_DotVec3, (QVL_PARAM_VEC3(Left), QVL_PARAM_VEC3(Right)))
 {
 #if QVL_SSE2
-    return sse2::First(sse2::Dot3(QVL_IN3(Left), QVL_IN3(Right)));
+    return sse2::First(sse2::Dot3(QVL_LO(Left), QVL_HI(Left), QVL_LO(Right), QVL_HI(Right)));
 #else
     return plain::DotVec3(Left, Right);
 #endif
@@ -1110,7 +1119,7 @@ inline float LengthSquaredVec3(QvlVec3 Vector) { return DotVec3(Vector, Vector);
 QVL_EXPORT(float, QVL_LengthSquaredVec3, (QVL_PARAM_VEC3(Vector)))
 {
 #if QVL_SSE2
-    return sse2::First(sse2::Dot3(QVL_IN3(Vector), QVL_IN3(Vector)));
+    return sse2::First(sse2::Dot3(QVL_LO(Vector), QVL_HI(Vector), QVL_LO(Vector), QVL_HI(Vector)));
 #else
     return plain::LengthSquaredVec3(Vector);
 #endif
@@ -1152,7 +1161,8 @@ inline float LengthVec3(QvlVec3 Vector) { return QVL_SquareRootF(LengthSquaredVe
 QVL_EXPORT(float, QVL_LengthVec3, (QVL_PARAM_VEC3(Vector)))
 {
 #if QVL_SSE2
-    return sse2::First(_mm_sqrt_ss(sse2::Dot3(QVL_IN3(Vector), QVL_IN3(Vector))));
+    return sse2::First(
+        _mm_sqrt_ss(sse2::Dot3(QVL_LO(Vector), QVL_HI(Vector), QVL_LO(Vector), QVL_HI(Vector))));
 #else
     return plain::LengthVec3(Vector);
 #endif
@@ -1238,8 +1248,9 @@ QVL_EXPORT(QvlVec3, QVL_NormalizeVec3, (QVL_PARAM_VEC3(Vector)))
 {
 #if QVL_SSE2
     // As sse2::Normalize, with the two paths joined before the arithmetic.
+    const __m128 Length =
+        _mm_sqrt_ss(sse2::Dot3(QVL_LO(Vector), QVL_HI(Vector), QVL_LO(Vector), QVL_HI(Vector)));
     const __m128 A = QVL_IN3(Vector);
-    const __m128 Length = _mm_sqrt_ss(sse2::Dot3(A, A));
     // A zero length (a predicted branch, off the chain) divides 1 by 1 and multiplies zeros,
     // which gives +0 in every lane as the plain formula's early return does, and raises
     // nothing. With a return on each path, GCC would merge the two results through memory.
