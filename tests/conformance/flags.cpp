@@ -39,9 +39,11 @@
 
 #if defined(__x86_64__) && !defined(_WIN32)
 #  define QVL_FLAGS_THUNK 1
-#  include <xmmintrin.h>
 #else
 #  define QVL_FLAGS_THUNK 0
+#endif
+#if defined(__SSE__)
+#  include <xmmintrin.h>
 #endif
 
 namespace qvlconf {
@@ -136,13 +138,16 @@ const std::vector<LibraryEntry> &LibraryCatalogue()
     return Catalogue;
 }
 
-// The control state that a call must leave alone: the rounding mode everywhere, and on x86 the
-// whole of MXCSR but its flags.
-uint32_t ControlState()
+// The control state that a call must leave alone: the rounding mode everywhere, and the whole
+// control register where it can be read -- MXCSR but its flags on x86 with SSE (exception
+// masks, flush-to-zero, denormals-are-zero), FPCR on aarch64 (which holds no flags).
+uint64_t ControlState()
 {
-    uint32_t State = static_cast<uint32_t>(std::fegetround());
-#if QVL_FLAGS_THUNK
-    State ^= (_mm_getcsr() & ~0x3Fu) << 8;
+    uint64_t State = static_cast<uint32_t>(std::fegetround());
+#if defined(__SSE__) && (defined(__GNUC__) || defined(__clang__))
+    State |= static_cast<uint64_t>(_mm_getcsr() & ~0x3Fu) << 32;
+#elif defined(__aarch64__) && (defined(__GNUC__) || defined(__clang__))
+    State |= static_cast<uint64_t>(__builtin_aarch64_get_fpcr()) << 32;
 #endif
     return State;
 }
@@ -382,7 +387,7 @@ uint64_t RunFunction(const LibraryEntry &Library, const ReferenceEntry &Model, c
     CaseGenerator Generator(NameSeed(Model.Name) ^ 0x464C4147u);
     uint64_t Differences = 0;
     int PrintedHere = 0;
-    const uint32_t Control = ControlState();
+    const uint64_t Control = ControlState();
 
     std::vector<const FixedCase *> Fixed;
     for (const FixedCase &C : FixedCases) {
@@ -500,8 +505,12 @@ int Run(const Options &Opt)
     }
     const double Seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
-    const uint64_t Calls =
-        Opt.Run == Mode::Calls ? Opt.Cases : Opt.Cases * (sizeof Poisons / sizeof Poisons[0]);
+#if QVL_FLAGS_THUNK
+    const uint64_t Patterns = sizeof Poisons / sizeof Poisons[0];
+#else
+    const uint64_t Patterns = 1;
+#endif
+    const uint64_t Calls = Opt.Run == Mode::Calls ? Opt.Cases : Opt.Cases * Patterns;
     std::printf("flags %s: %d functions, %" PRIu64 " cases per function, %" PRIu64
                 " calls per function at most, %" PRIu64 " differences (%.1f s)\n",
                 ModeName, Functions, Opt.Cases, Calls, TotalDifferences, Seconds);
