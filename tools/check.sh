@@ -29,12 +29,13 @@ fi
 echo "check.sh: formatting of ${#sources[@]} files is clean"
 [ "$format_only" -eq 1 ] && exit 0
 
+# The presets' own build trees (build/test, build/test-scalar), so that a later
+# `cmake --workflow --preset test` has nothing left to build.
 jobs=$(nproc 2>/dev/null || echo 2)
 for config in test test-scalar; do
-  build="$root/build/check/$config"
-  cmake --preset "$config" -B "$build" >/dev/null
-  cmake --build "$build" -j"$jobs" >/dev/null
-  ctest --test-dir "$build" -j"$jobs" --output-on-failure >/dev/null ||
-    { echo "check.sh: tests failed in the $config configuration" >&2; exit 1; }
+  cmake --preset "$config" >/dev/null
+  cmake --build --preset "$config" -j"$jobs" >/dev/null
+  ctest --preset "$config" -j"$jobs" >/dev/null ||
+    { echo "check.sh: tests failed in the $config configuration (ctest --preset $config)" >&2; exit 1; }
   echo "check.sh: $config configuration builds and passes"
 done
