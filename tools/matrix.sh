@@ -45,9 +45,10 @@ configs=(
 
 # Tests that replay the golden corpus (for the libm-nofma row). Tests that a sanitizer build
 # cannot pass: the instrumented library needs the sanitizer run-times (abi_library), and the
-# consumer tests link uninstrumented programs against it, which the run-time refuses to start.
+# consumer tests and the Rust binding's tests (built by cargo) link uninstrumented programs
+# against it, which the run-time refuses to start.
 corpus_regex='corpus'
-asan_exclude='^abi_library$|^consumer_'
+asan_exclude='^abi_library$|^consumer_|^rust_bindings$'
 
 quick=0 clean=0 list=0
 selected=()
