@@ -1,0 +1,43 @@
+"""QVL for Python: bit-exact single-precision 3-D math, over ctypes.
+
+    import qvl
+
+    mvp = qvl.perspective(90.0, 1.0, 1.0, 3.0) @ qvl.look_at(
+        qvl.Vec3(0, 0, 5), qvl.Vec3(0, 0, 0), qvl.Vec3(0, 1, 0)
+    )
+    clip = mvp @ qvl.Vec4(0.5, 0, 0, 1)
+
+Every function and operator is one call of the library, which computes everything: the package
+only passes values. The records Vec2, Vec3, Vec4, Quaternion and Mat4 are ctypes structures with
+the library's layout; the 84 functions have Python names (QVL_MultiplyMat4ByVec4 is
+multiply_mat4_by_vec4: see generate.py for the rule), and qvl.raw has them under their C names,
+returning float results as Float, which keeps their bits. qvl.as_numpy and <Record>.from_numpy
+share arrays of records with numpy without copying.
+
+The library is the file named by the environment variable QVL_LIBRARY, else the one in the
+source tree's build directory when the package is used from a QVL checkout, else the installed
+libqvl.so.1; qvl.library_path says which was loaded.
+"""
+
+__version__ = "1.0.0"
+
+from ._library import library, path as library_path
+from ._records import Float, Mat4, Quaternion, Vec2, Vec3, Vec4
+from ._functions import *  # noqa: F401,F403 (the 84 functions)
+from ._functions import FUNCTIONS, __all__ as _function_names
+from ._numpy import as_numpy
+from . import raw
+
+__all__ = [
+    "Float",
+    "Vec2",
+    "Vec3",
+    "Vec4",
+    "Quaternion",
+    "Mat4",
+    "FUNCTIONS",
+    "as_numpy",
+    "library",
+    "library_path",
+    "raw",
+] + list(_function_names)

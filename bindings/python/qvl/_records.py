@@ -1,0 +1,541 @@
+"""The records that cross QVL's interface, as ctypes structures, and Float.
+
+Every operator and method is one call of the library; nothing here computes. Reading a component
+gives a Python float, which is exact for every float but a signalling NaN (the conversion to a
+Python float quiets it); bytes(record), to_bytes() and bits() give the stored bits unchanged.
+"""
+
+import ctypes
+import numbers
+import operator
+import struct
+from ctypes import c_float
+
+__all__ = ["Float", "Vec2", "Vec3", "Vec4", "Quaternion", "Mat4"]
+
+
+def int32(value):
+    """value as a 32-bit signed integer argument: TypeError if it is not an integer, OverflowError
+    if it is out of range (ctypes alone would wrap it)."""
+    value = operator.index(value)
+    if not -0x80000000 <= value <= 0x7FFFFFFF:
+        raise OverflowError(f"{value} is out of the range of a 32-bit signed integer")
+    return value
+
+
+def _bits_of(value):
+    return struct.unpack("=I", struct.pack("=f", value))[0]
+
+
+def _format(value):
+    """The shortest decimal that gives the same float back, in Python's style (1.0, 0.1, -0.0)."""
+    if value != value:
+        return "nan"
+    if value in (float("inf"), float("-inf")):
+        return "inf" if value > 0 else "-inf"
+    bits = _bits_of(value)
+    for digits in range(1, 10):
+        text = f"{value:.{digits}g}"
+        try:
+            if _bits_of(float(text)) == bits:
+                break
+        except OverflowError:  # rounded up beyond the largest float
+            pass
+    return repr(float(text))
+
+
+def _checked_index(index, size, what):
+    index = operator.index(index)
+    if index < 0:
+        index += size
+    if not 0 <= index < size:
+        raise IndexError(f"{what} index out of range")
+    return index
+
+
+def _is_scalar(value):
+    return isinstance(value, (float, int, c_float)) or isinstance(value, numbers.Real)
+
+
+class Float(c_float):
+    """A single-precision float that keeps its bits, signalling NaNs included.
+
+    The raw functions (qvl.raw) return their float results as Float, and every function takes a
+    Float wherever it takes a float, passing its bits unchanged. float(f) or f.value is the value
+    as a Python float.
+    """
+
+    __slots__ = ()
+
+    @classmethod
+    def from_bits(cls, bits):
+        """The float with these 32 bits (an int from 0 to 0xFFFFFFFF)."""
+        return cls.from_buffer_copy(struct.pack("=I", bits))
+
+    def bits(self):
+        """The 32 bits of the float, as an int."""
+        return struct.unpack("=I", bytes(self))[0]
+
+    def __float__(self):
+        return self.value
+
+    def __repr__(self):
+        return f"Float({_format(self.value)})"
+
+    def __reduce__(self):
+        return (Float.from_bits, (self.bits(),))
+
+
+class _Record(ctypes.Structure):
+    """What every record has: bytes and bits, copies, arrays, and numpy views."""
+
+    __slots__ = ()
+    __hash__ = None  # mutable
+    # numpy hands its binary operators with a record to the record's own (2.0 * Vec3 ...).
+    __array_ufunc__ = None
+
+    @classmethod
+    def from_bytes(cls, data):
+        """The record whose storage is these bytes (native byte order), NaN payloads and all."""
+        data = bytes(data)
+        if len(data) != ctypes.sizeof(cls):
+            raise ValueError(f"{cls.__name__} takes {ctypes.sizeof(cls)} bytes, not {len(data)}")
+        return cls.from_buffer_copy(data)
+
+    def to_bytes(self):
+        """The record's storage as bytes (the same as bytes(record))."""
+        return bytes(self)
+
+    @classmethod
+    def from_bits(cls, words):
+        """The record whose floats have these 32-bit patterns, in storage order."""
+        words = tuple(words)
+        count = ctypes.sizeof(cls) // 4
+        if len(words) != count:
+            raise ValueError(f"{cls.__name__} takes {count} words, not {len(words)}")
+        return cls.from_buffer_copy(struct.pack(f"={count}I", *words))
+
+    def bits(self):
+        """The 32-bit patterns of the record's floats, in storage order."""
+        return struct.unpack(f"={ctypes.sizeof(self) // 4}I", bytes(self))
+
+    def __copy__(self):
+        return type(self).from_buffer_copy(self)
+
+    def __deepcopy__(self, memo):
+        return type(self).from_buffer_copy(self)
+
+    def __reduce__(self):
+        return (type(self).from_bytes, (bytes(self),))
+
+    @classmethod
+    def array(cls, items):
+        """A ctypes array of records: of that many zero records for an int, else of the given
+        records (copied). Such an array is what qvl.as_numpy views without copying."""
+        if isinstance(items, numbers.Integral):
+            return (cls * int(items))()
+        items = list(items)
+        return (cls * len(items))(*items)
+
+    @classmethod
+    def from_numpy(cls, array):
+        """The record (for an array of the record's shape) or ctypes array of records (for an
+        array of n of them) that shares the memory of a C-contiguous, writable float32 numpy
+        array: writes through either show in the other. Vec3 takes shape (3,) or (n, 3), Mat4
+        (4, 4) or (n, 4, 4) indexed [column][row]."""
+        from ._numpy import records_from_numpy
+
+        return records_from_numpy(cls, array)
+
+
+def _store(record, index, value):
+    """Component index of record set to value; a Float keeps its bits."""
+    if isinstance(value, c_float):
+        ctypes.memmove(ctypes.addressof(record) + 4 * index, ctypes.addressof(value), 4)
+    else:
+        setattr(record, record._names[index], value)
+
+
+class _Components(_Record):
+    """A record of named float components: the vectors and the quaternion."""
+
+    __slots__ = ()
+
+    def __init__(self, *components, **named):
+        super().__init__()
+        if len(components) > len(self._names):
+            raise TypeError(
+                f"{type(self).__name__} takes at most {len(self._names)} components, "
+                f"not {len(components)}"
+            )
+        for index, value in enumerate(components):
+            _store(self, index, value)
+        for name, value in named.items():
+            if name not in self._names:
+                raise TypeError(f"{type(self).__name__} has no component {name!r}")
+            if self._names.index(name) < len(components):
+                raise TypeError(f"{type(self).__name__} got component {name!r} twice")
+            _store(self, self._names.index(name), value)
+
+    def __len__(self):
+        return len(self._names)
+
+    def __iter__(self):
+        for name in self._names:
+            yield getattr(self, name)
+
+    def _index(self, index):
+        return _checked_index(index, len(self._names), type(self).__name__)
+
+    def __getitem__(self, index):
+        if isinstance(index, slice):
+            return tuple(self)[index]
+        return getattr(self, self._names[self._index(index)])
+
+    def __setitem__(self, index, value):
+        _store(self, self._index(index), value)
+
+    def __repr__(self):
+        return f"{type(self).__name__}({', '.join(_format(value) for value in self)})"
+
+
+class _Vector(_Components):
+    """The vector operators; the functions behind them are set for each class below."""
+
+    __slots__ = ()
+
+    def __add__(self, other):
+        if type(other) is not type(self):
+            return NotImplemented
+        return self._add(self, other)
+
+    def __sub__(self, other):
+        if type(other) is not type(self):
+            return NotImplemented
+        return self._subtract(self, other)
+
+    def __mul__(self, other):
+        if type(other) is type(self):
+            return self._multiply(self, other)
+        if _is_scalar(other):
+            return self._multiply_scalar(self, other)
+        return NotImplemented
+
+    def __rmul__(self, other):
+        if _is_scalar(other):
+            return self._multiply_scalar(self, other)
+        return NotImplemented
+
+    def __truediv__(self, other):
+        if type(other) is type(self):
+            return self._divide(self, other)
+        if _is_scalar(other):
+            return self._divide_scalar(self, other)
+        return NotImplemented
+
+    def __eq__(self, other):
+        if type(other) is not type(self):
+            return NotImplemented
+        return self._equals(self, other) != 0
+
+    def __ne__(self, other):
+        if type(other) is not type(self):
+            return NotImplemented
+        return self._equals(self, other) == 0
+
+    def dot(self, other):
+        """The dot product with other."""
+        return self._dot(self, other)
+
+    def length_squared(self):
+        """The squared length (the dot product with itself)."""
+        return self._length_squared(self)
+
+    def length(self):
+        """The length."""
+        return self._length(self)
+
+    def normalized(self):
+        """The vector scaled to unit length, or the zero vector for a zero length."""
+        return self._normalize(self)
+
+
+class Vec2(_Vector):
+    """QvlVec2: two floats x, y (8 bytes)."""
+
+    __slots__ = ()
+    _fields_ = [("x", c_float), ("y", c_float)]
+    _names = ("x", "y")
+    _shape = (2,)
+
+    @classmethod
+    def from_ints(cls, x, y):
+        """QVL_Vec2i: each integer converted to the nearest float."""
+        return _f.vec2i(x, y)
+
+
+class Vec3(_Vector):
+    """QvlVec3: three floats x, y, z (12 bytes, no hidden fourth component)."""
+
+    __slots__ = ()
+    _fields_ = [("x", c_float), ("y", c_float), ("z", c_float)]
+    _names = ("x", "y", "z")
+    _shape = (3,)
+
+    @classmethod
+    def from_ints(cls, x, y, z):
+        """QVL_Vec3i: each integer converted to the nearest float."""
+        return _f.vec3i(x, y, z)
+
+    def cross(self, other):
+        """The cross product self x other."""
+        return _f.QVL_Cross(self, other)
+
+
+class Vec4(_Vector):
+    """QvlVec4: four floats x, y, z, w (16 bytes, float alignment)."""
+
+    __slots__ = ()
+    _fields_ = [("x", c_float), ("y", c_float), ("z", c_float), ("w", c_float)]
+    _names = ("x", "y", "z", "w")
+    _shape = (4,)
+
+    @classmethod
+    def from_ints(cls, x, y, z, w):
+        """QVL_Vec4i: each integer converted to the nearest float."""
+        return _f.vec4i(x, y, z, w)
+
+    @classmethod
+    def from_vec3(cls, vector, w):
+        """QVL_Vec4v: (vector.x, vector.y, vector.z, w)."""
+        return _f.QVL_Vec4v(vector, w)
+
+
+class Quaternion(_Components):
+    """QvlQuaternion: x, y, z (the vector part) and w (the scalar part), 16 bytes.
+
+    q * r is the Hamilton product, q * s and q / s the product and quotient by a float. There is
+    no ==: the library has no quaternion equality (compare bits() for identical bits).
+    """
+
+    __slots__ = ()
+    _fields_ = [("x", c_float), ("y", c_float), ("z", c_float), ("w", c_float)]
+    _names = ("x", "y", "z", "w")
+    _shape = (4,)
+
+    @classmethod
+    def from_vec4(cls, vector):
+        """QVL_QuaternionV4: the quaternion with the components of vector."""
+        return _f.QVL_QuaternionV4(vector)
+
+    @classmethod
+    def from_axis_angle(cls, axis, angle):
+        """QVL_QuaternionFromAxisAngle: the rotation by angle radians about axis (a Vec3)."""
+        return _f.QVL_QuaternionFromAxisAngle(axis, angle)
+
+    def __add__(self, other):
+        if type(other) is not Quaternion:
+            return NotImplemented
+        return _f.QVL_AddQuaternion(self, other)
+
+    def __sub__(self, other):
+        if type(other) is not Quaternion:
+            return NotImplemented
+        return _f.QVL_SubtractQuaternion(self, other)
+
+    def __mul__(self, other):
+        if type(other) is Quaternion:
+            return _f.QVL_MultiplyQuaternion(self, other)
+        if _is_scalar(other):
+            return _f.QVL_MultiplyQuaternionF(self, other)
+        return NotImplemented
+
+    def __rmul__(self, other):
+        if _is_scalar(other):
+            return _f.QVL_MultiplyQuaternionF(self, other)
+        return NotImplemented
+
+    def __truediv__(self, other):
+        if _is_scalar(other):
+            return _f.QVL_DivideQuaternionF(self, other)
+        return NotImplemented
+
+    def __eq__(self, other):
+        raise TypeError("QVL has no quaternion equality; compare q.bits() for identical bits")
+
+    __ne__ = __eq__
+
+    def dot(self, other):
+        """The four-component dot product with other."""
+        return _f.dot_quaternion(self, other)
+
+    def inverse(self):
+        """The conjugate divided by the squared norm."""
+        return _f.QVL_InverseQuaternion(self)
+
+    def normalized(self):
+        """Each component divided by the norm (no zero guard)."""
+        return _f.QVL_NormalizeQuaternion(self)
+
+    def nlerp(self, time, right):
+        """QVL_NLerp(self, time, right): normalised linear interpolation."""
+        return _f.QVL_NLerp(self, time, right)
+
+    def slerp(self, time, right):
+        """QVL_Slerp(self, time, right): spherical linear interpolation."""
+        return _f.QVL_Slerp(self, time, right)
+
+    def to_mat4(self):
+        """QVL_QuaternionToMat4: the rotation matrix of the normalised quaternion."""
+        return _f.QVL_QuaternionToMat4(self)
+
+
+class Mat4(_Record):
+    """QvlMat4: sixteen floats stored column by column, columns[column][row] (64 bytes).
+
+    m[c] is column c as a Vec4 (a copy), m[c, r] the element in column c and row r; iterating
+    gives the columns. m @ n is the matrix product (n acts first), m @ v the matrix applied to a
+    Vec4; m * s and m / s work by a float. There is no ==: the library has no matrix equality.
+    """
+
+    __slots__ = ()
+    _fields_ = [("columns", (c_float * 4) * 4)]
+    _shape = (4, 4)
+
+    def __init__(self, columns=None):
+        """The zero matrix, or the one with these four columns of four floats each."""
+        super().__init__()
+        if columns is not None:
+            columns = list(columns)
+            if len(columns) != 4:
+                raise ValueError(f"Mat4 takes 4 columns, not {len(columns)}")
+            for index, column in enumerate(columns):
+                self[index] = column
+
+    @classmethod
+    def zero(cls):
+        """QVL_Mat4: the zero matrix."""
+        return _f.QVL_Mat4()
+
+    @classmethod
+    def identity(cls):
+        """QVL_Mat4d(1.0): the identity."""
+        return _f.QVL_Mat4d(1.0)
+
+    @classmethod
+    def diagonal(cls, value):
+        """QVL_Mat4d: value on the diagonal, zero elsewhere."""
+        return _f.QVL_Mat4d(value)
+
+    def __len__(self):
+        return 4
+
+    def __getitem__(self, key):
+        if isinstance(key, tuple):
+            column, row = key
+            return self.columns[_checked_index(column, 4, "Mat4 column")][
+                _checked_index(row, 4, "Mat4 row")
+            ]
+        return Vec4.from_buffer_copy(self, 16 * _checked_index(key, 4, "Mat4 column"))
+
+    def __setitem__(self, key, value):
+        if isinstance(key, tuple):
+            column, row = key
+            index = 4 * _checked_index(column, 4, "Mat4 column") + _checked_index(
+                row, 4, "Mat4 row"
+            )
+            if isinstance(value, c_float):
+                ctypes.memmove(ctypes.addressof(self) + 4 * index, ctypes.addressof(value), 4)
+            else:
+                self.columns[index // 4][index % 4] = value
+            return
+        column = _checked_index(key, 4, "Mat4 column")
+        if isinstance(value, Vec4):
+            ctypes.memmove(ctypes.addressof(self) + 16 * column, ctypes.addressof(value), 16)
+            return
+        values = list(value)
+        if len(values) != 4:
+            raise ValueError(f"a Mat4 column takes 4 floats, not {len(values)}")
+        for row, element in enumerate(values):
+            self[column, row] = element
+
+    def __iter__(self):
+        for column in range(4):
+            yield self[column]
+
+    def __repr__(self):
+        columns = ", ".join(
+            "[" + ", ".join(_format(value) for value in column) + "]" for column in self.columns
+        )
+        return f"Mat4([{columns}])"
+
+    def __add__(self, other):
+        if type(other) is not Mat4:
+            return NotImplemented
+        return _f.QVL_AddMat4(self, other)
+
+    def __sub__(self, other):
+        if type(other) is not Mat4:
+            return NotImplemented
+        return _f.QVL_SubtractMat4(self, other)
+
+    def __matmul__(self, other):
+        if type(other) is Mat4:
+            return _f.QVL_MultiplyMat4(self, other)
+        if type(other) is Vec4:
+            return _f.QVL_MultiplyMat4ByVec4(self, other)
+        return NotImplemented
+
+    def __mul__(self, other):
+        if _is_scalar(other):
+            return _f.QVL_MultiplyMat4f(self, other)
+        return NotImplemented
+
+    def __rmul__(self, other):
+        if _is_scalar(other):
+            return _f.QVL_MultiplyMat4f(self, other)
+        return NotImplemented
+
+    def __truediv__(self, other):
+        if _is_scalar(other):
+            return _f.QVL_DivideMat4f(self, other)
+        return NotImplemented
+
+    def __eq__(self, other):
+        raise TypeError("QVL has no matrix equality; compare m.bits() for identical bits")
+
+    __ne__ = __eq__
+
+    def transposed(self):
+        """QVL_Transpose: rows and columns exchanged."""
+        return _f.QVL_Transpose(self)
+
+
+# The functions take the records above as argument types, so they are bound after them.
+from . import _functions as _f  # noqa: E402
+
+
+def _vector_functions(cls):
+    """Each vector operator's one function: QVL_<Operation>Vec<n>, or the Python function of it
+    where the result is a float."""
+    name = cls.__name__
+
+    def c(function):
+        return staticmethod(getattr(_f, function))
+
+    cls._add = c(f"QVL_Add{name}")
+    cls._subtract = c(f"QVL_Subtract{name}")
+    cls._multiply = c(f"QVL_Multiply{name}")
+    cls._multiply_scalar = c(f"QVL_Multiply{name}f")
+    cls._divide = c(f"QVL_Divide{name}")
+    cls._divide_scalar = c(f"QVL_Divide{name}f")
+    cls._equals = c(f"QVL_Equals{name}")
+    cls._dot = c(f"dot_{name.lower()}")
+    cls._length_squared = c(f"length_squared_{name.lower()}")
+    cls._length = c(f"length_{name.lower()}")
+    cls._normalize = c(f"QVL_Normalize{name}")
+
+
+for _cls in (Vec2, Vec3, Vec4):
+    _vector_functions(_cls)
+del _cls
