@@ -169,9 +169,32 @@ TEST(QuaternionInterpolation, NoShorterArcAndNoFallback)
     EXPECT_BITS(QVL_NLerp(Identity, 0.5f, Minus), Q(NaN, NaN, NaN, NaN));
     const QvlQuaternion S = QVL_Slerp(Identity, 0.5f, Minus);
     EXPECT_TRUE(S.X == 0 && S.Y == 0 && S.Z == 0 && S.W == 0);
-    // Equal unit operands: sin(theta) = 0, the reciprocal is infinite, 0 x inf is NaN.
-    for (float Time : {0.0f, 0.5f, 1.0f}) {
-        EXPECT_BITS(QVL_Slerp(Identity, Time, Identity), Q(NaN, NaN, NaN, NaN)) << Time;
+    // Equal operands give NaN only when their rounded dot product is 1: theta = acos 1 = 0,
+    // sin(theta) = 0, the reciprocal is infinite and 0 x inf is NaN. One unit below 1 the arc
+    // is tiny but its sine is not zero, and the result is finite and next to the operand.
+    const uint32_t One = 0x3F800000u, BelowOne = 0x3F7FFFFEu; // 0.999999881
+    const struct {
+        const char *What;
+        QvlQuaternion Operand;
+        uint32_t SelfDot;
+    } Equal[] = {
+        {"identity", Identity, One},
+        {"unit", Q(-0.317300826f, 0.377595156f, -0.82484138f, -0.276367009f), BelowOne},
+        {"normalised (1, 2, 3, 4)", QVL_NormalizeQuaternion(Q(1, 2, 3, 4)), BelowOne},
+    };
+    for (const auto &C : Equal) {
+        ASSERT_EQ(Bits(QVL_DotQuaternion(C.Operand, C.Operand)), C.SelfDot) << C.What;
+        for (float Time : {0.0f, 0.5f, 1.0f}) {
+            const QvlQuaternion Result = QVL_Slerp(C.Operand, Time, C.Operand);
+            if (C.SelfDot == One) {
+                EXPECT_BITS(Result, Q(NaN, NaN, NaN, NaN)) << C.What << ", " << Time;
+            } else {
+                EXPECT_TRUE(std::isfinite(Result.X) && std::isfinite(Result.Y) &&
+                            std::isfinite(Result.Z) && std::isfinite(Result.W))
+                    << C.What << ", " << Time;
+                EXPECT_TRUE(Near(Result, C.Operand, 1e-6f)) << C.What << ", " << Time;
+            }
+        }
     }
     // A dot product above 1 is not clamped: acos gives NaN.
     EXPECT_BITS(QVL_Slerp(Q(0, 0, 0, 2), 0.5f, Identity), Q(NaN, NaN, NaN, NaN));

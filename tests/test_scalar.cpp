@@ -113,9 +113,18 @@ TEST(Scalar, Power)
         {0.0f, 0, 1.0f},
         {Inf, 0, 1.0f},
         {NaN, 0, 1.0f},
+        // A zero Base: the sign of the result follows the exponent's parity, so -0 gives -inf
+        // (or -0) only for an odd Exponent; +0 never gives a negative result.
         {0.0f, -1, Inf},
+        {0.0f, -3, Inf},
         {-0.0f, -1, -Inf},
         {-0.0f, -2, Inf},
+        {-0.0f, -3, -Inf},
+        {-0.0f, -4, Inf},
+        {-0.0f, -INT32_MAX, -Inf},
+        {-0.0f, INT32_MIN, Inf}, // 2^31 is even
+        {-0.0f, 3, -0.0f},
+        {-0.0f, 2, 0.0f},
         {-1.0f, INT32_MAX, -1.0f},
         {2.0f, 200, Inf},          // overflow carries on as infinity
         {2.0f, -200, 0.0f},        // underflow carries on as zero
