@@ -1,5 +1,5 @@
 # Install rules for the library and the files that let other projects consume it:
-#   <includedir>/qvl.h
+#   <includedir>/qvl.h, and qvl.hpp, its C++ operators and named functions
 #   <libdir>/libqvl.so.1.0.0, its SONAME link libqvl.so.1 and the development link libqvl.so
 #   <libdir>/cmake/qvl/qvlConfig.cmake, qvlConfigVersion.cmake, qvlTargets*.cmake (target qvl::qvl)
 #   <libdir>/pkgconfig/qvl.pc
@@ -23,7 +23,7 @@ install(TARGETS qvl EXPORT qvlTargets
   LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}" COMPONENT Runtime
     NAMELINK_COMPONENT Development
   ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}" COMPONENT Development)
-install(FILES "${PROJECT_SOURCE_DIR}/include/qvl.h"
+install(FILES "${PROJECT_SOURCE_DIR}/include/qvl.h" "${PROJECT_SOURCE_DIR}/include/qvl.hpp"
   DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}" COMPONENT Development)
 
 # CMake package: find_package(qvl CONFIG) gives the imported target qvl::qvl, whose include

@@ -4,11 +4,14 @@
 #                tree to WORK/prefix: the consumers use the moved copy, so any absolute path
 #                left in an installed file breaks them.
 #   find_package configure, build and run the consumer project against WORK/prefix with
-#                find_package(qvl CONFIG REQUIRED).
-#   pkg_config   compile and link the consumer with the flags `pkg-config` gives for WORK/prefix,
-#                then run it.
-#   deb          make the .deb with CPack, read its control fields, extract it with dpkg-deb -x
-#                into a temporary root and check its files, links and SONAME.
+#                find_package(qvl CONFIG REQUIRED): a C program and a C++ one (qvl.hpp).
+#   pkg_config   compile and link both consumers with the flags `pkg-config` gives for
+#                WORK/prefix, then run them.
+#   deb          build the packages as `cmake --workflow --preset package` does, in WORK/build;
+#                check libqvl1 and libqvl-dev (control fields and files, file lists, links,
+#                SONAME) and the tarball beside them; run lintian on them when it is installed;
+#                install both packages with dpkg into a scratch root and build and run the
+#                consumers against that root, through find_package and through pkg-config.
 cmake_minimum_required(VERSION 3.25)
 
 set(failed FALSE)
@@ -38,6 +41,7 @@ endfunction()
 function(check_tree root)
   foreach(file IN ITEMS
       "${INCLUDEDIR}/qvl.h"
+      "${INCLUDEDIR}/qvl.hpp"
       "${LIBDIR}/${LIBRARY_NAME}"
       "${CMAKEDIR}/qvlConfig.cmake"
       "${CMAKEDIR}/qvlConfigVersion.cmake"
@@ -78,7 +82,7 @@ endfunction()
 function(check_relocatable root)
   file(GLOB_RECURSE files LIST_DIRECTORIES FALSE "${root}/*")
   foreach(file IN LISTS files)
-    if(IS_SYMLINK "${file}" OR file MATCHES "\\.so(\\.[0-9]+)*$|\\.dll(\\.a)?$|\\.a$")
+    if(IS_SYMLINK "${file}" OR file MATCHES "\\.so(\\.[0-9]+)*$|\\.dll(\\.a)?$|\\.a$|\\.gz$")
       continue()
     endif()
     file(READ "${file}" text)
@@ -92,6 +96,93 @@ function(check_relocatable root)
   endforeach()
 endfunction()
 
+# Runs PROGRAM and shows what it printed.
+function(run_consumer program)
+  run(out "${program}")
+  string(STRIP "${out}" out)
+  message(STATUS "${out}")
+endfunction()
+
+# The consumer project against the installed tree at PREFIX: find_package(qvl) alone, no paths.
+function(consume_find_package prefix build)
+  file(REMOVE_RECURSE "${build}")
+  run(out "${CMAKE_COMMAND}" -S "${SOURCE_DIR}/find_package" -B "${build}" -G "${GENERATOR}"
+    "-DCMAKE_C_COMPILER=${C_COMPILER}"
+    "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}"
+    "-DCMAKE_BUILD_TYPE=${CONFIG}"
+    "-DCMAKE_PREFIX_PATH=${prefix}"
+    "-DQVL_EXPECTED_PREFIX=${prefix}"
+    # Only the temporary prefix: never a QVL installed on this machine.
+    -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF
+    -DCMAKE_FIND_USE_SYSTEM_PACKAGE_REGISTRY=OFF
+    -DCMAKE_FIND_USE_CMAKE_SYSTEM_PATH=OFF)
+  message(STATUS "${out}")
+  run(out "${CMAKE_COMMAND}" --build "${build}" --config "${CONFIG}")
+  foreach(name IN ITEMS qvl_consumer qvl_consumer_cpp)
+    file(GLOB_RECURSE program LIST_DIRECTORIES FALSE "${build}/${name}" "${build}/${name}.exe")
+    if(NOT program)
+      message(FATAL_ERROR "the consumer program ${name} was not built in ${build}")
+    endif()
+    list(GET program 0 program)
+    run_consumer("${program}")
+  endforeach()
+endfunction()
+
+# Both consumers compiled and linked with what pkg-config gives for the qvl.pc in PCDIR below
+# PREFIX, and run; OUTPUT_DIR receives the programs.
+function(consume_pkg_config prefix pcdir libdir output_dir)
+  # PKG_CONFIG_LIBDIR replaces the default search path: only the temporary prefix is seen.
+  set(pc ${CMAKE_COMMAND} -E env "PKG_CONFIG_LIBDIR=${prefix}/${pcdir}" --unset=PKG_CONFIG_PATH
+    "${PKG_CONFIG}")
+  run(version ${pc} --modversion qvl)
+  string(STRIP "${version}" version)
+  if(NOT version STREQUAL EXPECTED_VERSION)
+    fail("pkg-config --modversion qvl gives '${version}', not ${EXPECTED_VERSION}")
+  endif()
+  run(cflags ${pc} --cflags qvl)
+  run(libs ${pc} --libs qvl)
+  run(found_libdir ${pc} --variable=libdir qvl)
+  separate_arguments(cflags UNIX_COMMAND "${cflags}")
+  separate_arguments(libs UNIX_COMMAND "${libs}")
+  string(STRIP "${found_libdir}" found_libdir)
+  file(REAL_PATH "${found_libdir}" found_libdir)
+  file(REAL_PATH "${prefix}/${libdir}" want_libdir)
+  if(NOT found_libdir STREQUAL want_libdir)
+    fail("pkg-config libdir is ${found_libdir}, not ${want_libdir}")
+  endif()
+  file(MAKE_DIRECTORY "${output_dir}")
+  run(out "${C_COMPILER}" ${cflags} "${SOURCE_DIR}/consumer.c" -o "${output_dir}/consumer_c"
+    ${libs} "-Wl,-rpath,${found_libdir}")
+  run(out "${CXX_COMPILER}" -std=c++11 ${cflags} "${SOURCE_DIR}/consumer.cpp"
+    -o "${output_dir}/consumer_cpp" ${libs} "-Wl,-rpath,${found_libdir}")
+  run_consumer("${output_dir}/consumer_c")
+  run_consumer("${output_dir}/consumer_cpp")
+endfunction()
+
+# The paths of the regular files and links in a .deb, without the leading "./", sorted.
+function(deb_contents deb output)
+  run(listing "${DPKG_DEB}" -c "${deb}")
+  string(REGEX MATCHALL "(^|\n)[-l][^\n]* \\./[^\n]*" lines "${listing}")
+  set(paths "")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "^\n?[^\n]* \\./([^\n]*)$" "\\1" path "${line}")
+    string(REGEX REPLACE " -> .*$" "" path "${path}")
+    list(APPEND paths "${path}")
+  endforeach()
+  list(SORT paths)
+  set(${output} "${paths}" PARENT_SCOPE)
+endfunction()
+
+function(expect_list what got)
+  set(want ${ARGN})
+  list(SORT want)
+  if(NOT got STREQUAL want)
+    string(REPLACE ";" "\n  " got_text "${got}")
+    string(REPLACE ";" "\n  " want_text "${want}")
+    fail("${what}:\n  ${got_text}\nexpected:\n  ${want_text}")
+  endif()
+endfunction()
+
 require(STEP WORK)
 
 if(STEP STREQUAL "install")
@@ -101,108 +192,221 @@ if(STEP STREQUAL "install")
   run(out "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --config "${CONFIG}" --prefix "${WORK}/staged")
   check_tree("${WORK}/staged")
   check_relocatable("${WORK}/staged" "${WORK}/staged" "${BUILD_DIR}" "${PROJECT_SOURCE}")
+  # The Debian files go into the packages only.
+  if(EXISTS "${WORK}/staged/share/doc" OR EXISTS "${WORK}/staged/share/lintian")
+    fail("cmake --install installed the Debian packages' files under share/")
+  endif()
   file(RENAME "${WORK}/staged" "${WORK}/prefix")
 
 elseif(STEP STREQUAL "find_package")
-  require(SOURCE_DIR GENERATOR C_COMPILER CONFIG)
-  set(build "${WORK}/find_package-build")
-  file(REMOVE_RECURSE "${build}")
-  run(out "${CMAKE_COMMAND}" -S "${SOURCE_DIR}/find_package" -B "${build}" -G "${GENERATOR}"
-    "-DCMAKE_C_COMPILER=${C_COMPILER}"
-    "-DCMAKE_BUILD_TYPE=${CONFIG}"
-    "-DCMAKE_PREFIX_PATH=${WORK}/prefix"
-    "-DQVL_EXPECTED_PREFIX=${WORK}/prefix"
-    # Only the temporary prefix: never a QVL installed on this machine.
-    -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF
-    -DCMAKE_FIND_USE_SYSTEM_PACKAGE_REGISTRY=OFF
-    -DCMAKE_FIND_USE_CMAKE_SYSTEM_PATH=OFF)
-  message(STATUS "${out}")
-  run(out "${CMAKE_COMMAND}" --build "${build}" --config "${CONFIG}")
-  file(GLOB_RECURSE program LIST_DIRECTORIES FALSE
-    "${build}/qvl_consumer" "${build}/qvl_consumer.exe")
-  if(NOT program)
-    message(FATAL_ERROR "the consumer program was not built in ${build}")
-  endif()
-  list(GET program 0 program)
-  run(out "${program}")
-  message(STATUS "${out}")
+  require(SOURCE_DIR GENERATOR C_COMPILER CXX_COMPILER CONFIG)
+  consume_find_package("${WORK}/prefix" "${WORK}/find_package-build")
 
 elseif(STEP STREQUAL "pkg_config")
-  require(SOURCE_DIR PKG_CONFIG C_COMPILER PCDIR LIBDIR EXPECTED_VERSION)
-  # PKG_CONFIG_LIBDIR replaces the default search path: only the temporary prefix is seen.
-  set(pc ${CMAKE_COMMAND} -E env "PKG_CONFIG_LIBDIR=${WORK}/prefix/${PCDIR}" --unset=PKG_CONFIG_PATH
-    "${PKG_CONFIG}")
-  run(version ${pc} --modversion qvl)
-  string(STRIP "${version}" version)
-  if(NOT version STREQUAL EXPECTED_VERSION)
-    fail("pkg-config --modversion qvl gives '${version}', not ${EXPECTED_VERSION}")
-  endif()
-  run(cflags ${pc} --cflags qvl)
-  run(libs ${pc} --libs qvl)
-  run(libdir ${pc} --variable=libdir qvl)
-  separate_arguments(cflags UNIX_COMMAND "${cflags}")
-  separate_arguments(libs UNIX_COMMAND "${libs}")
-  string(STRIP "${libdir}" libdir)
-  file(REAL_PATH "${libdir}" libdir)
-  file(REAL_PATH "${WORK}/prefix/${LIBDIR}" want_libdir)
-  if(NOT libdir STREQUAL want_libdir)
-    fail("pkg-config libdir is ${libdir}, not ${want_libdir}")
-  endif()
-  set(program "${WORK}/pkg_config_consumer")
-  run(out "${C_COMPILER}" ${cflags} "${SOURCE_DIR}/consumer.c" -o "${program}" ${libs}
-    "-Wl,-rpath,${libdir}")
-  run(out "${program}")
-  message(STATUS "${out}")
+  require(SOURCE_DIR PKG_CONFIG C_COMPILER CXX_COMPILER PCDIR LIBDIR EXPECTED_VERSION)
+  consume_pkg_config("${WORK}/prefix" "${PCDIR}" "${LIBDIR}" "${WORK}/pkg_config")
 
 elseif(STEP STREQUAL "deb")
-  require(BUILD_DIR PROJECT_SOURCE CPACK DPKG_DEB INCLUDEDIR LIBDIR CMAKEDIR PCDIR LIBRARY_NAME SONAME LINKER_NAME
-    EXPECTED_VERSION)
+  require(PROJECT_SOURCE SOURCE_DIR GENERATOR C_COMPILER CXX_COMPILER CPACK DPKG DPKG_DEB LIBRARY_NAME
+    SONAME LINKER_NAME EXPECTED_VERSION)
   file(REMOVE_RECURSE "${WORK}")
   file(MAKE_DIRECTORY "${WORK}")
-  run(out "${CPACK}" -G DEB --config "${BUILD_DIR}/CPackConfig.cmake" -B "${WORK}/out")
-  file(GLOB deb "${WORK}/out/*.deb")
-  list(LENGTH deb count)
-  if(NOT count EQUAL 1)
-    message(FATAL_ERROR "expected one .deb in ${WORK}/out, found: ${deb}\n${out}")
-  endif()
-  get_filename_component(deb_name "${deb}" NAME)
-  message(STATUS "${deb_name}")
 
-  run(control "${DPKG_DEB}" --field "${deb}" Package Version Architecture Maintainer Depends)
-  message(STATUS "${control}")
-  foreach(field IN ITEMS "Package: qvl" "Version: ${EXPECTED_VERSION}")
-    string(FIND "${control}" "${field}\n" at)
-    if(at EQUAL -1)
-      fail("control field '${field}' missing:\n${control}")
+  # The package workflow, in a build tree of its own.
+  set(CONFIG Release)
+  set(build "${WORK}/build")
+  run(out "${CMAKE_COMMAND}" -S "${PROJECT_SOURCE}" --preset package -B "${build}"
+    -G "${GENERATOR}" "-DCMAKE_C_COMPILER=${C_COMPILER}" "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}")
+  run(out "${CMAKE_COMMAND}" --build "${build}" --config "${CONFIG}")
+  run(cpack_out "${CPACK}" -C "${CONFIG}" --config "${build}/CPackConfig.cmake" -B "${WORK}/out")
+  # Its install directories, which check_tree expects below /usr.
+  load_cache("${build}" READ_WITH_PREFIX package_ CMAKE_INSTALL_LIBDIR CMAKE_INSTALL_INCLUDEDIR
+    CMAKE_INSTALL_DATAROOTDIR QVL_INSTALL_CMAKEDIR QVL_INSTALL_PKGCONFIGDIR)
+  set(LIBDIR "${package_CMAKE_INSTALL_LIBDIR}")
+  set(INCLUDEDIR "${package_CMAKE_INSTALL_INCLUDEDIR}")
+  set(DOCDIR "${package_CMAKE_INSTALL_DATAROOTDIR}/doc")
+  set(CMAKEDIR "${package_QVL_INSTALL_CMAKEDIR}")
+  set(PCDIR "${package_QVL_INSTALL_PKGCONFIGDIR}")
+  set(multiarch FALSE)
+  if(LIBDIR MATCHES "^lib/[^/]+-[^/]+$")
+    set(multiarch TRUE)
+  endif()
+
+  run(arch "${DPKG}" --print-architecture)
+  string(STRIP "${arch}" arch)
+  set(runtime "${WORK}/out/libqvl1_${EXPECTED_VERSION}_${arch}.deb")
+  set(development "${WORK}/out/libqvl-dev_${EXPECTED_VERSION}_${arch}.deb")
+  file(GLOB tarball "${WORK}/out/qvl-${EXPECTED_VERSION}-*.tar.gz")
+  file(GLOB made RELATIVE "${WORK}/out" "${WORK}/out/*.deb" "${WORK}/out/*.tar.gz")
+  list(LENGTH tarball tarballs)
+  if(NOT EXISTS "${runtime}" OR NOT EXISTS "${development}" OR NOT tarballs EQUAL 1)
+    message(FATAL_ERROR "expected libqvl1, libqvl-dev and one tarball in ${WORK}/out, found: "
+      "${made}\n${cpack_out}")
+  endif()
+  foreach(file IN LISTS runtime development tarball)
+    if(NOT EXISTS "${file}.sha256")
+      fail("no checksum file beside ${file}")
     endif()
   endforeach()
-  if(NOT control MATCHES "\nDepends: [^\n]*libc6")
-    fail("the package does not depend on libc6:\n${control}")
-  endif()
-  if(NOT control MATCHES "\nMaintainer: [^\n]+")
-    fail("the package has no maintainer:\n${control}")
+  message(STATUS "made: ${made}")
+
+  # Control fields. libqvl1's libc6 dependency is computed (dpkg-shlibdeps) or stated;
+  # libqvl-dev depends on exactly this libqvl1.
+  set(fields Package Source Version Architecture Multi-Arch Section Priority Maintainer Depends
+    Description)
+  run(runtime_control "${DPKG_DEB}" --field "${runtime}" ${fields})
+  run(development_control "${DPKG_DEB}" --field "${development}" ${fields})
+  message(STATUS "libqvl1:\n${runtime_control}")
+  message(STATUS "libqvl-dev:\n${development_control}")
+  set(runtime_name libqvl1)
+  set(development_name libqvl-dev)
+  foreach(package IN ITEMS runtime development)
+    set(name "${${package}_name}")
+    if(package STREQUAL "runtime")
+      set(expected "Package: libqvl1" "Section: libs")
+    else()
+      set(expected "Package: libqvl-dev" "Section: libdevel"
+        "Depends: libqvl1 (= ${EXPECTED_VERSION})")
+    endif()
+    list(APPEND expected "Source: qvl" "Version: ${EXPECTED_VERSION}" "Architecture: ${arch}"
+      "Priority: optional")
+    if(multiarch)
+      list(APPEND expected "Multi-Arch: same")
+    endif()
+    foreach(field IN LISTS expected)
+      string(FIND "\n${${package}_control}" "\n${field}\n" at)
+      if(at EQUAL -1)
+        fail("${name}: control field '${field}' missing:\n${${package}_control}")
+      endif()
+    endforeach()
+    if(NOT ${package}_control MATCHES "\nMaintainer: [^\n<>]+ <[^\n<>@]+@[^\n<>]+>\n")
+      fail("${name}: the maintainer is not \"Name <email>\":\n${${package}_control}")
+    endif()
+  endforeach()
+  if(NOT runtime_control MATCHES "\nDepends: libc6( \\(>= [0-9.]+\\))?\n")
+    fail("libqvl1 does not depend on libc6 alone:\n${runtime_control}")
   endif()
 
-  set(root "${WORK}/root")
-  run(out "${DPKG_DEB}" -x "${deb}" "${root}")
-  # The package installs under /usr: the same layout below it as any other installed tree.
-  check_tree("${root}/usr")
-  check_relocatable("${root}" "${BUILD_DIR}" "${PROJECT_SOURCE}" "${WORK}")
-  # Nothing outside /usr.
-  file(GLOB top RELATIVE "${root}" "${root}/*")
-  if(NOT top STREQUAL "usr")
-    fail("the package installs outside /usr: ${top}")
-  endif()
-  # Its qvl.pc finds the extracted tree from where it lies.
-  if(PKG_CONFIG)
-    run(includedir ${CMAKE_COMMAND} -E env "PKG_CONFIG_LIBDIR=${root}/usr/${PCDIR}"
-      --unset=PKG_CONFIG_PATH "${PKG_CONFIG}" --variable=includedir qvl)
-    string(STRIP "${includedir}" includedir)
-    file(REAL_PATH "${includedir}" includedir)
-    file(REAL_PATH "${root}/usr/${INCLUDEDIR}" want)
-    if(NOT includedir STREQUAL want)
-      fail("the packaged qvl.pc gives includedir ${includedir}, not ${want}")
+  # Control files: libqvl1's shlibs entry and ldconfig trigger, and no maintainer scripts in
+  # either package.
+  foreach(package IN ITEMS runtime development)
+    file(MAKE_DIRECTORY "${WORK}/control")
+    run(out "${DPKG_DEB}" --control "${${package}}" "${WORK}/control/${package}")
+    file(GLOB members RELATIVE "${WORK}/control/${package}" "${WORK}/control/${package}/*")
+    if(package STREQUAL "runtime")
+      expect_list("libqvl1's control files" "${members}" control md5sums shlibs triggers)
+    else()
+      expect_list("libqvl-dev's control files" "${members}" control md5sums)
     endif()
+  endforeach()
+  file(READ "${WORK}/control/runtime/shlibs" shlibs)
+  if(NOT shlibs STREQUAL "libqvl 1 libqvl1 (>= ${EXPECTED_VERSION})\n")
+    fail("libqvl1's shlibs file is not 'libqvl 1 libqvl1 (>= ${EXPECTED_VERSION})':\n${shlibs}")
+  endif()
+  file(READ "${WORK}/control/runtime/triggers" triggers)
+  if(NOT triggers STREQUAL "activate-noawait ldconfig\n")
+    fail("libqvl1 does not activate the ldconfig trigger:\n${triggers}")
+  endif()
+
+  # The files of each package, exactly; the tarball holds both but the Debian files.
+  deb_contents("${runtime}" runtime_files)
+  deb_contents("${development}" development_files)
+  set(lib "usr/${LIBDIR}")
+  expect_list("libqvl1's files" "${runtime_files}"
+    "${lib}/${LIBRARY_NAME}" "${lib}/${SONAME}"
+    "usr/${DOCDIR}/libqvl1/copyright" "usr/${DOCDIR}/libqvl1/changelog.gz"
+    "usr/share/lintian/overrides/libqvl1")
+  expect_list("libqvl-dev's files" "${development_files}"
+    "usr/${INCLUDEDIR}/qvl.h" "usr/${INCLUDEDIR}/qvl.hpp" "${lib}/${LINKER_NAME}"
+    "usr/${CMAKEDIR}/qvlConfig.cmake" "usr/${CMAKEDIR}/qvlConfigVersion.cmake"
+    "usr/${CMAKEDIR}/qvlTargets.cmake" "usr/${CMAKEDIR}/qvlTargets-release.cmake"
+    "usr/${PCDIR}/qvl.pc"
+    "usr/${DOCDIR}/libqvl-dev/copyright" "usr/${DOCDIR}/libqvl-dev/changelog.gz")
+  run(listing "${CMAKE_COMMAND}" -E tar tf "${tarball}")
+  string(REGEX REPLACE "\n$" "" listing "${listing}")
+  string(REPLACE "\n" ";" listing "${listing}")
+  set(tarball_files "")
+  foreach(entry IN LISTS listing)
+    # Below the top directory, qvl-<version>-<system>/, the tree the packages hold under usr/.
+    if(entry MATCHES "^[^/]+/(.*[^/])$")
+      list(APPEND tarball_files "usr/${CMAKE_MATCH_1}")
+    endif()
+  endforeach()
+  list(SORT tarball_files)
+  set(packaged ${runtime_files} ${development_files})
+  list(FILTER packaged EXCLUDE REGEX "^usr/share/(doc|lintian)/")
+  expect_list("the tarball's files" "${tarball_files}" ${packaged})
+
+  # lintian, when installed (.ci/run installs it): no error and no warning.
+  if(LINTIAN)
+    execute_process(COMMAND "${LINTIAN}" --fail-on error,warning --display-info "${runtime}" "${development}"
+      OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+    string(REGEX REPLACE "running with root privileges is not recommended!\n" "" err "${err}")
+    message(STATUS "lintian: ${out}${err}")
+    if(NOT rc EQUAL 0)
+      fail("lintian reports errors or warnings on the packages:\n${out}${err}")
+    endif()
+  else()
+    message(STATUS "lintian not installed: the packages are not checked with it")
+  endif()
+
+  # Both packages installed by dpkg into a scratch root with a database of its own (which
+  # works without root privileges): dpkg checks that libqvl-dev's dependency on libqvl1 holds
+  # and that no file is in both. The host's libc6 is entered in that database as installed, so
+  # that libqvl1's dependency on it is checked too; without a libc6 package on the host it is
+  # not.
+  set(root "${WORK}/root")
+  set(admin "${root}/var/lib/dpkg")
+  file(MAKE_DIRECTORY "${admin}/info" "${admin}/updates")
+  find_program(dpkg_query NAMES dpkg-query)
+  set(libc6 "")
+  if(dpkg_query)
+    execute_process(COMMAND "${dpkg_query}" -W "-f=\${Version}" "libc6:${arch}"
+      OUTPUT_VARIABLE libc6 ERROR_QUIET)
+  endif()
+  if(libc6)
+    file(WRITE "${admin}/status" "Package: libc6
+Status: install ok installed
+Architecture: ${arch}
+Multi-Arch: same
+Version: ${libc6}
+Maintainer: n/a
+Description: the host's C library, standing in for it in this scratch root
+")
+    set(force "")
+  else()
+    file(WRITE "${admin}/status" "")
+    set(force --force-depends)
+  endif()
+  # dpkg wants ldconfig on the PATH, in /sbin or /usr/sbin, even where it will not run it.
+  run(out "${CMAKE_COMMAND}" -E env "PATH=$ENV{PATH}:/usr/sbin:/sbin"
+    "${DPKG}" "--root=${root}" "--log=${WORK}/dpkg.log" --force-not-root
+    --force-script-chrootless ${force} --install "${runtime}" "${development}")
+  if(dpkg_query)
+    run(status "${dpkg_query}" "--root=${root}" -W "-f=\${Package} \${Status}\n" libqvl1 libqvl-dev)
+    if(NOT status STREQUAL "libqvl-dev install ok installed\nlibqvl1 install ok installed\n")
+      fail("dpkg did not install both packages:\n${status}\n${out}")
+    endif()
+  endif()
+  check_tree("${root}/usr")
+  check_relocatable("${root}/usr" "${build}" "${PROJECT_SOURCE}" "${WORK}")
+  # The copyright file in Debian's machine-readable format, with the licence text of LICENSE.
+  file(READ "${root}/usr/${DOCDIR}/libqvl1/copyright" copyright)
+  file(READ "${PROJECT_SOURCE}/LICENSE" license)
+  string(REGEX MATCH "Permission is hereby granted[^\n]*" permission "${license}")
+  foreach(part IN ITEMS
+      "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
+      "\nLicense: Expat\n" "\n ${permission}\n")
+    string(FIND "${copyright}" "${part}" at)
+    if(at EQUAL -1)
+      fail("libqvl1's copyright file lacks '${part}':\n${copyright}")
+    endif()
+  endforeach()
+
+  # The consumers, C and C++, against the unpacked root.
+  consume_find_package("${root}/usr" "${WORK}/find_package-build")
+  if(PKG_CONFIG)
+    consume_pkg_config("${root}/usr" "${PCDIR}" "${LIBDIR}" "${WORK}/pkg_config")
   endif()
 else()
   message(FATAL_ERROR "check.cmake: unknown STEP '${STEP}'")
