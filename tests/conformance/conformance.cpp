@@ -15,6 +15,7 @@
 
 #include "catalogue.h"
 #include "generate.h"
+#include "library.h"
 
 #include <cfenv>
 #include <chrono>
@@ -25,53 +26,9 @@
 #include <string>
 #include <vector>
 
-namespace qvlconf {
-template <> struct KindOf<QvlVec2> {
-    static constexpr Kind Value = Kind::Vec2;
-};
-template <> struct KindOf<QvlVec3> {
-    static constexpr Kind Value = Kind::Vec3;
-};
-template <> struct KindOf<QvlVec4> {
-    static constexpr Kind Value = Kind::Vec4;
-};
-template <> struct KindOf<QvlQuaternion> {
-    static constexpr Kind Value = Kind::Quaternion;
-};
-template <> struct KindOf<QvlMat4> {
-    static constexpr Kind Value = Kind::Mat4;
-};
-} // namespace qvlconf
-
 namespace {
 
 using namespace qvlconf;
-
-static_assert(sizeof(QvlVec2) == sizeof(qvlref::Vec2), "records must match the model's");
-static_assert(sizeof(QvlVec3) == sizeof(qvlref::Vec3), "records must match the model's");
-static_assert(sizeof(QvlVec4) == sizeof(qvlref::Vec4), "records must match the model's");
-static_assert(sizeof(QvlQuaternion) == sizeof(qvlref::Quaternion),
-              "records must match the model's");
-static_assert(sizeof(QvlMat4) == sizeof(qvlref::Mat4), "records must match the model's");
-static_assert(sizeof(QvlBool) == sizeof(qvlref::Bool), "records must match the model's");
-
-struct LibraryEntry {
-    std::string Name;
-    Signature Sig;
-    Invoker Call;
-};
-
-// The library's functions, as the one list gives them.
-const std::vector<LibraryEntry> &LibraryCatalogue()
-{
-    static const std::vector<LibraryEntry> Catalogue = {
-#define QVL_FUNCTION(Family, Result, Name) \
-  {#Name, SignatureOf(&Name),              \
-   [](const uint32_t *In, uint32_t *Out) { CallOnWords(&Name, In, Out); }},
-#include "qvl-functions.def"
-    };
-    return Catalogue;
-}
 
 struct Options {
     bool Rounding = false;

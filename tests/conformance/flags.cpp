@@ -23,6 +23,7 @@
 
 #include "catalogue.h"
 #include "generate.h"
+#include "library.h"
 
 #include <cfenv>
 #include <algorithm>
@@ -45,24 +46,6 @@
 #if defined(__SSE__)
 #  include <xmmintrin.h>
 #endif
-
-namespace qvlconf {
-template <> struct KindOf<QvlVec2> {
-    static constexpr Kind Value = Kind::Vec2;
-};
-template <> struct KindOf<QvlVec3> {
-    static constexpr Kind Value = Kind::Vec3;
-};
-template <> struct KindOf<QvlVec4> {
-    static constexpr Kind Value = Kind::Vec4;
-};
-template <> struct KindOf<QvlQuaternion> {
-    static constexpr Kind Value = Kind::Quaternion;
-};
-template <> struct KindOf<QvlMat4> {
-    static constexpr Kind Value = Kind::Mat4;
-};
-} // namespace qvlconf
 
 namespace {
 
@@ -117,25 +100,6 @@ std::string FlagNames(int Flags)
         }
     }
     return Text.empty() ? "none" : Text;
-}
-
-struct LibraryEntry {
-    std::string Name;
-    const void *Address;
-    Signature Sig;
-    Invoker Call;
-};
-
-// The library's functions, as the one list gives them.
-const std::vector<LibraryEntry> &LibraryCatalogue()
-{
-    static const std::vector<LibraryEntry> Catalogue = {
-#define QVL_FUNCTION(Family, Result, Name)                           \
-  {#Name, reinterpret_cast<const void *>(&Name), SignatureOf(&Name), \
-   [](const uint32_t *In, uint32_t *Out) { CallOnWords(&Name, In, Out); }},
-#include "qvl-functions.def"
-    };
-    return Catalogue;
 }
 
 // The control state that a call must leave alone: the rounding mode everywhere, and the whole

@@ -25,6 +25,7 @@
 #include "qvl.h"
 
 #include "catalogue.h"
+#include "library.h"
 
 #include <cfenv>
 #include <cinttypes>
@@ -38,24 +39,6 @@
 #include <string>
 #include <tuple>
 #include <vector>
-
-namespace qvlconf {
-template <> struct KindOf<QvlVec2> {
-    static constexpr Kind Value = Kind::Vec2;
-};
-template <> struct KindOf<QvlVec3> {
-    static constexpr Kind Value = Kind::Vec3;
-};
-template <> struct KindOf<QvlVec4> {
-    static constexpr Kind Value = Kind::Vec4;
-};
-template <> struct KindOf<QvlQuaternion> {
-    static constexpr Kind Value = Kind::Quaternion;
-};
-template <> struct KindOf<QvlMat4> {
-    static constexpr Kind Value = Kind::Mat4;
-};
-} // namespace qvlconf
 
 namespace {
 
@@ -79,24 +62,6 @@ constexpr int FlagCount = sizeof FlagNames / sizeof FlagNames[0];
 constexpr int MostArgWords = 32;
 constexpr int MostResultWords = 16;
 constexpr std::size_t MaxInput = 1 + 4 * MostArgWords;
-
-struct LibraryEntry {
-    const char *Name;
-    Signature Sig;
-    Invoker Call;
-};
-
-// The library's functions, as the one list gives them.
-const std::vector<LibraryEntry> &LibraryCatalogue()
-{
-    static const std::vector<LibraryEntry> Catalogue = {
-#define QVL_FUNCTION(Family, Result, Name) \
-  {#Name, SignatureOf(&Name),              \
-   [](const uint32_t *In, uint32_t *Out) { CallOnWords(&Name, In, Out); }},
-#include "qvl-functions.def"
-    };
-    return Catalogue;
-}
 
 struct Settings {
     int ComparedFlags = DefaultComparedFlags;
