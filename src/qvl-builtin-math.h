@@ -1,0 +1,497 @@
+// The library's own correctly rounded single-precision exponential and logarithm, used instead of
+// the C library's when QVL is built with QVL_BUILTIN_MATH. Included only by qvl-dll.cpp, in its
+// scalar section: everything here is internal (an anonymous namespace), with no data but
+// read-only tables.
+//
+// What "correctly rounded" means here: for every float x, the result is the exact value of
+// exp(x) or log(x) rounded to float in the caller's rounding mode, with the IEEE exception flags
+// of that rounding. The code never reads or changes the rounding mode. Its double arithmetic
+// runs in the caller's mode, so every error bound below holds for the worst of the four modes,
+// and the one rounding that must follow the mode, the last conversion to float, is the
+// hardware's own conversion.
+//
+// Each function has three parts:
+//   - a fast evaluation in double with a known relative error bound;
+//   - a rounding test: the double result is kept when no float and no midpoint between two
+//     floats lies within its error bound, because then the exact value rounds to the same float
+//     as the double in every mode. Near the ends of the float range, where subnormal results
+//     change the spacing of floats, the test instead converts both ends of the error interval to
+//     float in the current mode and compares them;
+//   - an accurate evaluation for the inputs the test rejects (a few in a million): 128-bit
+//     fixed-point integer arithmetic, which no rounding mode touches, with an error below
+//     2^-100 relative. Its result is placed in the middle of a cell of a grid 1024 times finer
+//     than the float spacing (Finish below): a double in the same cell as the exact value
+//     rounds like it in every mode, subnormal and overflowing results included.
+// The constants come from tools/gen_builtin_math.py (qvl-builtin-math-tables.h).
+//
+// Only IEEE basic operations on float and double, integer operations and the tables: no fused
+// multiply-add, no long double, no call to a math library.
+#ifndef QVL_BUILTIN_MATH_H
+#define QVL_BUILTIN_MATH_H
+
+#include <stdint.h>
+#include <string.h>
+
+#if defined(__GNUC__) || defined(__clang__)
+#  define QVL_BUILTIN_COLD __attribute__((noinline, cold))
+#elif defined(_MSC_VER)
+#  define QVL_BUILTIN_COLD __declspec(noinline)
+#else
+#  define QVL_BUILTIN_COLD
+#endif
+
+namespace qvl_builtin {
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// 128-bit integers, two 64-bit words; two's complement where a value can be negative. Portable
+// code on purpose: only the rare accurate paths use them.
+// ---------------------------------------------------------------------------------------------
+struct U128 {
+    uint64_t Hi, Lo;
+};
+
+inline U128 Make(uint64_t Hi, uint64_t Lo)
+{
+    U128 R;
+    R.Hi = Hi;
+    R.Lo = Lo;
+    return R;
+}
+
+inline U128 Add(U128 A, U128 B)
+{
+    const uint64_t Lo = A.Lo + B.Lo;
+    return Make(A.Hi + B.Hi + (Lo < A.Lo ? 1u : 0u), Lo);
+}
+
+inline U128 Sub(U128 A, U128 B) { return Make(A.Hi - B.Hi - (A.Lo < B.Lo ? 1u : 0u), A.Lo - B.Lo); }
+
+inline U128 Negate(U128 A) { return Sub(Make(0, 0), A); }
+
+inline bool IsNegative(U128 A) { return (A.Hi >> 63) != 0u; }
+
+inline bool Less(U128 A, U128 B) { return A.Hi < B.Hi || (A.Hi == B.Hi && A.Lo < B.Lo); }
+
+inline U128 ShiftLeft(U128 A, int N) // 0 <= N < 128
+{
+    if (N == 0) {
+        return A;
+    }
+    if (N >= 64) {
+        return Make(A.Lo << (N - 64), 0);
+    }
+    return Make((A.Hi << N) | (A.Lo >> (64 - N)), A.Lo << N);
+}
+
+inline U128 ShiftRightSigned(U128 A, int N) // 0 < N < 64, rounds toward minus infinity
+{
+    const uint64_t Fill = IsNegative(A) ? ~(~0ull >> N) : 0u;
+    return Make((A.Hi >> N) | Fill, (A.Lo >> N) | (A.Hi << (64 - N)));
+}
+
+// The full product of two 64-bit words.
+inline U128 Multiply64(uint64_t A, uint64_t B)
+{
+    const uint64_t A0 = A & 0xFFFFFFFFu, A1 = A >> 32, B0 = B & 0xFFFFFFFFu, B1 = B >> 32;
+    const uint64_t P00 = A0 * B0, P01 = A0 * B1, P10 = A1 * B0, P11 = A1 * B1;
+    const uint64_t Middle = (P00 >> 32) + (P01 & 0xFFFFFFFFu) + (P10 & 0xFFFFFFFFu);
+    return Make(P11 + (P01 >> 32) + (P10 >> 32) + (Middle >> 32),
+                (Middle << 32) | (P00 & 0xFFFFFFFFu));
+}
+
+// floor(A B / 2^128) of two unsigned 128-bit values.
+inline U128 MultiplyHigh(U128 A, U128 B)
+{
+    const U128 P11 = Multiply64(A.Hi, B.Hi), P10 = Multiply64(A.Hi, B.Lo);
+    const U128 P01 = Multiply64(A.Lo, B.Hi), P00 = Multiply64(A.Lo, B.Lo);
+    uint64_t Carry = 0;
+    uint64_t Middle = P00.Hi + P10.Lo;
+    Carry += Middle < P10.Lo ? 1u : 0u;
+    Middle += P01.Lo;
+    Carry += Middle < P01.Lo ? 1u : 0u;
+    U128 R = Add(P11, Make(0, P10.Hi));
+    R = Add(R, Make(0, P01.Hi));
+    return Add(R, Make(0, Carry));
+}
+
+// floor(A B / 2^128) of two signed (two's complement) values: the unsigned high word less each
+// operand where the other one is negative.
+inline U128 MultiplyHighSigned(U128 A, U128 B)
+{
+    U128 R = MultiplyHigh(A, B);
+    if (IsNegative(A)) {
+        R = Sub(R, B);
+    }
+    if (IsNegative(B)) {
+        R = Sub(R, A);
+    }
+    return R;
+}
+
+// A times a small unsigned integer, modulo 2^128.
+inline U128 MultiplySmall(U128 A, uint64_t K)
+{
+    U128 R = Multiply64(A.Lo, K);
+    R.Hi += A.Hi * K;
+    return R;
+}
+
+inline int LeadingZeros(U128 A) // A != 0
+{
+    int N = 0;
+    uint64_t Word = A.Hi;
+    if (Word == 0u) {
+        N = 64;
+        Word = A.Lo;
+    }
+    while ((Word >> 63) == 0u) {
+        Word <<= 1;
+        ++N;
+    }
+    return N;
+}
+
+} // namespace
+} // namespace qvl_builtin
+
+#include "qvl-builtin-math-tables.h"
+
+namespace qvl_builtin {
+namespace {
+
+inline uint32_t FloatBits(float X)
+{
+    uint32_t Bits;
+    memcpy(&Bits, &X, sizeof Bits);
+    return Bits;
+}
+
+inline float BitsFloat(uint32_t Bits)
+{
+    float X;
+    memcpy(&X, &Bits, sizeof X);
+    return X;
+}
+
+inline uint64_t DoubleBits(double X)
+{
+    uint64_t Bits;
+    memcpy(&Bits, &X, sizeof Bits);
+    return Bits;
+}
+
+inline double BitsDouble(uint64_t Bits)
+{
+    double X;
+    memcpy(&X, &Bits, sizeof X);
+    return X;
+}
+
+// 2^E for a normal double exponent.
+inline double PowerOfTwo(int E) { return BitsDouble(static_cast<uint64_t>(E + 1023) << 52); }
+
+// The fast paths' rounding test. A float's last place lies 29 bits above a double's, so the
+// floats and the midpoints between them are the doubles whose low 28 bits are zero. The exact
+// value rounds to the same float as Y, in every mode, when it lies between the same two of those
+// points; that holds when Y is more than Units double units away from each. Valid where the
+// result is a normal float.
+inline bool ClearOfBoundaries(double Y, uint32_t Units)
+{
+    // The low 28 bits, moved to the top of a 32-bit word: within Units of a multiple of 2^28
+    // (either side, with wrap-around) exactly when adding Units leaves them at most 2 Units.
+    const uint32_t Low = static_cast<uint32_t>(DoubleBits(Y)) << 4;
+    return Low + (Units << 4) > (Units << 5);
+}
+
+// Whether -87 < x < 87, false for a NaN, with a quiet comparison (no invalid for a quiet NaN).
+inline bool ExpFastRange(float X)
+{
+#if defined(__GNUC__) || defined(__clang__)
+    return __builtin_isless(X, 87.0f) && __builtin_isgreater(X, -87.0f);
+#else
+    return (FloatBits(X) & 0x7FFFFFFFu) < 0x42AE0000u;
+#endif
+}
+
+// The flags of the edge cases come from one operation each that raises them, on operands the
+// compiler cannot see (volatile), so that it neither folds the operation nor drops it.
+inline float Overflowing()
+{
+    volatile float Huge = 0x1p127f;
+    return Huge * Huge; // overflow, inexact: +inf, or FLT_MAX when rounding down or toward zero
+}
+
+inline float Underflowing()
+{
+    volatile float Tiny = 0x1p-100f;
+    return Tiny * Tiny; // underflow, inexact: +0, or the least subnormal when rounding up
+}
+
+inline float DivisionByZero()
+{
+    volatile float Zero = 0.0f;
+    return -1.0f / Zero; // division by zero: -inf
+}
+
+inline float InvalidResult()
+{
+    volatile float Zero = 0.0f;
+    return Zero / Zero; // invalid: NaN
+}
+
+// The accurate paths' last step. The exact value v is A 2^Scale, sign apart (A != 0), and A errs
+// by less than 2^-100 of itself. With A normalised to 128 bits, its top 34 bits number a cell of
+// the grid of spacing 2^-33 times v's binade: every float, every midpoint between floats, every
+// subnormal and the bound below which a result counts as tiny lie on that grid. The cell's
+// centre, a double of 35 bits, is then in the same cell as v, so it rounds like v in every mode,
+// with the same flags (its conversion is never exact, so inexact is raised, and underflow for a
+// tiny result). That holds unless v lies within 2^-100 of a cell boundary, which no float input
+// comes near: the exhaustive check shows it.
+inline float Finish(U128 A, int Scale, bool Negative)
+{
+    const int Shift = LeadingZeros(A);
+    A = ShiftLeft(A, Shift);
+    Scale -= Shift;
+    const uint64_t Cell = A.Hi >> 30;
+    const double Centre = static_cast<double>(2u * Cell + 1u) * PowerOfTwo(Scale + 128 - 35);
+    return static_cast<float>(Negative ? -Centre : Centre);
+}
+
+// ---------------------------------------------------------------------------------------------
+// exp
+// ---------------------------------------------------------------------------------------------
+
+// exp(x) for |x| < 104, within 2.5 2^-52 relative in every rounding mode.
+//
+// x 256/ln2 = k + w, with k an integer within one of it (the rounding of the shift follows the
+// mode), so |w| < 1; exp(x) = 2^(k div 256) 2^((k mod 256)/256) 2^(w/256). x 256/ln2 is split as
+// x Hi + x Lo: Hi has 29 bits, so x Hi is exact, and so is x Hi - k (a difference below one
+// between a double and an integer within one of it, or Sterbenz's case when x Hi is below one);
+// adding x Lo rounds once, 2^-53 of |w| < 1, which is 2^-61 of 2^(w/256). The table entry is
+// rounded to nearest (2^-53), the polynomial 1 + w q(w) errs by 2^-52.5, its evaluation by
+// 2^-60, and the last sum rounds once (2^-52). The power of two goes into the table entry's
+// exponent field exactly: the shifted value's low bits are k, and each entry is stored less
+// j 2^44, so that adding k 2^44 leaves the bits of 2^(j/256) with k div 256 added to the
+// exponent.
+inline double ExpApproximation(float X)
+{
+    const double XD = static_cast<double>(X);
+    const double Shifter = 0x1.8p52;
+    const double Z = XD * ExpInvLn2NHi;
+    const double Shifted = Z + Shifter;
+    const double KD = Shifted - Shifter;
+    const uint64_t KBits = DoubleBits(Shifted); // k in the low bits
+    const double W = (Z - KD) + XD * ExpInvLn2NLo;
+    const double T = BitsDouble(ExpTable[KBits & 255u] + (KBits << 44));
+    // T + T w q(w), with T taken into the two halves of w q(w) early, off the critical path.
+    const double TW = T * W;
+    const double TW3 = TW * (W * W);
+    return T + (TW * (ExpQ0 + ExpQ1 * W) + TW3 * (ExpQ2 + ExpQ3 * W));
+}
+
+// exp(x) for |x| < 104, from 128-bit fixed point: x and k ln2/64 in units of 2^-118, r in
+// [0, ln2/64) by 15 terms of the Taylor series, 2^(j/64) to 2^-127. The error is dominated by k
+// times the rounding of ln2/64, below 2^-105 relative.
+QVL_BUILTIN_COLD float ExpAccurate(float X)
+{
+    const uint32_t Bits = FloatBits(X);
+    if ((Bits & 0x7FFFFFFFu) < 0x33000000u) {
+        // |x| < 2^-25: exp(x) lies strictly between 1 + x and the next float or midpoint
+        // beyond it, so it rounds like 1 + x, and 1 + x rounded to double rounds like 1 + x.
+        // exp(0) = 1 exactly, with no flag.
+        return static_cast<float>(1.0 + static_cast<double>(X));
+    }
+    const uint32_t Biased = (Bits >> 23) & 0xFFu;
+    const uint64_t Significand = (Bits & 0x7FFFFFu) | 0x800000u;
+    // x 2^118 = Significand 2^(Biased - 150 + 118), an integer for |x| >= 2^-25.
+    U128 XF = ShiftLeft(Make(0, Significand), static_cast<int>(Biased) - 32);
+    if ((Bits >> 31) != 0u) {
+        XF = Negate(XF);
+    }
+    int64_t K = static_cast<int64_t>(static_cast<double>(X) * (ExpInvLn2NHi * 0.25)); // x 64/ln2
+    const U128 KC = MultiplySmall(ExpLn2Fixed, static_cast<uint64_t>(K < 0 ? -K : K));
+    U128 R = K < 0 ? Add(XF, KC) : Sub(XF, KC);
+    while (IsNegative(R)) {
+        R = Add(R, ExpLn2Fixed);
+        --K;
+    }
+    while (!Less(R, ExpLn2Fixed)) {
+        R = Sub(R, ExpLn2Fixed);
+        ++K;
+    }
+    const U128 R128 = ShiftLeft(R, 10); // r 2^128
+    U128 P = ExpTaylorFixed[14];
+    for (int N = 13; N >= 0; --N) {
+        P = Add(ExpTaylorFixed[N], MultiplyHigh(R128, P)); // exp(r) 2^126
+    }
+    const U128 S = MultiplyHigh(ExpTableFixed[K & 63], P); // 2^(j/64) exp(r) 2^125
+    const int64_t Power = (K - (K & 63)) / 64;
+    return Finish(S, static_cast<int>(Power) - 125, false);
+}
+
+// Inputs outside the fast path's range: NaNs, infinities and |x| >= 87, where results overflow,
+// are subnormal or come near either end of the float range.
+QVL_BUILTIN_COLD float ExpEdge(float X)
+{
+    const uint32_t Bits = FloatBits(X);
+    if ((Bits & 0x7FFFFFFFu) > 0x7F800000u) {
+        return X + X; // a quiet NaN; invalid for a signalling one
+    }
+    if (Bits <= ExpOverflowBits || (Bits >= 0x80000000u && Bits <= ExpUnderflowBits)) {
+        // The spacing of floats changes in the subnormal range: round both ends of the error
+        // interval in the caller's mode and compare. The largest result is 2^-17 below FLT_MAX,
+        // so the upper end never overflows.
+        const double Y = ExpApproximation(X);
+        const float Low = static_cast<float>(Y * (1.0 - 0x1p-49));
+        const float High = static_cast<float>(Y * (1.0 + 0x1p-49));
+        if (Low == High) {
+            return Low;
+        }
+        return ExpAccurate(X);
+    }
+    if (Bits == 0xFF800000u) {
+        return 0.0f; // exp(-inf) = +0, exact
+    }
+    if (Bits == 0x7F800000u) {
+        return X; // exp(+inf) = +inf, exact
+    }
+    // Beyond the thresholds every mode rounds as it rounds a value far above FLT_MAX, or a
+    // positive value far below the least subnormal.
+    return (Bits >> 31) == 0u ? Overflowing() : Underflowing();
+}
+
+inline float Exp(float X)
+{
+    // |x| < 87: every result is a normal float, and no flag but inexact can arise (the
+    // smallest x, 2^-149, leaves every intermediate a normal double). Near x = 0 the test
+    // rejects y ~ 1 when |x| < 2^-48, and the accurate path's first case takes those.
+    if (!ExpFastRange(X)) {
+        return ExpEdge(X);
+    }
+    const double Y = ExpApproximation(X);
+    // 2.5 2^-52 relative is below 5 units of Y's last place.
+    if (ClearOfBoundaries(Y, 16)) {
+        return static_cast<float>(Y);
+    }
+    return ExpAccurate(X);
+}
+
+// ---------------------------------------------------------------------------------------------
+// log
+// ---------------------------------------------------------------------------------------------
+
+// The reduction of a positive normal float's bits: x = 2^E m with m in [0.701, 1.403), whose
+// subinterval J (128 of them, the one around 1 centred on it) selects C with m C = 1 + r.
+struct LogReduction {
+    int32_t E;
+    uint32_t J;
+    double M;
+};
+
+inline LogReduction LogReduce(uint32_t Bits)
+{
+    const uint32_t Offset = Bits - LogOffsetBits;
+    LogReduction Out;
+    Out.E = static_cast<int32_t>(Offset & 0xFF800000u) / (1 << 23);
+    Out.J = (Offset >> 16) & 127u;
+    // m's float bits widened to a double's: the significand moves up 29 bits and the exponent
+    // bias grows by 1023 - 127 (m is a normal number).
+    const uint64_t MBits = Bits - (Offset & 0xFF800000u);
+    Out.M = BitsDouble((MBits << 29) + (static_cast<uint64_t>(1023 - 127) << 52));
+    return Out;
+}
+
+// log(x) for a positive normal float x != 1 given by its bits, times 2^Extra (subnormals are
+// scaled up first), within 2^-47.5 relative in every mode.
+//
+// m C is exact (m has 24 significant bits, C at most 29) and m C - 1 is exact (Sterbenz), so r
+// carries no error. log x = E ln2 - log C + log1p(r), |r| <= 2^-8: the polynomial errs by
+// 2^-54.8 relative, its evaluation by a few units of 2^-52 of a term below 2^-8. Near x = 1 the
+// subinterval's C is 1 and -log C is 0, so the result is the polynomial alone, with its relative
+// error. Elsewhere |log x| is at least a third of the terms' magnitudes added up (for m C far
+// from 1, |E ln2| - |log C| >= 0.33), so the roundings of E ln2, of the table and of the two
+// sums, each 2^-52 of its term, stay within 22 2^-52 of the result.
+inline double LogApproximation(uint32_t Bits, int32_t Extra)
+{
+    const LogReduction X = LogReduce(Bits);
+    const LogEntry &Entry = LogTable[X.J];
+    const double R = X.M * Entry.C - 1.0;
+    const double R2 = R * R;
+    // E ln2 - log C is ready long before r: it takes r first, then the polynomial's two halves.
+    const double High = (static_cast<double>(X.E + Extra) * LogLn2 + Entry.L) + R;
+    return (High + R2 * (LogQ0 + LogQ1 * R)) + (R2 * R2) * ((LogQ2 + LogQ3 * R) + R2 * LogQ4);
+}
+
+// log(x) from 128-bit fixed point: r is exact (a multiple of 2^-52), log1p(r) by 17 terms of its
+// series in units of 2^-126, E ln2 and -log C in units of 2^-120. Error below 80 units of 2^-120,
+// 2^-88 of the least result (|log x| > 2^-25).
+QVL_BUILTIN_COLD float LogAccurate(uint32_t Bits, int32_t Extra)
+{
+    const LogReduction X = LogReduce(Bits);
+    const double R = X.M * LogTable[X.J].C - 1.0;
+    const int64_t RI = static_cast<int64_t>(R * 0x1p52); // exact
+    U128 R128 = Make(RI < 0 ? ~0ull : 0u, static_cast<uint64_t>(RI));
+    R128 = ShiftLeft(R128, 76); // r 2^128
+    U128 Q = LogSeriesFixed[16];
+    for (int N = 15; N >= 0; --N) {
+        Q = Add(LogSeriesFixed[N], MultiplyHighSigned(R128, Q)); // log1p(r)/r 2^126
+    }
+    const U128 Log1p = ShiftRightSigned(MultiplyHighSigned(R128, Q), 6); // log1p(r) 2^120
+    const int32_t E = X.E + Extra;
+    U128 Y = MultiplySmall(LogLn2Fixed, static_cast<uint64_t>(E < 0 ? -E : E));
+    if (E < 0) {
+        Y = Negate(Y);
+    }
+    Y = Add(Add(Y, LogTableFixed[X.J]), Log1p);
+    const bool Negative = IsNegative(Y);
+    return Finish(Negative ? Negate(Y) : Y, -120, Negative);
+}
+
+// Zeros, subnormals, negative numbers, infinities and NaNs.
+QVL_BUILTIN_COLD float LogEdge(float X)
+{
+    const uint32_t Bits = FloatBits(X);
+    if ((Bits & 0x7FFFFFFFu) > 0x7F800000u) {
+        return X + X; // a quiet NaN; invalid for a signalling one
+    }
+    if (Bits == 0x7F800000u) {
+        return X; // log(+inf) = +inf, exact
+    }
+    if ((Bits & 0x7FFFFFFFu) == 0u) {
+        return DivisionByZero(); // log(+-0) = -inf
+    }
+    if ((Bits >> 31) != 0u) {
+        return InvalidResult(); // negative numbers and -inf
+    }
+    // A positive subnormal, scaled by 2^23 into the normal range (exactly).
+    const uint32_t Scaled = FloatBits(X * 0x1p23f);
+    const double Y = LogApproximation(Scaled, -23);
+    if (ClearOfBoundaries(Y, 64)) {
+        return static_cast<float>(Y);
+    }
+    return LogAccurate(Scaled, -23);
+}
+
+inline float Log(float X)
+{
+    const uint32_t Bits = FloatBits(X);
+    // One unsigned test keeps the positive normal floats on the fast path.
+    if (Bits - 0x00800000u >= 0x7F800000u - 0x00800000u) {
+        return LogEdge(X);
+    }
+    if (Bits == 0x3F800000u) {
+        return 0.0f; // log(1) = +0 exactly, in every mode
+    }
+    const double Y = LogApproximation(Bits, 0);
+    // 2^-47.5 relative is below 46 units of Y's last place.
+    if (ClearOfBoundaries(Y, 64)) {
+        return static_cast<float>(Y);
+    }
+    return LogAccurate(Bits, 0);
+}
+
+} // namespace
+} // namespace qvl_builtin
+
+#endif

@@ -1,0 +1,299 @@
+#!/usr/bin/env python3
+"""Writes src/qvl-builtin-math-tables.h, the constants of the built-in exponential and logarithm.
+
+    python3 tools/gen_builtin_math.py |
+        clang-format --assume-filename=src/qvl-builtin-math-tables.h > src/qvl-builtin-math-tables.h
+
+Needs python3-mpmath (Debian). Every constant is computed here at 300 bits and rounded once:
+doubles to nearest, fixed-point integers to nearest. The polynomial coefficients are
+Chebyshev fits of the reduced functions, rounded to double; the script then measures each
+polynomial's error on a dense grid and prints it in the header, where the library's error
+bounds are explained. The output is deterministic: running the script again reproduces the
+committed header byte for byte (after clang-format, as above).
+"""
+import sys
+
+import mpmath
+from mpmath import mp, mpf
+
+mp.prec = 300
+
+# ----------------------------------------------------------------------------------------------
+# Rounding helpers
+# ----------------------------------------------------------------------------------------------
+
+
+def round_bits(x, bits):
+    """x rounded to nearest with `bits` significant bits (ties away: never met here)."""
+    if x == 0:
+        return mpf(0)
+    e = int(mpmath.floor(mpmath.log(abs(x), 2)))
+    scale = mpf(2) ** (bits - 1 - e)
+    return mpmath.nint(x * scale) / scale
+
+
+def to_double(x):
+    return round_bits(x, 53)
+
+
+def double_hex(x):
+    """C99 hexadecimal literal of a double value (x must already be a double)."""
+    x = mpf(x)
+    if x == 0:
+        return "0x0p+0"
+    sign = "-" if x < 0 else ""
+    x = abs(x)
+    e = int(mpmath.floor(mpmath.log(x, 2)))
+    m = x / mpf(2) ** e
+    if m >= 2:
+        m /= 2
+        e += 1
+    if m < 1:
+        m *= 2
+        e -= 1
+    frac = int((m - 1) * mpf(2) ** 52)
+    assert (1 + mpf(frac) / mpf(2) ** 52) * mpf(2) ** e == x, "not a double"
+    return "%s0x1.%013xp%+d" % (sign, frac, e)
+
+
+def double_bits(x):
+    """IEEE binary64 bit pattern of a positive normal double."""
+    x = mpf(x)
+    e = int(mpmath.floor(mpmath.log(x, 2)))
+    m = x / mpf(2) ** e
+    frac = int((m - 1) * mpf(2) ** 52)
+    assert (1 + mpf(frac) / mpf(2) ** 52) * mpf(2) ** e == x
+    return ((e + 1023) << 52) | frac
+
+
+def fixed(x, fraction_bits):
+    """x times 2^fraction_bits, rounded to the nearest integer."""
+    return int(mpmath.nint(x * mpf(2) ** fraction_bits))
+
+
+def u128(v):
+    """A 128-bit two's complement literal pair {Hi, Lo}."""
+    v &= (1 << 128) - 1
+    return "{0x%016XULL, 0x%016XULL}" % (v >> 64, v & ((1 << 64) - 1))
+
+
+def float_value(bits):
+    sign = -1 if bits >> 31 else 1
+    e = (bits >> 23) & 0xFF
+    m = bits & 0x7FFFFF
+    if e == 0:
+        return sign * mpf(m) * mpf(2) ** -149
+    return sign * (1 + mpf(m) / 2**23) * mpf(2) ** (e - 127)
+
+
+def chebyshev_fit(f, a, b, degree):
+    """Coefficients c0..c_degree (lowest first) of a near-minimax fit, rounded to double."""
+    poly, _ = mpmath.chebyfit(f, [a, b], degree + 1, error=True)
+    return [to_double(c) for c in reversed(poly)]
+
+
+def horner(coefficients, x):
+    s = mpf(0)
+    for c in reversed(coefficients):
+        s = s * x + c
+    return s
+
+
+def sample(a, b, n):
+    return [a + (b - a) * mpf(i) / n for i in range(n + 1)]
+
+
+out = []
+
+
+def emit(line=""):
+    out.append(line)
+
+
+# ----------------------------------------------------------------------------------------------
+# Exponential: x = k ln2/64 + r, exp(x) = 2^(k div 64) 2^((k mod 64)/64) exp(r)
+# ----------------------------------------------------------------------------------------------
+LN2 = mpmath.log(2)
+EXP_N = 256
+L = LN2 / EXP_N
+# x 256/ln2 = x Hi + x Lo, Hi with 29 significant bits so that x Hi is exact (x has 24).
+inv_l_hi = round_bits(1 / L, 29)
+inv_l_lo = to_double(1 / L - inv_l_hi)
+# k is an integer within one of x 256/ln2 in any rounding mode: w = x 256/ln2 - k, |w| < 1.
+w_max = 1 + mpf(2) ** -20
+# 2^(w/256) = 1 + w q(w): fit q on [-w_max, w_max].
+EXP_DEGREE = 3
+
+
+def exp_q(w):
+    if w == 0:
+        return L
+    return (mpmath.exp(w * L) - 1) / w
+
+
+exp_coefficients = chebyshev_fit(exp_q, -w_max, w_max, EXP_DEGREE)
+exp_error = max(
+    abs((1 + w * horner(exp_coefficients, w)) / mpmath.exp(w * L) - 1)
+    for w in sample(-w_max, w_max, 4000))
+
+exp_table = [(double_bits(to_double(mpf(2) ** (mpf(j) / EXP_N))) - (j << 44)) % 2**64
+             for j in range(EXP_N)]
+
+# The accurate path: fixed point, 128-bit words.
+EXP_ACCURATE_N = 64
+EXP_X_BITS = 118  # x and k ln2/64 in units of 2^-118
+EXP_TAYLOR_TERMS = 15  # 1/n! for n = 0..14, units of 2^-126
+exp_ln2_64_fixed = fixed(LN2 / EXP_ACCURATE_N, EXP_X_BITS)
+exp_table_fixed = [fixed(mpf(2) ** (mpf(j) / EXP_ACCURATE_N), 127) for j in range(EXP_ACCURATE_N)]
+exp_taylor_fixed = [fixed(1 / mpmath.factorial(n), 126) for n in range(EXP_TAYLOR_TERMS)]
+# Taylor remainder after the last term, for r < ln2/64 (relative).
+exp_taylor_rest = (LN2 / EXP_ACCURATE_N)**EXP_TAYLOR_TERMS / mpmath.factorial(EXP_TAYLOR_TERMS) * 2
+
+# Thresholds, checked here: above EXP_OVERFLOW every mode overflows; below EXP_UNDERFLOW the
+# exact value is below 2^-150, so every mode gives what a positive value far below it gives.
+FLT_MAX = (2 - mpf(2) ** -23) * mpf(2) ** 127
+exp_overflow = 0x42B17217  # the largest float whose exponential is below FLT_MAX
+assert mpmath.exp(float_value(exp_overflow)) < FLT_MAX
+assert mpmath.exp(float_value(exp_overflow + 1)) > FLT_MAX * (1 + mpf(2) ** -24)
+# How close exp(largest) comes to FLT_MAX, relative: the fast path's error must stay below it.
+exp_overflow_margin = 1 - mpmath.exp(float_value(exp_overflow)) / FLT_MAX
+exp_underflow = None
+bits = 0xC2CFF1B5
+while mpmath.exp(float_value(bits)) < mpf(2) ** -150:
+    bits -= 1
+while mpmath.exp(float_value(bits + 1)) >= mpf(2) ** -150:
+    bits += 1
+exp_underflow = bits  # the most negative float whose exponential is at least 2^-150
+assert mpmath.exp(float_value(exp_underflow + 1)) < mpf(2) ** -150
+
+# ----------------------------------------------------------------------------------------------
+# Logarithm: x = 2^e m, m in [0.701, 1.403); m c_j = 1 + r exactly; log x = e ln2 - log c_j + log1p(r)
+# ----------------------------------------------------------------------------------------------
+LOG_OFFSET = 0x3F338000  # bits of the smallest m; puts 1.0 in the middle of its subinterval
+LOG_N = 128
+LOG_INDEX_SHIFT = 16
+log_centre_index = (0x3F800000 - LOG_OFFSET) >> LOG_INDEX_SHIFT
+log_c = []
+log_r_max = mpf(0)
+for j in range(LOG_N):
+    lo_bits = LOG_OFFSET + (j << LOG_INDEX_SHIFT)
+    hi_bits = lo_bits + (1 << LOG_INDEX_SHIFT)
+    a = float_value(lo_bits)
+    b = float_value(hi_bits)  # exclusive
+    if j == log_centre_index:
+        c = mpf(1)  # r = m - 1 exactly, and log c = 0: no cancellation near x = 1
+    else:
+        # 1/c near the middle of [a, b), rounded to a multiple of 2^-28: with at most 29
+        # significant bits, m c is exact in double (m has 24).
+        c = mpmath.nint(2 / (a + b) * mpf(2) ** 28) / mpf(2) ** 28
+    log_c.append(c)
+    log_r_max = max(log_r_max, abs(a * c - 1), abs(b * c - 1))
+
+log_l = [to_double(-mpmath.log(c)) for c in log_c]
+log_l_fixed = [fixed(-mpmath.log(c), 120) for c in log_c]
+LOG_DEGREE = 4  # log1p(r) = r + r^2 q(r), q of degree 4
+
+
+def log_q(r):
+    if r == 0:
+        return -mpf(1) / 2
+    return (mpmath.log1p(r) - r) / (r * r)
+
+
+log_coefficients = chebyshev_fit(log_q, -log_r_max, log_r_max, LOG_DEGREE)
+log_error = max(
+    abs((r + r * r * horner(log_coefficients, r)) / mpmath.log1p(r) - 1)
+    for r in sample(-log_r_max, log_r_max, 4000) if r != 0)
+ln2_double = to_double(LN2)
+LOG_SERIES_TERMS = 17  # (-1)^n / (n+1) for n = 0..16, units of 2^-126
+log_series_fixed = [fixed(mpf((-1) ** n) / (n + 1), 126) for n in range(LOG_SERIES_TERMS)]
+log_series_rest = log_r_max**LOG_SERIES_TERMS / (LOG_SERIES_TERMS + 1)
+log_ln2_fixed = fixed(LN2, 120)
+
+# ----------------------------------------------------------------------------------------------
+# Output
+# ----------------------------------------------------------------------------------------------
+emit("// Generated by tools/gen_builtin_math.py: do not edit. To regenerate (python3-mpmath):")
+emit("//   python3 tools/gen_builtin_math.py |")
+emit("//     clang-format --assume-filename=src/qvl-builtin-math-tables.h > src/qvl-builtin-math-tables.h")
+emit("//")
+emit("// Constants of the built-in exponential and logarithm (src/qvl-builtin-math.h), each")
+emit("// computed at 300 bits and rounded once: doubles to nearest, fixed-point words to nearest.")
+emit("// Measured polynomial errors (relative, on a 4001-point grid of the reduced interval):")
+emit("//   exp:   1 + w q(w) against 2^(w/256), |w| <= %s: %s (2^%.1f)" %
+     (mpmath.nstr(w_max, 8), mpmath.nstr(exp_error, 3), float(mpmath.log(exp_error, 2))))
+emit("//   log1p: r + r^2 q(r) against log1p(r),  |r| <= %s: %s (2^%.1f)" %
+     (mpmath.nstr(log_r_max, 8), mpmath.nstr(log_error, 3), float(mpmath.log(log_error, 2))))
+emit("//   accurate paths: exp's Taylor rest 2^%.1f, log1p's series rest 2^%.1f (relative)" %
+     (float(mpmath.log(exp_taylor_rest, 2)), float(mpmath.log(log_series_rest / log_r_max, 2))))
+emit("//   exp of the largest finite-result input is 2^%.1f below FLT_MAX (relative)" %
+     float(mpmath.log(exp_overflow_margin, 2)))
+emit("#ifndef QVL_BUILTIN_MATH_TABLES_H")
+emit("#define QVL_BUILTIN_MATH_TABLES_H")
+emit()
+emit("#include <stdint.h>")
+emit()
+emit("namespace qvl_builtin {")
+emit("namespace {")
+emit()
+emit("// ---- exp ----")
+emit("const uint32_t ExpOverflowBits = 0x%08XU;  // the largest float x with exp(x) < FLT_MAX" %
+     exp_overflow)
+emit("const uint32_t ExpUnderflowBits = 0x%08XU; // the most negative x with exp(x) >= 2^-150" %
+     exp_underflow)
+emit("const double ExpInvLn2NHi = %s; // 256/ln2, 29 bits" % double_hex(inv_l_hi))
+emit("const double ExpInvLn2NLo = %s; // 256/ln2 - ExpInvLn2NHi" % double_hex(inv_l_lo))
+emit("// 2^(w/256) ~ 1 + w (Q0 + Q1 w + Q2 w^2 + Q3 w^3)")
+for i, c in enumerate(exp_coefficients):
+    emit("const double ExpQ%d = %s;" % (i, double_hex(c)))
+emit("// 2^(j/256) as binary64 bit patterns, less j 2^44, j = 0..255")
+emit("const uint64_t ExpTable[256] = {")
+for i in range(0, EXP_N, 4):
+    emit("    " + " ".join("0x%016XULL," % v for v in exp_table[i:i + 4]))
+emit("};")
+emit("// The accurate path: x and ln2/64 in units of 2^-%d; 2^(j/64), j = 0..63, in units of" %
+     EXP_X_BITS)
+emit("// 2^-127;")
+emit("// 1/n! in units of 2^-126.")
+emit("const U128 ExpLn2Fixed = %s;" % u128(exp_ln2_64_fixed))
+emit("const U128 ExpTableFixed[64] = {")
+for v in exp_table_fixed:
+    emit("    %s," % u128(v))
+emit("};")
+emit("const U128 ExpTaylorFixed[%d] = {" % EXP_TAYLOR_TERMS)
+for v in exp_taylor_fixed:
+    emit("    %s," % u128(v))
+emit("};")
+emit()
+emit("// ---- log ----")
+emit("const uint32_t LogOffsetBits = 0x%08XU; // m runs from this float up to twice it" %
+     LOG_OFFSET)
+emit("const double LogLn2 = %s;" % double_hex(ln2_double))
+emit("// log1p(r) ~ r + r^2 (Q0 + Q1 r + Q2 r^2 + Q3 r^3 + Q4 r^4)")
+for i, c in enumerate(log_coefficients):
+    emit("const double LogQ%d = %s;" % (i, double_hex(c)))
+emit("// For each subinterval j of m: C, with m C = 1 + r exact, and L = -log(C).")
+emit("struct LogEntry {")
+emit("    double C, L;")
+emit("};")
+emit("const LogEntry LogTable[%d] = {" % LOG_N)
+for c, l in zip(log_c, log_l):
+    emit("    {%s, %s}," % (double_hex(c), double_hex(l)))
+emit("};")
+emit("// The accurate path: ln2 and -log(C) in units of 2^-120, (-1)^n/(n+1) in units of 2^-126.")
+emit("const U128 LogLn2Fixed = %s;" % u128(log_ln2_fixed))
+emit("const U128 LogTableFixed[%d] = {" % LOG_N)
+for v in log_l_fixed:
+    emit("    %s," % u128(v))
+emit("};")
+emit("const U128 LogSeriesFixed[%d] = {" % LOG_SERIES_TERMS)
+for v in log_series_fixed:
+    emit("    %s," % u128(v))
+emit("};")
+emit()
+emit("} // namespace")
+emit("} // namespace qvl_builtin")
+emit()
+emit("#endif")
+
+sys.stdout.write("\n".join(out) + "\n")
