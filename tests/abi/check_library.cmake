@@ -1,15 +1,29 @@
 # Reads the built shared library and checks its ABI promises:
 #   1. the dynamic symbol table defines exactly the names listed in EXPORTS, and nothing else;
-#   2. the only shared libraries it needs are the C math library and the C library;
-#   3. the only outside functions it refers to are the eight C math functions it wraps.
+#   2. the only shared libraries it needs are the C library and, while it calls any C math
+#      function, the C math library;
+#   3. the only outside functions it refers to are the C math functions it wraps.
 # EXPORTS holds one name a line; the configure step writes it from src/qvl-functions.def.
-# Usage: cmake -DLIBRARY=... -DNM=... -DREADELF=... -DEXPORTS=... -P check_library.cmake
+# PLATFORM_MATH is the list of C math functions this build calls (sinf;cosf;...); without it,
+# the list is read from platform-math.txt beside EXPORTS, which the configure step writes (the
+# built-in exponential and logarithm take expf and logf off it), or else all eight are allowed.
+# Usage: cmake -DLIBRARY=... -DNM=... -DREADELF=... -DEXPORTS=... [-DPLATFORM_MATH=...]
+#              -P check_library.cmake
 cmake_minimum_required(VERSION 3.25)
 foreach(var LIBRARY NM READELF EXPORTS)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "check_library.cmake: ${var} is not set")
   endif()
 endforeach()
+
+if(NOT DEFINED PLATFORM_MATH)
+  get_filename_component(abi_dir "${EXPORTS}" DIRECTORY)
+  if(EXISTS "${abi_dir}/platform-math.txt")
+    file(STRINGS "${abi_dir}/platform-math.txt" PLATFORM_MATH REGEX "^[a-z]+$")
+  else()
+    set(PLATFORM_MATH sinf cosf tanf acosf atanf expf logf sqrtf)
+  endif()
+endif()
 
 set(failed FALSE)
 macro(fail)
@@ -76,9 +90,18 @@ foreach(line IN LISTS needed_lines)
   string(REGEX REPLACE ".*\\[(.*)\\].*" "\\1" lib "${line}")
   list(APPEND needed "${lib}")
 endforeach()
+if(PLATFORM_MATH)
+  set(allowed_libraries "^lib(m|c)\\.so(\\.[0-9]+)*$")
+else()
+  set(allowed_libraries "^libc\\.so(\\.[0-9]+)*$")
+endif()
 foreach(lib IN LISTS needed)
-  if(NOT lib MATCHES "^lib(m|c)\\.so(\\.[0-9]+)*$")
-    fail("needs ${lib}: only the C math library and the C library are allowed")
+  if(NOT lib MATCHES "${allowed_libraries}")
+    if(PLATFORM_MATH)
+      fail("needs ${lib}: only the C math library and the C library are allowed")
+    else()
+      fail("needs ${lib}: the library calls no C math function, so only the C library is allowed")
+    endif()
   endif()
 endforeach()
 if(NOT dynamic MATCHES "\\(SONAME\\)[^\n]*\\[libqvl\\.so\\.1\\]")
@@ -87,7 +110,7 @@ endif()
 message(STATUS "needs: ${needed}")
 
 # 3. Outside functions --------------------------------------------------------------------
-set(allowed sinf cosf tanf acosf atanf expf logf sqrtf)
+set(allowed ${PLATFORM_MATH})
 symbols(undefined --undefined-only)
 set(outside "")
 foreach(entry IN LISTS undefined)

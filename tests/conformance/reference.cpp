@@ -22,6 +22,11 @@
 
 #include <cstring>
 
+#if defined(QVL_REFERENCE_MPFR)
+#  include <cfenv>
+#  include <mpfr.h>
+#endif
+
 namespace qvlref {
 
 namespace {
@@ -89,13 +94,94 @@ const float HalfDegreesToRadians = FromBits(0x3C0EFA35u); // the float nearest p
 PlatformRecorder ActiveRecorder = nullptr;
 void *RecorderContext = nullptr;
 
+#if defined(QVL_REFERENCE_MPFR)
+// The library built with its own exponential and logarithm defines them as the exact function's
+// value correctly rounded to float in the current rounding mode; here MPFR computes that value,
+// with the IEEE flags of the rounding, independently of the library's code.
+mpfr_rnd_t CurrentMpfrMode()
+{
+    switch (std::fegetround()) {
+    case FE_UPWARD: return MPFR_RNDU;
+    case FE_DOWNWARD: return MPFR_RNDD;
+    case FE_TOWARDZERO: return MPFR_RNDZ;
+    default: return MPFR_RNDN;
+    }
+}
+
+float CorrectlyRounded(int (*Function)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t), float X)
+{
+    if (X != X) {
+        return X + X; // a quiet NaN; invalid for a signalling one, as the hardware raises it
+    }
+    const mpfr_rnd_t Rnd = CurrentMpfrMode();
+    // MPFR's own floating-point work must leave no flag behind: hold the environment, then
+    // raise exactly the flags of the result.
+    std::fenv_t Environment;
+    std::feholdexcept(&Environment);
+    const mpfr_exp_t Emin = mpfr_get_emin(), Emax = mpfr_get_emax();
+    mpfr_t In, Out, Unbounded;
+    mpfr_init2(In, 24);
+    mpfr_init2(Out, 24);
+    mpfr_init2(Unbounded, 24);
+    mpfr_set_flt(In, X, MPFR_RNDN);
+    // The 24-bit rounding with an unbounded exponent range decides overflow and tininess.
+    mpfr_clear_flags();
+    int Inexact = Function(Unbounded, In, Rnd);
+    const bool Invalid = mpfr_nanflag_p() != 0, DivisionByZero = mpfr_divby0_p() != 0;
+    // binary32: the least subnormal is 2^-149 = 0.5 2^-148, the largest float below 2^128.
+    mpfr_set_emin(-148);
+    mpfr_set_emax(128);
+    mpfr_clear_flags();
+    int Ternary = Function(Out, In, Rnd);
+    Ternary = mpfr_check_range(Out, Ternary, Rnd);
+    Ternary = mpfr_subnormalize(Out, Ternary, Rnd);
+    const bool Overflow = mpfr_overflow_p() != 0;
+    mpfr_set_emin(Emin);
+    mpfr_set_emax(Emax);
+    const float Result = mpfr_get_flt(Out, MPFR_RNDN); // exact
+    // Tiny: below 2^-126 after rounding (as x86 decides it), or below even MPFR's range.
+    const bool Tiny = mpfr_regular_p(Unbounded) ? mpfr_get_exp(Unbounded) <= -126
+                                                : mpfr_zero_p(Unbounded) && Inexact != 0;
+    mpfr_clears(In, Out, Unbounded, nullptr);
+    std::fesetenv(&Environment);
+    int Flags = 0;
+    if (Invalid) {
+        Flags |= FE_INVALID;
+    }
+    if (DivisionByZero) {
+        Flags |= FE_DIVBYZERO;
+    }
+    if (Ternary != 0 || Inexact != 0) {
+        Flags |= FE_INEXACT;
+        if (Overflow) {
+            Flags |= FE_OVERFLOW;
+        }
+        if (Tiny) {
+            Flags |= FE_UNDERFLOW;
+        }
+    }
+    if (Flags != 0) {
+        std::feraiseexcept(Flags);
+    }
+    return Result;
+}
+
+float MpfrExpF(float X) { return CorrectlyRounded(mpfr_exp, X); }
+float MpfrLogF(float X) { return CorrectlyRounded(mpfr_log, X); }
+#endif
+
 float (*volatile const SinFunction)(float) = ::sinf;
 float (*volatile const CosFunction)(float) = ::cosf;
 float (*volatile const TanFunction)(float) = ::tanf;
 float (*volatile const ACosFunction)(float) = ::acosf;
 float (*volatile const ATanFunction)(float) = ::atanf;
+#if defined(QVL_REFERENCE_MPFR)
+float (*volatile const ExpFunction)(float) = MpfrExpF;
+float (*volatile const LogFunction)(float) = MpfrLogF;
+#else
 float (*volatile const ExpFunction)(float) = ::expf;
 float (*volatile const LogFunction)(float) = ::logf;
+#endif
 
 } // namespace
 

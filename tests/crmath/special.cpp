@@ -1,0 +1,147 @@
+// The built-in exponential and logarithm (QVL_BUILTIN_MATH) on their special and boundary
+// values: the result in each of the four rounding modes and exactly the IEEE flags, from a
+// table written down by hand (the values from 300-bit arithmetic), without MPFR. Also the
+// control state: no call may leave the rounding mode changed.
+//
+//   qvl_crmath_special
+#include "qvl.h"
+
+#include <cfenv>
+#include <cinttypes>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+const int Flags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW | FE_UNDERFLOW | FE_INEXACT;
+const int Inexact = FE_INEXACT;
+const int Overflow = FE_OVERFLOW | FE_INEXACT;
+const int Underflow = FE_UNDERFLOW | FE_INEXACT;
+const uint32_t AnyNaN = 0xFFFFFFFFu; // any quiet NaN
+
+struct Case {
+    const char *Function; // "exp", "log" or "pow"
+    uint32_t X, Y;        // arguments (Y: the exponent of pow)
+    uint32_t Result[4];   // to nearest, upward, downward, toward zero
+    int Raised;           // the same in every mode
+};
+
+const Case Cases[] = {
+    // exp(+-0) = 1 exactly, no flag; exp(+inf) = +inf and exp(-inf) = +0 exactly.
+    {"exp", 0x00000000u, 0, {0x3F800000u, 0x3F800000u, 0x3F800000u, 0x3F800000u}, 0},
+    {"exp", 0x80000000u, 0, {0x3F800000u, 0x3F800000u, 0x3F800000u, 0x3F800000u}, 0},
+    {"exp", 0x7F800000u, 0, {0x7F800000u, 0x7F800000u, 0x7F800000u, 0x7F800000u}, 0},
+    {"exp", 0xFF800000u, 0, {0x00000000u, 0x00000000u, 0x00000000u, 0x00000000u}, 0},
+    // NaNs: quiet in, quiet out, no flag; signalling in, quiet out, invalid.
+    {"exp", 0x7FC00000u, 0, {AnyNaN, AnyNaN, AnyNaN, AnyNaN}, 0},
+    {"exp", 0xFFC00001u, 0, {AnyNaN, AnyNaN, AnyNaN, AnyNaN}, 0},
+    {"exp", 0x7FA00000u, 0, {AnyNaN, AnyNaN, AnyNaN, AnyNaN}, FE_INVALID},
+    // e, and tiny arguments: 1 + x rounds by the side of 1 it falls on.
+    {"exp", 0x3F800000u, 0, {0x402DF854u, 0x402DF855u, 0x402DF854u, 0x402DF854u}, Inexact},
+    {"exp", 0x00000001u, 0, {0x3F800000u, 0x3F800001u, 0x3F800000u, 0x3F800000u}, Inexact},
+    {"exp", 0x80000001u, 0, {0x3F800000u, 0x3F800000u, 0x3F7FFFFFu, 0x3F7FFFFFu}, Inexact},
+    {"exp", 0x32FFFFFFu, 0, {0x3F800000u, 0x3F800001u, 0x3F800000u, 0x3F800000u}, Inexact},
+    // The largest argument with a finite result (2^-17 below FLT_MAX), and the next float up,
+    // which overflows in every mode: +inf, or FLT_MAX rounding down or toward zero.
+    {"exp", 0x42B17217u, 0, {0x7F7FFF84u, 0x7F7FFF85u, 0x7F7FFF84u, 0x7F7FFF84u}, Inexact},
+    {"exp", 0x42B17218u, 0, {0x7F800000u, 0x7F800000u, 0x7F7FFFFFu, 0x7F7FFFFFu}, Overflow},
+    {"exp", 0x42C80000u, 0, {0x7F800000u, 0x7F800000u, 0x7F7FFFFFu, 0x7F7FFFFFu}, Overflow},
+    // Subnormal results: correctly rounded, with underflow.
+    {"exp", 0xC2AF0000u, 0, {0x006CB2BCu, 0x006CB2BCu, 0x006CB2BBu, 0x006CB2BBu}, Underflow},
+    // The most negative argument whose exponential is at least 2^-150, then results below it.
+    {"exp", 0xC2CFF1B4u, 0, {0x00000001u, 0x00000001u, 0x00000000u, 0x00000000u}, Underflow},
+    {"exp", 0xC2CFF1B5u, 0, {0x00000000u, 0x00000001u, 0x00000000u, 0x00000000u}, Underflow},
+    {"exp", 0xC2C80000u, 0, {0x0000001Bu, 0x0000001Bu, 0x0000001Au, 0x0000001Au}, Underflow},
+    {"exp", 0xC2DC0000u, 0, {0x00000000u, 0x00000001u, 0x00000000u, 0x00000000u}, Underflow},
+    {"exp", 0xFF7FFFFFu, 0, {0x00000000u, 0x00000001u, 0x00000000u, 0x00000000u}, Underflow},
+
+    // log(1) = +0 exactly in every mode (never -0); log(+inf) = +inf exactly.
+    {"log", 0x3F800000u, 0, {0x00000000u, 0x00000000u, 0x00000000u, 0x00000000u}, 0},
+    {"log", 0x7F800000u, 0, {0x7F800000u, 0x7F800000u, 0x7F800000u, 0x7F800000u}, 0},
+    // log(+-0) = -inf with division by zero; negative numbers and -inf: NaN with invalid.
+    {"log", 0x00000000u, 0, {0xFF800000u, 0xFF800000u, 0xFF800000u, 0xFF800000u}, FE_DIVBYZERO},
+    {"log", 0x80000000u, 0, {0xFF800000u, 0xFF800000u, 0xFF800000u, 0xFF800000u}, FE_DIVBYZERO},
+    {"log", 0xBF800000u, 0, {AnyNaN, AnyNaN, AnyNaN, AnyNaN}, FE_INVALID},
+    {"log", 0x80000001u, 0, {AnyNaN, AnyNaN, AnyNaN, AnyNaN}, FE_INVALID},
+    {"log", 0xFF800000u, 0, {AnyNaN, AnyNaN, AnyNaN, AnyNaN}, FE_INVALID},
+    {"log", 0x7FC00000u, 0, {AnyNaN, AnyNaN, AnyNaN, AnyNaN}, 0},
+    {"log", 0xFFC00000u, 0, {AnyNaN, AnyNaN, AnyNaN, AnyNaN}, 0},
+    {"log", 0x7F800001u, 0, {AnyNaN, AnyNaN, AnyNaN, AnyNaN}, FE_INVALID},
+    // ln 2, the float just below 1, the least subnormal and FLT_MAX.
+    {"log", 0x40000000u, 0, {0x3F317218u, 0x3F317218u, 0x3F317217u, 0x3F317217u}, Inexact},
+    {"log", 0x3F7FFFFFu, 0, {0xB3800000u, 0xB3800000u, 0xB3800001u, 0xB3800000u}, Inexact},
+    {"log", 0x00000001u, 0, {0xC2CE8ED0u, 0xC2CE8ECFu, 0xC2CE8ED0u, 0xC2CE8ECFu}, Inexact},
+    {"log", 0x7F7FFFFFu, 0, {0x42B17218u, 0x42B17218u, 0x42B17217u, 0x42B17217u}, Inexact},
+
+    // QVL_PowerF through them: log(0) = -inf (division by zero), times 2, then exp(-inf) = +0;
+    // times 0 is invalid; a negative base has a NaN logarithm (invalid).
+    {"pow",
+     0x00000000u,
+     0x40000000u,
+     {0x00000000u, 0x00000000u, 0x00000000u, 0x00000000u},
+     FE_DIVBYZERO},
+    {"pow", 0x00000000u, 0x00000000u, {AnyNaN, AnyNaN, AnyNaN, AnyNaN}, FE_DIVBYZERO | FE_INVALID},
+    {"pow", 0xC1000000u, 0x40400000u, {AnyNaN, AnyNaN, AnyNaN, AnyNaN}, FE_INVALID},
+    {"pow", 0x3F800000u, 0x42C80000u, {0x3F800000u, 0x3F800000u, 0x3F800000u, 0x3F800000u}, 0},
+};
+
+const int Modes[4] = {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO};
+const char *const ModeNames[4] = {"nearest", "upward", "downward", "towardzero"};
+
+float FromBits(uint32_t Bits)
+{
+    float X;
+    std::memcpy(&X, &Bits, sizeof X);
+    return X;
+}
+
+uint32_t ToBits(float X)
+{
+    uint32_t Bits;
+    std::memcpy(&Bits, &X, sizeof Bits);
+    return Bits;
+}
+
+bool Matches(uint32_t Expected, uint32_t Got)
+{
+    if (Expected == AnyNaN) {
+        return (Got & 0x7FC00000u) == 0x7FC00000u; // a quiet NaN
+    }
+    return Expected == Got;
+}
+
+} // namespace
+
+int main()
+{
+    int Failures = 0, Checked = 0;
+    for (const Case &C : Cases) {
+        for (int M = 0; M < 4; ++M) {
+            std::fesetround(Modes[M]);
+            std::feclearexcept(FE_ALL_EXCEPT);
+            float Result;
+            if (std::strcmp(C.Function, "exp") == 0) {
+                Result = QVL_ExpF(FromBits(C.X));
+            } else if (std::strcmp(C.Function, "log") == 0) {
+                Result = QVL_LogF(FromBits(C.X));
+            } else {
+                Result = QVL_PowerF(FromBits(C.X), FromBits(C.Y));
+            }
+            const int Raised = std::fetestexcept(Flags);
+            const int Round = std::fegetround();
+            std::fesetround(FE_TONEAREST);
+            ++Checked;
+            const uint32_t Got = ToBits(Result);
+            if (!Matches(C.Result[M], Got) || Raised != C.Raised || Round != Modes[M]) {
+                ++Failures;
+                std::printf("FAIL %s(%08" PRIX32 ", %08" PRIX32 ") %s: expected %08" PRIX32
+                            " flags %#x, got %08" PRIX32 " flags %#x%s\n",
+                            C.Function, C.X, C.Y, ModeNames[M], C.Result[M], C.Raised, Got, Raised,
+                            Round != Modes[M] ? ", rounding mode changed" : "");
+            }
+        }
+    }
+    std::printf("%d passed, %d failed\n", Checked - Failures, Failures);
+    return Failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,627 @@
+// qvl_crcheck - checks the library's built-in expf and logf (QVL_BUILTIN_MATH) against MPFR:
+// for every input and rounding mode asked for, the result must be the exact function's value
+// rounded to float in that mode, bit for bit, with exactly the IEEE exception flags of that
+// rounding. Run with every input, it is the proof that the functions are correctly rounded.
+//
+//   qvl_crcheck [--function exp|log|all] [--mode nearest|upward|downward|towardzero|all]
+//               [--step N] [--start HEX] [--count N] [--inputs FILE] [--threads N]
+//               [--show N] [--hard-out FILE] [--hard-bits B]
+//
+//   --function    the function to check (default all)
+//   --mode        the rounding mode (default all four)
+//   --start, --count, --step
+//                 the inputs start, start + step, ... below start + count, as 32-bit patterns
+//                 (default: all 2^32 patterns, step 1); --count 0 checks no range
+//   --inputs FILE also every input listed in FILE: one hexadecimal bit pattern a line, '#'
+//                 starts a comment
+//   --threads N   worker threads (default: the processors this process may run on)
+//   --show N      differences printed per function and mode (default 5)
+//   --hard-out FILE, --hard-bits B
+//                 write every input whose exact result lies within 2^-B of a float's last
+//                 place (default 22) from a float or a midpoint between floats: the inputs that
+//                 come nearest to a rounding boundary, the hardest for any implementation
+//
+// One MPFR evaluation per input serves the four modes: the value is computed at 96 bits rounded
+// toward zero and, when inexact, made odd in its last bit (round to odd); rounding that value
+// to float in any mode gives the exact value's rounding, because it keeps the exact value's
+// side of every float and midpoint. The binary32 exponent range, subnormals and overflow are
+// applied by MPFR itself (mpfr_subnormalize with emin and emax of binary32).
+//
+// Flags: invalid, division by zero, overflow, underflow and inexact are compared after each
+// call. A result is tiny, for underflow, as this processor decides it: after rounding (x86) or
+// before (Arm), found at start-up with one conversion.
+//
+// Prints, for each function and mode, the inputs checked, the result and flag differences with
+// the first few, and the wall time of each function's pass. Exit status 1 on any difference.
+#include "qvl.h"
+
+#include <mpfr.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cfenv>
+#include <chrono>
+#include <cinttypes>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#if defined(__linux__)
+#  include <sched.h>
+#endif
+
+namespace {
+
+struct Mode {
+    const char *Name;
+    int Fenv;
+    mpfr_rnd_t Mpfr;
+};
+const Mode Modes[4] = {{"nearest", FE_TONEAREST, MPFR_RNDN},
+                       {"upward", FE_UPWARD, MPFR_RNDU},
+                       {"downward", FE_DOWNWARD, MPFR_RNDD},
+                       {"towardzero", FE_TOWARDZERO, MPFR_RNDZ}};
+
+struct Function {
+    const char *Name;
+    float (*Library)(float);
+    int (*Exact)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
+    // Inputs of smaller magnitude (bit pattern) have results that are trivially near a float:
+    // exp(x) is 1 + x to within x^2. They are left out of the search for hard cases.
+    uint32_t TrivialBelow;
+};
+const Function Functions[] = {{"exp", QVL_ExpF, mpfr_exp, 0x33800000u}, // 2^-24
+                              {"log", QVL_LogF, mpfr_log, 0u}};
+const int FunctionCount = sizeof Functions / sizeof Functions[0];
+
+const int AllFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW | FE_UNDERFLOW | FE_INEXACT;
+
+std::string FlagNames(int Flags)
+{
+    std::string Text;
+    const struct {
+        int Flag;
+        const char *Name;
+    } Names[] = {{FE_INVALID, "invalid"},
+                 {FE_DIVBYZERO, "divbyzero"},
+                 {FE_OVERFLOW, "overflow"},
+                 {FE_UNDERFLOW, "underflow"},
+                 {FE_INEXACT, "inexact"}};
+    for (const auto &N : Names) {
+        if ((Flags & N.Flag) != 0) {
+            Text += Text.empty() ? "" : "+";
+            Text += N.Name;
+        }
+    }
+    return Text.empty() ? "none" : Text;
+}
+
+float FromBits(uint32_t Bits)
+{
+    float X;
+    std::memcpy(&X, &Bits, sizeof X);
+    return X;
+}
+
+uint32_t ToBits(float X)
+{
+    uint32_t Bits;
+    std::memcpy(&Bits, &X, sizeof Bits);
+    return Bits;
+}
+
+bool IsNaN(uint32_t Bits) { return (Bits & 0x7FFFFFFFu) > 0x7F800000u; }
+
+// Whether this processor detects tininess before rounding: a value just below the least normal
+// float that rounds up to it underflows only then.
+bool TininessBeforeRounding()
+{
+    volatile double Below = 0x1.ffffffcp-127; // rounds to 2^-126 to nearest
+    std::feclearexcept(FE_ALL_EXCEPT);
+    volatile float Rounded = static_cast<float>(Below);
+    (void)Rounded;
+    return std::fetestexcept(FE_UNDERFLOW) != 0;
+}
+bool TinyBeforeRounding = false;
+
+struct Expected {
+    uint32_t Bits; // the correctly rounded result (any NaN when AnyNaN)
+    int Flags;     // the IEEE flags of the operation
+    bool AnyNaN;   // the result is a NaN: any quiet NaN matches
+};
+
+// The reference for one input, all four modes, and how close the exact value comes to a
+// rounding boundary.
+class Reference {
+public:
+    Reference()
+    {
+        // The widest exponent range, so that only the most extreme values leave it.
+        mpfr_set_emin(mpfr_get_emin_min());
+        mpfr_set_emax(mpfr_get_emax_max());
+        mpfr_inits2(96, In_, Value_, nullptr);
+        mpfr_init2(Rounded_, 24);
+        mpfr_init2(Unbounded_, 24);
+        mpz_init(Mantissa_);
+        mpz_init(Rest_);
+    }
+    ~Reference()
+    {
+        mpfr_clears(In_, Value_, Rounded_, Unbounded_, nullptr);
+        mpz_clear(Mantissa_);
+        mpz_clear(Rest_);
+    }
+    Reference(const Reference &) = delete;
+    Reference &operator=(const Reference &) = delete;
+
+    // Fills Out[0..3] in the order of Modes. Returns the exact value's distance from the
+    // nearest float or midpoint as -log2(distance / ulp), or 0 when not meaningful.
+    double Compute(const Function &F, uint32_t XBits, Expected Out[4])
+    {
+        const float X = FromBits(XBits);
+        if (IsNaN(XBits)) {
+            const bool Signalling = (XBits & 0x00400000u) == 0u;
+            for (int M = 0; M < 4; ++M) {
+                Out[M] = {0, Signalling ? FE_INVALID : 0, true};
+            }
+            return 0;
+        }
+        mpfr_set_flt(In_, X, MPFR_RNDN); // exact
+        mpfr_clear_flags();
+        int Ternary = F.Exact(Value_, In_, MPFR_RNDZ);
+        const bool NaNResult = mpfr_nan_p(Value_) != 0;
+        const int Special =
+            (mpfr_nanflag_p() ? FE_INVALID : 0) | (mpfr_divby0_p() ? FE_DIVBYZERO : 0);
+        if (NaNResult) {
+            for (int M = 0; M < 4; ++M) {
+                Out[M] = {0, Special, true};
+            }
+            return 0;
+        }
+        if (Ternary != 0 && mpfr_regular_p(Value_)) {
+            // Round to odd: an inexact value truncated to an even last bit moves one unit away
+            // from zero, to the odd neighbour; the exact value stays strictly between it and
+            // its other neighbour, and no float or midpoint lies there.
+            mpfr_get_z_2exp(Mantissa_, Value_);
+            if (mpz_even_p(Mantissa_)) {
+                if (mpfr_sgn(Value_) > 0) {
+                    mpfr_nextabove(Value_);
+                } else {
+                    mpfr_nextbelow(Value_);
+                }
+            }
+        }
+        if (Ternary != 0 && mpfr_zero_p(Value_)) {
+            // Below even MPFR's exponent range (exp of a large negative number): any positive
+            // value below the least subnormal rounds the same, so take MPFR's least one.
+            mpfr_nextabove(Value_);
+        }
+        const bool Inexact = Ternary != 0;
+        for (int M = 0; M < 4; ++M) {
+            Out[M] = RoundTo(Modes[M].Mpfr, Inexact, Special);
+        }
+        if ((XBits & 0x7FFFFFFFu) < F.TrivialBelow) {
+            return 0;
+        }
+        return Hardness(Inexact);
+    }
+
+private:
+    Expected RoundTo(mpfr_rnd_t Rnd, bool Inexact, int Special)
+    {
+        Expected E;
+        E.AnyNaN = false;
+        const mpfr_exp_t Emin = mpfr_get_emin(), Emax = mpfr_get_emax();
+        mpfr_set_emin(-148); // binary32: the least subnormal is 2^-149 = 0.5 2^-148
+        mpfr_set_emax(128);
+        mpfr_clear_flags();
+        int T = mpfr_set(Rounded_, Value_, Rnd);
+        T = mpfr_check_range(Rounded_, T, Rnd);
+        T = mpfr_subnormalize(Rounded_, T, Rnd);
+        const bool Overflow = mpfr_overflow_p() != 0;
+        const float Result = mpfr_get_flt(Rounded_, MPFR_RNDN); // exact
+        mpfr_set_emin(Emin);
+        mpfr_set_emax(Emax);
+        E.Bits = ToBits(Result);
+        const bool ResultInexact = Inexact || T != 0;
+        int Flags = Special;
+        if (ResultInexact) {
+            Flags |= FE_INEXACT;
+        }
+        if (Overflow) {
+            Flags |= FE_OVERFLOW | FE_INEXACT;
+        }
+        if (ResultInexact && mpfr_regular_p(Value_) && Tiny(Rnd)) {
+            Flags |= FE_UNDERFLOW;
+        }
+        E.Flags = Flags;
+        return E;
+    }
+
+    // Tiny: below 2^-126 in magnitude, before rounding, or after rounding to 24 bits with an
+    // unbounded exponent range.
+    bool Tiny(mpfr_rnd_t Rnd)
+    {
+        if (mpfr_get_exp(Value_) > -125) {
+            return false; // at least 2^-126
+        }
+        if (TinyBeforeRounding) {
+            return true;
+        }
+        mpfr_set(Unbounded_, Value_, Rnd);
+        return mpfr_get_exp(Unbounded_) <= -126; // below 2^-126
+    }
+
+    double Hardness(bool Inexact)
+    {
+        if (!Inexact || !mpfr_regular_p(Value_)) {
+            return 0;
+        }
+        // Significant bits of the float result at this binade (subnormals have fewer).
+        const long E = static_cast<long>(mpfr_get_exp(Value_)) - 1; // v in [2^E, 2^(E+1))
+        long Bits = 24;
+        if (E < -126) {
+            Bits = 24 - (-126 - E);
+        }
+        if (Bits <= 0 || E > 127) {
+            return 0;
+        }
+        // The 96-bit significand; the grid of floats and midpoints keeps its top Bits + 1 bits.
+        mpfr_get_z_2exp(Mantissa_, Value_);
+        mpz_abs(Mantissa_, Mantissa_);
+        const unsigned long Below = static_cast<unsigned long>(96 - (Bits + 1));
+        mpz_fdiv_r_2exp(Rest_, Mantissa_, Below);
+        // distance to the nearer grid point, in units of 2^-96 of the binade
+        if (mpz_tstbit(Rest_, Below - 1)) {
+            mpz_ui_sub(Rest_, 0, Rest_);
+            mpz_fdiv_r_2exp(Rest_, Rest_, Below);
+        }
+        if (mpz_sgn(Rest_) == 0) {
+            return 96;
+        }
+        // ulp = 2^(96 - Bits) units; distance/ulp = Rest 2^-(96 - Bits)
+        const double Log2Rest = static_cast<double>(mpz_sizeinbase(Rest_, 2)) - 1.0;
+        return static_cast<double>(96 - Bits) - Log2Rest;
+    }
+
+    mpfr_t In_, Value_, Rounded_, Unbounded_;
+    mpz_t Mantissa_, Rest_;
+};
+
+struct Options {
+    int FunctionMask = (1 << FunctionCount) - 1;
+    int ModeMask = 15;
+    uint64_t Start = 0, Count = 1ull << 32, Step = 1;
+    std::vector<uint32_t> Listed;
+    unsigned Threads = 0;
+    int Show = 5;
+    std::string HardOut;
+    double HardBits = 22;
+};
+
+struct Difference {
+    uint32_t X, Expected, Got;
+    int ExpectedFlags, GotFlags;
+};
+
+struct Tally {
+    uint64_t Checked = 0, ResultDifferences = 0, FlagDifferences = 0;
+    std::vector<Difference> Shown;
+};
+
+struct Shared {
+    const Options *Opt;
+    const Function *F;
+    uint64_t RangeItems, Items;
+    std::atomic<uint64_t> Next{0};
+    std::mutex Lock;
+    Tally Tallies[4];
+    std::vector<std::pair<uint32_t, double>> Hard;
+    double HardestBits = 0;
+    uint32_t Hardest = 0;
+};
+
+uint32_t InputAt(const Shared &S, uint64_t Index)
+{
+    if (Index < S.RangeItems) {
+        return static_cast<uint32_t>(S.Opt->Start + Index * S.Opt->Step);
+    }
+    return S.Opt->Listed[Index - S.RangeItems];
+}
+
+bool Matches(const Expected &E, uint32_t Got)
+{
+    if (E.AnyNaN) {
+        return IsNaN(Got) && (Got & 0x00400000u) != 0u; // a quiet NaN
+    }
+    return E.Bits == Got;
+}
+
+void Work(Shared &S)
+{
+    Reference Ref;
+    const uint64_t Chunk = 1u << 14;
+    Tally Local[4];
+    std::vector<std::pair<uint32_t, double>> Hard;
+    double HardestBits = 0;
+    uint32_t Hardest = 0;
+    std::vector<Difference> Pending[4];
+    for (;;) {
+        const uint64_t Begin = S.Next.fetch_add(Chunk);
+        if (Begin >= S.Items) {
+            break;
+        }
+        const uint64_t End = Begin + Chunk < S.Items ? Begin + Chunk : S.Items;
+        for (uint64_t I = Begin; I < End; ++I) {
+            const uint32_t X = InputAt(S, I);
+            Expected E[4];
+            const double H = Ref.Compute(*S.F, X, E);
+            if (H > HardestBits) {
+                HardestBits = H;
+                Hardest = X;
+            }
+            if (H >= S.Opt->HardBits) {
+                Hard.emplace_back(X, H);
+            }
+            for (int M = 0; M < 4; ++M) {
+                if ((S.Opt->ModeMask & (1 << M)) == 0) {
+                    continue;
+                }
+                std::fesetround(Modes[M].Fenv);
+                std::feclearexcept(FE_ALL_EXCEPT);
+                const float Result = S.F->Library(FromBits(X));
+                const int Flags = std::fetestexcept(AllFlags);
+                std::fesetround(FE_TONEAREST);
+                const uint32_t Got = ToBits(Result);
+                ++Local[M].Checked;
+                const bool SameResult = Matches(E[M], Got);
+                const bool SameFlags = Flags == E[M].Flags;
+                if (!SameResult) {
+                    ++Local[M].ResultDifferences;
+                }
+                if (!SameFlags) {
+                    ++Local[M].FlagDifferences;
+                }
+                if ((!SameResult || !SameFlags) &&
+                    Pending[M].size() < static_cast<std::size_t>(S.Opt->Show)) {
+                    Pending[M].push_back({X, E[M].Bits, Got, E[M].Flags, Flags});
+                }
+            }
+        }
+    }
+    std::lock_guard<std::mutex> Guard(S.Lock);
+    for (int M = 0; M < 4; ++M) {
+        Tally &T = S.Tallies[M];
+        T.Checked += Local[M].Checked;
+        T.ResultDifferences += Local[M].ResultDifferences;
+        T.FlagDifferences += Local[M].FlagDifferences;
+        for (const Difference &D : Pending[M]) {
+            T.Shown.push_back(D);
+        }
+    }
+    S.Hard.insert(S.Hard.end(), Hard.begin(), Hard.end());
+    if (HardestBits > S.HardestBits) {
+        S.HardestBits = HardestBits;
+        S.Hardest = Hardest;
+    }
+}
+
+[[noreturn]] void Usage(const char *Message)
+{
+    std::fprintf(stderr, "qvl_crcheck: %s\n", Message);
+    std::fprintf(stderr, "usage: qvl_crcheck [--function exp|log|all] "
+                         "[--mode nearest|upward|downward|towardzero|all]\n"
+                         "                   [--step N] [--start HEX] [--count N] [--inputs FILE] "
+                         "[--threads N]\n"
+                         "                   [--show N] [--hard-out FILE] [--hard-bits B]\n");
+    std::exit(2);
+}
+
+uint64_t Number(const char *Text, int Base)
+{
+    char *End = nullptr;
+    const unsigned long long V = std::strtoull(Text, &End, Base);
+    if (End == Text || *End != '\0') {
+        Usage("bad number");
+    }
+    return V;
+}
+
+void ReadInputs(const char *Path, std::vector<uint32_t> &Out)
+{
+    FILE *File = std::fopen(Path, "r");
+    if (File == nullptr) {
+        std::fprintf(stderr, "qvl_crcheck: cannot read %s\n", Path);
+        std::exit(2);
+    }
+    char Line[256];
+    while (std::fgets(Line, sizeof Line, File) != nullptr) {
+        char *Hash = std::strchr(Line, '#');
+        if (Hash != nullptr) {
+            *Hash = '\0';
+        }
+        char *P = Line;
+        while (*P == ' ' || *P == '\t') {
+            ++P;
+        }
+        if (*P == '\0' || *P == '\n' || *P == '\r') {
+            continue;
+        }
+        char *End = nullptr;
+        const unsigned long V = std::strtoul(P, &End, 16);
+        if (End == P || V > 0xFFFFFFFFul) {
+            std::fprintf(stderr, "qvl_crcheck: %s: bad line %s", Path, Line);
+            std::exit(2);
+        }
+        Out.push_back(static_cast<uint32_t>(V));
+    }
+    std::fclose(File);
+}
+
+unsigned DefaultThreads()
+{
+#if defined(__linux__)
+    cpu_set_t Set;
+    if (sched_getaffinity(0, sizeof Set, &Set) == 0) {
+        return static_cast<unsigned>(CPU_COUNT(&Set));
+    }
+#endif
+    const unsigned N = std::thread::hardware_concurrency();
+    return N == 0 ? 1 : N;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    Options Opt;
+    for (int I = 1; I < argc; ++I) {
+        const std::string A = argv[I];
+        auto Value = [&]() -> const char * {
+            if (I + 1 >= argc) {
+                Usage(("missing value after " + A).c_str());
+            }
+            return argv[++I];
+        };
+        if (A == "--function") {
+            const std::string V = Value();
+            Opt.FunctionMask = 0;
+            for (int F = 0; F < FunctionCount; ++F) {
+                if (V == "all" || V == Functions[F].Name) {
+                    Opt.FunctionMask |= 1 << F;
+                }
+            }
+            if (Opt.FunctionMask == 0) {
+                Usage("unknown function");
+            }
+        } else if (A == "--mode") {
+            const std::string V = Value();
+            Opt.ModeMask = 0;
+            for (int M = 0; M < 4; ++M) {
+                if (V == "all" || V == Modes[M].Name) {
+                    Opt.ModeMask |= 1 << M;
+                }
+            }
+            if (Opt.ModeMask == 0) {
+                Usage("unknown mode");
+            }
+        } else if (A == "--step") {
+            Opt.Step = Number(Value(), 10);
+            if (Opt.Step == 0) {
+                Usage("--step must be at least 1");
+            }
+        } else if (A == "--start") {
+            Opt.Start = Number(Value(), 16);
+            if (Opt.Start > 0xFFFFFFFFull) {
+                Usage("--start is a 32-bit pattern");
+            }
+        } else if (A == "--count") {
+            Opt.Count = Number(Value(), 10);
+        } else if (A == "--inputs") {
+            ReadInputs(Value(), Opt.Listed);
+        } else if (A == "--threads") {
+            Opt.Threads = static_cast<unsigned>(Number(Value(), 10));
+        } else if (A == "--show") {
+            Opt.Show = static_cast<int>(Number(Value(), 10));
+        } else if (A == "--hard-out") {
+            Opt.HardOut = Value();
+        } else if (A == "--hard-bits") {
+            Opt.HardBits = static_cast<double>(Number(Value(), 10));
+        } else {
+            Usage(("unknown option " + A).c_str());
+        }
+    }
+    if (Opt.Start + Opt.Count > (1ull << 32)) {
+        Opt.Count = (1ull << 32) - Opt.Start;
+    }
+    if (Opt.Threads == 0) {
+        Opt.Threads = DefaultThreads();
+    }
+    TinyBeforeRounding = TininessBeforeRounding();
+    std::feclearexcept(FE_ALL_EXCEPT);
+
+    const uint64_t RangeItems = (Opt.Count + Opt.Step - 1) / Opt.Step;
+    std::printf("qvl_crcheck: %" PRIu64 " inputs from %08" PRIX64 " step %" PRIu64
+                " and %zu listed; %u threads; tininess %s rounding\n",
+                RangeItems, Opt.Start, Opt.Step, Opt.Listed.size(), Opt.Threads,
+                TinyBeforeRounding ? "before" : "after");
+    std::printf("%-9s %-11s %12s %12s %12s %10s\n", "function", "mode", "inputs", "results",
+                "flags", "seconds");
+    std::fflush(stdout);
+
+    FILE *HardFile = nullptr;
+    if (!Opt.HardOut.empty()) {
+        HardFile = std::fopen(Opt.HardOut.c_str(), "w");
+        if (HardFile == nullptr) {
+            std::fprintf(stderr, "qvl_crcheck: cannot write %s\n", Opt.HardOut.c_str());
+            return 2;
+        }
+    }
+
+    bool Failed = false;
+    for (int F = 0; F < FunctionCount; ++F) {
+        if ((Opt.FunctionMask & (1 << F)) == 0) {
+            continue;
+        }
+        Shared S;
+        S.Opt = &Opt;
+        S.F = &Functions[F];
+        S.RangeItems = RangeItems;
+        S.Items = RangeItems + Opt.Listed.size();
+        const auto Begin = std::chrono::steady_clock::now();
+        std::vector<std::thread> Workers;
+        for (unsigned T = 0; T < Opt.Threads; ++T) {
+            Workers.emplace_back(Work, std::ref(S));
+        }
+        for (std::thread &W : Workers) {
+            W.join();
+        }
+        const double Seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - Begin).count();
+        for (int M = 0; M < 4; ++M) {
+            if ((Opt.ModeMask & (1 << M)) == 0) {
+                continue;
+            }
+            const Tally &T = S.Tallies[M];
+            std::printf("%-9s %-11s %12" PRIu64 " %12" PRIu64 " %12" PRIu64 " %10.1f\n",
+                        Functions[F].Name, Modes[M].Name, T.Checked, T.ResultDifferences,
+                        T.FlagDifferences, Seconds);
+            for (std::size_t D = 0; D < T.Shown.size() && D < static_cast<std::size_t>(Opt.Show);
+                 ++D) {
+                const Difference &Diff = T.Shown[D];
+                std::printf("    x %08" PRIX32 " (%a): expected %08" PRIX32 " %s, got %08" PRIX32
+                            " %s\n",
+                            Diff.X, static_cast<double>(FromBits(Diff.X)), Diff.Expected,
+                            FlagNames(Diff.ExpectedFlags).c_str(), Diff.Got,
+                            FlagNames(Diff.GotFlags).c_str());
+            }
+            if (T.ResultDifferences != 0 || T.FlagDifferences != 0) {
+                Failed = true;
+            }
+        }
+        if (S.HardestBits > 0) {
+            std::printf("    hardest input of %s: %08" PRIX32 " (%a), 2^-%.1f of an ulp from a "
+                        "float or midpoint\n",
+                        Functions[F].Name, S.Hardest, static_cast<double>(FromBits(S.Hardest)),
+                        S.HardestBits);
+        }
+        if (HardFile != nullptr) {
+            std::sort(S.Hard.begin(), S.Hard.end());
+            for (const auto &H : S.Hard) {
+                std::fprintf(HardFile, "%08" PRIX32 " # %s, 2^-%.1f ulp\n", H.first,
+                             Functions[F].Name, H.second);
+            }
+        }
+        std::fflush(stdout);
+    }
+    if (HardFile != nullptr) {
+        std::fclose(HardFile);
+    }
+    std::printf("%s\n", Failed ? "qvl_crcheck: DIFFERENCES" : "qvl_crcheck: no differences");
+    return Failed ? 1 : 0;
+}
