@@ -198,21 +198,15 @@ inline double PowerOfTwo(int E) { return BitsDouble(static_cast<uint64_t>(E + 10
 // result is a normal float.
 inline bool ClearOfBoundaries(double Y, uint32_t Units)
 {
-    // The low 28 bits, moved to the top of a 32-bit word: within Units of a multiple of 2^28
-    // (either side, with wrap-around) exactly when adding Units leaves them at most 2 Units.
-    const uint32_t Low = static_cast<uint32_t>(DoubleBits(Y)) << 4;
-    return Low + (Units << 4) > (Units << 5);
+    // Units is a power of two: the low 28 bits are within Units of a multiple of 2^28 (either
+    // side, with wrap-around) when, Units added, they are below 2 Units.
+    const uint32_t Low = static_cast<uint32_t>(DoubleBits(Y)) + Units;
+    return (Low & (0x0FFFFFFFu & ~(2u * Units - 1u))) != 0u;
 }
 
-// Whether -87 < x < 87, false for a NaN, with a quiet comparison (no invalid for a quiet NaN).
-inline bool ExpFastRange(float X)
-{
-#if defined(__GNUC__) || defined(__clang__)
-    return __builtin_isless(X, 87.0f) && __builtin_isgreater(X, -87.0f);
-#else
-    return (FloatBits(X) & 0x7FFFFFFFu) < 0x42AE0000u;
-#endif
-}
+// Whether |x| < 87, by the bits (false for NaNs, and no comparison that could raise invalid):
+// doubled, they lose the sign.
+inline bool ExpFastRange(float X) { return FloatBits(X) * 2u < 0x42AE0000u * 2u; }
 
 // The flags of the edge cases come from one operation each that raises them, on operands the
 // compiler cannot see (volatile), so that it neither folds the operation nor drops it.
@@ -395,10 +389,7 @@ inline LogReduction LogReduce(uint32_t Bits)
     LogReduction Out;
     Out.E = static_cast<int32_t>(Offset & 0xFF800000u) / (1 << 23);
     Out.J = (Offset >> 16) & 127u;
-    // m's float bits widened to a double's: the significand moves up 29 bits and the exponent
-    // bias grows by 1023 - 127 (m is a normal number).
-    const uint64_t MBits = Bits - (Offset & 0xFF800000u);
-    Out.M = BitsDouble((MBits << 29) + (static_cast<uint64_t>(1023 - 127) << 52));
+    Out.M = static_cast<double>(BitsFloat(Bits - (Offset & 0xFF800000u)));
     return Out;
 }
 
@@ -428,6 +419,9 @@ inline double LogApproximation(uint32_t Bits, int32_t Extra)
 // 2^-88 of the least result (|log x| > 2^-25).
 QVL_BUILTIN_COLD float LogAccurate(uint32_t Bits, int32_t Extra)
 {
+    if (Bits == 0x3F800000u) {
+        return 0.0f; // log(1) = +0 exactly, in every mode
+    }
     const LogReduction X = LogReduce(Bits);
     const double R = X.M * LogTable[X.J].C - 1.0;
     const int64_t RI = static_cast<int64_t>(R * 0x1p52); // exact
@@ -480,9 +474,8 @@ inline float Log(float X)
     if (Bits - 0x00800000u >= 0x7F800000u - 0x00800000u) {
         return LogEdge(X);
     }
-    if (Bits == 0x3F800000u) {
-        return 0.0f; // log(1) = +0 exactly, in every mode
-    }
+    // x = 1 gives y = +-0 (-0 rounding downward), with no flag: the test rejects it, and the
+    // accurate path returns +0.
     const double Y = LogApproximation(Bits, 0);
     // 2^-47.5 relative is below 46 units of Y's last place.
     if (ClearOfBoundaries(Y, 64)) {
@@ -493,5 +486,15 @@ inline float Log(float X)
 
 } // namespace
 } // namespace qvl_builtin
+
+#if defined(__GNUC__) || defined(__clang__)
+// The exported functions that inline these start on a cache line (64 bytes): placed elsewhere,
+// their fast paths straddle one more fetch window and cost about a cycle more per call.
+extern "C" {
+__attribute__((aligned(64))) QVL_API float QVL_ExpF(float Value);
+__attribute__((aligned(64))) QVL_API float QVL_LogF(float Value);
+__attribute__((aligned(64))) QVL_API float QVL_PowerF(float Base, float Exponent);
+}
+#endif
 
 #endif
