@@ -46,9 +46,11 @@ configs=(
 # Tests that replay the golden corpus (for the libm-nofma row). Tests that a sanitizer build
 # cannot pass: the instrumented library needs the sanitizer run-times (abi_library), and the
 # consumer tests and the Rust binding's tests (built by cargo) link uninstrumented programs
-# against it, which the run-time refuses to start.
+# against it, which the run-time refuses to start. cpp_calls does not use the library (it
+# checks qvl.hpp against stand-ins of its own); under detect_stack_use_after_return its
+# -O3 -march=native by-value matrices crash inside AddressSanitizer's fake stack.
 corpus_regex='corpus'
-asan_exclude='^abi_library$|^consumer_|^rust_bindings$'
+asan_exclude='^abi_library$|^consumer_|^rust_bindings$|^cpp_calls$'
 
 quick=0 clean=0 list=0
 selected=()
