@@ -5,8 +5,8 @@
 // Constants of the built-in exponential and logarithm (src/qvl-builtin-math.h), each
 // computed at 300 bits and rounded once: doubles to nearest, fixed-point words to nearest.
 // Measured polynomial errors (relative, on a 4001-point grid of the reduced interval):
-//   exp:   1 + w q(w) against 2^(w/256), |w| <= 1.000001: 1.52e-16 (2^-52.5)
-//   log1p: r + r^2 q(r) against log1p(r),  |r| <= 0.00390625: 3.18e-17 (2^-54.8)
+//   exp:   1 + w q(w) against 2^(w/256), |w| <= 1.000001: 5.61e-13 (2^-40.7)
+//   log1p: r + r^2 q(r) against log1p(r),  |r| <= 0.00390625: 1.9e-14 (2^-45.6)
 //   accurate paths: exp's Taylor rest 2^-137.2, log1p's series rest 2^-132.2 (relative)
 //   exp of the largest finite-result input is 2^-17.1 below FLT_MAX (relative)
 #ifndef QVL_BUILTIN_MATH_TABLES_H
@@ -22,11 +22,10 @@ const uint32_t ExpOverflowBits = 0x42B17217U;      // the largest float x with e
 const uint32_t ExpUnderflowBits = 0xC2CFF1B4U;     // the most negative x with exp(x) >= 2^-150
 const double ExpInvLn2NHi = 0x1.7154765000000p+8;  // 256/ln2, 29 bits
 const double ExpInvLn2NLo = 0x1.5c17f0bbbe880p-23; // 256/ln2 - ExpInvLn2NHi
-// 2^(w/256) ~ 1 + w (Q0 + Q1 w + Q2 w^2 + Q3 w^3)
-const double ExpQ0 = 0x1.62e42fefa3892p-9;
-const double ExpQ1 = 0x1.ebfbdff82c4edp-19;
-const double ExpQ2 = 0x1.c6b0985c8b794p-29;
-const double ExpQ3 = 0x1.3b2abc07c9de9p-39;
+// 2^(w/256) ~ 1 + w (Q0 + Q1 w + Q2 w^2)
+const double ExpQ0 = 0x1.62e42fefa39efp-9;
+const double ExpQ1 = 0x1.ebfbeebe2ef2ep-19;
+const double ExpQ2 = 0x1.c6b095a17b1afp-29;
 // 2^(j/256) as binary64 bit patterns, less j 2^44, j = 0..255
 const uint64_t ExpTable[256] = {
     0x3FF0000000000000ULL, 0x3FEFFB1AFA5ABCBFULL, 0x3FEFF63DA9FB3335ULL, 0x3FEFF168143B0281ULL,
@@ -146,12 +145,11 @@ const U128 ExpTaylorFixed[15] = {
 // ---- log ----
 const uint32_t LogOffsetBits = 0x3F338000U; // m runs from this float up to twice it
 const double LogLn2 = 0x1.62e42fefa39efp-1;
-// log1p(r) ~ r + r^2 (Q0 + Q1 r + Q2 r^2 + Q3 r^3 + Q4 r^4)
-const double LogQ0 = -0x1.0000000000000p-1;
-const double LogQ1 = 0x1.55555555279e5p-2;
-const double LogQ2 = -0x1.ffffffffafffbp-3;
-const double LogQ3 = 0x1.999b07519179fp-3;
-const double LogQ4 = -0x1.5556955655562p-3;
+// log1p(r) ~ r + r^2 (Q0 + Q1 r + Q2 r^2 + Q3 r^3)
+const double LogQ0 = -0x1.ffffffffeaaaap-2;
+const double LogQ1 = 0x1.55555555430c2p-2;
+const double LogQ2 = -0x1.0000aaab1aaafp-2;
+const double LogQ3 = 0x1.999abe2ca9db3p-3;
 // For each subinterval j of m: C, with m C = 1 + r exact, and L = -log(C).
 struct LogEntry {
     double C, L;

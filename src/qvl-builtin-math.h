@@ -17,7 +17,7 @@
 //     as the double in every mode. Near the ends of the float range, where subnormal results
 //     change the spacing of floats, the test instead converts both ends of the error interval to
 //     float in the current mode and compares them;
-//   - an accurate evaluation for the inputs the test rejects (a few in a million): 128-bit
+//   - an accurate evaluation for the inputs the test rejects (one in thousands): 128-bit
 //     fixed-point integer arithmetic, which no rounding mode touches, with an error below
 //     2^-100 relative. Its result is placed in the middle of a cell of a grid 1024 times finer
 //     than the float spacing (Finish below): a double in the same cell as the exact value
@@ -93,11 +93,17 @@ inline U128 ShiftRightSigned(U128 A, int N) // 0 < N < 64, rounds toward minus i
 // The full product of two 64-bit words.
 inline U128 Multiply64(uint64_t A, uint64_t B)
 {
+#if defined(__SIZEOF_INT128__)
+    __extension__ typedef unsigned __int128 Wide; // GCC and Clang on 64-bit targets
+    const Wide P = static_cast<Wide>(A) * B;
+    return Make(static_cast<uint64_t>(P >> 64), static_cast<uint64_t>(P));
+#else
     const uint64_t A0 = A & 0xFFFFFFFFu, A1 = A >> 32, B0 = B & 0xFFFFFFFFu, B1 = B >> 32;
     const uint64_t P00 = A0 * B0, P01 = A0 * B1, P10 = A1 * B0, P11 = A1 * B1;
     const uint64_t Middle = (P00 >> 32) + (P01 & 0xFFFFFFFFu) + (P10 & 0xFFFFFFFFu);
     return Make(P11 + (P01 >> 32) + (P10 >> 32) + (Middle >> 32),
                 (Middle << 32) | (P00 & 0xFFFFFFFFu));
+#endif
 }
 
 // floor(A B / 2^128) of two unsigned 128-bit values.
@@ -256,18 +262,19 @@ inline float Finish(U128 A, int Scale, bool Negative)
 // exp
 // ---------------------------------------------------------------------------------------------
 
-// exp(x) for |x| < 104, within 2.5 2^-52 relative in every rounding mode.
+// exp(x) for |x| < 104, within 2^-40.6 relative in every rounding mode.
 //
 // x 256/ln2 = k + w, with k an integer within one of it (the rounding of the shift follows the
 // mode), so |w| < 1; exp(x) = 2^(k div 256) 2^((k mod 256)/256) 2^(w/256). x 256/ln2 is split as
 // x Hi + x Lo: Hi has 29 bits, so x Hi is exact, and so is x Hi - k (a difference below one
 // between a double and an integer within one of it, or Sterbenz's case when x Hi is below one);
-// adding x Lo rounds once, 2^-53 of |w| < 1, which is 2^-61 of 2^(w/256). The table entry is
-// rounded to nearest (2^-53), the polynomial 1 + w q(w) errs by 2^-52.5, its evaluation by
-// 2^-60, and the last sum rounds once (2^-52). The power of two goes into the table entry's
-// exponent field exactly: the shifted value's low bits are k, and each entry is stored less
-// j 2^44, so that adding k 2^44 leaves the bits of 2^(j/256) with k div 256 added to the
-// exponent.
+// adding x Lo rounds once, 2^-53 of |w| < 1, which is 2^-61 of 2^(w/256). The polynomial
+// 1 + w q(w), of degree 3, errs by 2^-40.7: a short polynomial on purpose, since its error only
+// decides how often the accurate path runs (one call in 16000); the table entry (rounded to
+// nearest, 2^-53), the evaluation and the last sum add below 2^-50. The power of two goes into
+// the table entry's exponent field exactly: the shifted value's low bits are k, and each entry is
+// stored less j 2^44, so that adding k 2^44 leaves the bits of 2^(j/256) with k div 256 added
+// to the exponent.
 inline double ExpApproximation(float X)
 {
     const double XD = static_cast<double>(X);
@@ -278,10 +285,7 @@ inline double ExpApproximation(float X)
     const uint64_t KBits = DoubleBits(Shifted); // k in the low bits
     const double W = (Z - KD) + XD * ExpInvLn2NLo;
     const double T = BitsDouble(ExpTable[KBits & 255u] + (KBits << 44));
-    // T + T w q(w), with T taken into the two halves of w q(w) early, off the critical path.
-    const double TW = T * W;
-    const double TW3 = TW * (W * W);
-    return T + (TW * (ExpQ0 + ExpQ1 * W) + TW3 * (ExpQ2 + ExpQ3 * W));
+    return T + (T * W) * ((ExpQ0 + ExpQ1 * W) + (W * W) * ExpQ2);
 }
 
 // exp(x) for |x| < 104, from 128-bit fixed point: x and k ln2/64 in units of 2^-118, r in
@@ -337,8 +341,8 @@ QVL_BUILTIN_COLD float ExpEdge(float X)
         // interval in the caller's mode and compare. The largest result is 2^-17 below FLT_MAX,
         // so the upper end never overflows.
         const double Y = ExpApproximation(X);
-        const float Low = static_cast<float>(Y * (1.0 - 0x1p-49));
-        const float High = static_cast<float>(Y * (1.0 + 0x1p-49));
+        const float Low = static_cast<float>(Y * (1.0 - 0x1p-40));
+        const float High = static_cast<float>(Y * (1.0 + 0x1p-40));
         if (Low == High) {
             return Low;
         }
@@ -364,8 +368,8 @@ inline float Exp(float X)
         return ExpEdge(X);
     }
     const double Y = ExpApproximation(X);
-    // 2.5 2^-52 relative is below 5 units of Y's last place.
-    if (ClearOfBoundaries(Y, 16)) {
+    // 2^-40.6 relative is below 5300 units of Y's last place.
+    if (ClearOfBoundaries(Y, 8192)) {
         return static_cast<float>(Y);
     }
     return ExpAccurate(X);
@@ -393,16 +397,17 @@ inline LogReduction LogReduce(uint32_t Bits)
     return Out;
 }
 
-// log(x) for a positive normal float x != 1 given by its bits, times 2^Extra (subnormals are
-// scaled up first), within 2^-47.5 relative in every mode.
+// log(x) for a positive normal float x given by its bits, times 2^Extra (subnormals are scaled
+// up first), within 2^-45 relative in every mode.
 //
 // m C is exact (m has 24 significant bits, C at most 29) and m C - 1 is exact (Sterbenz), so r
-// carries no error. log x = E ln2 - log C + log1p(r), |r| <= 2^-8: the polynomial errs by
-// 2^-54.8 relative, its evaluation by a few units of 2^-52 of a term below 2^-8. Near x = 1 the
-// subinterval's C is 1 and -log C is 0, so the result is the polynomial alone, with its relative
-// error. Elsewhere |log x| is at least a third of the terms' magnitudes added up (for m C far
-// from 1, |E ln2| - |log C| >= 0.33), so the roundings of E ln2, of the table and of the two
-// sums, each 2^-52 of its term, stay within 22 2^-52 of the result.
+// carries no error. log x = E ln2 - log C + log1p(r), |r| <= 2^-8. The polynomial r + r^2 q(r),
+// of degree 5, errs by 2^-45.6 of log1p(r), and |log1p(r)| never exceeds |log x| (near x = 1 the
+// subinterval's C is 1 and -log C is 0, so the result is the polynomial alone; elsewhere -log C
+// or E ln2 dominates). As for exp, a short polynomial: its error only decides how often the
+// accurate path runs (one call in 250000). |log x| is at least a third of the terms' magnitudes
+// added up (for m C far from 1, |E ln2| - |log C| >= 0.33), so the roundings of E ln2, of the
+// table and of the sums, each 2^-52 of its term, stay within 22 2^-52 (2^-47.5) of the result.
 inline double LogApproximation(uint32_t Bits, int32_t Extra)
 {
     const LogReduction X = LogReduce(Bits);
@@ -411,7 +416,7 @@ inline double LogApproximation(uint32_t Bits, int32_t Extra)
     const double R2 = R * R;
     // E ln2 - log C is ready long before r: it takes r first, then the polynomial's two halves.
     const double High = (static_cast<double>(X.E + Extra) * LogLn2 + Entry.L) + R;
-    return (High + R2 * (LogQ0 + LogQ1 * R)) + (R2 * R2) * ((LogQ2 + LogQ3 * R) + R2 * LogQ4);
+    return (High + R2 * (LogQ0 + LogQ1 * R)) + (R2 * R2) * (LogQ2 + LogQ3 * R);
 }
 
 // log(x) from 128-bit fixed point: r is exact (a multiple of 2^-52), log1p(r) by 17 terms of its
@@ -461,7 +466,7 @@ QVL_BUILTIN_COLD float LogEdge(float X)
     // A positive subnormal, scaled by 2^23 into the normal range (exactly).
     const uint32_t Scaled = FloatBits(X * 0x1p23f);
     const double Y = LogApproximation(Scaled, -23);
-    if (ClearOfBoundaries(Y, 64)) {
+    if (ClearOfBoundaries(Y, 512)) {
         return static_cast<float>(Y);
     }
     return LogAccurate(Scaled, -23);
@@ -477,8 +482,8 @@ inline float Log(float X)
     // x = 1 gives y = +-0 (-0 rounding downward), with no flag: the test rejects it, and the
     // accurate path returns +0.
     const double Y = LogApproximation(Bits, 0);
-    // 2^-47.5 relative is below 46 units of Y's last place.
-    if (ClearOfBoundaries(Y, 64)) {
+    // 2^-45 relative is below 256 units of Y's last place.
+    if (ClearOfBoundaries(Y, 512)) {
         return static_cast<float>(Y);
     }
     return LogAccurate(Bits, 0);

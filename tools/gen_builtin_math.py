@@ -122,7 +122,7 @@ inv_l_lo = to_double(1 / L - inv_l_hi)
 # k is an integer within one of x 256/ln2 in any rounding mode: w = x 256/ln2 - k, |w| < 1.
 w_max = 1 + mpf(2) ** -20
 # 2^(w/256) = 1 + w q(w): fit q on [-w_max, w_max].
-EXP_DEGREE = 3
+EXP_DEGREE = 2
 
 
 def exp_q(w):
@@ -191,7 +191,7 @@ for j in range(LOG_N):
 
 log_l = [to_double(-mpmath.log(c)) for c in log_c]
 log_l_fixed = [fixed(-mpmath.log(c), 120) for c in log_c]
-LOG_DEGREE = 4  # log1p(r) = r + r^2 q(r), q of degree 4
+LOG_DEGREE = 3  # log1p(r) = r + r^2 q(r), q of degree 3
 
 
 def log_q(r):
@@ -243,7 +243,7 @@ emit("const uint32_t ExpUnderflowBits = 0x%08XU; // the most negative x with exp
      exp_underflow)
 emit("const double ExpInvLn2NHi = %s; // 256/ln2, 29 bits" % double_hex(inv_l_hi))
 emit("const double ExpInvLn2NLo = %s; // 256/ln2 - ExpInvLn2NHi" % double_hex(inv_l_lo))
-emit("// 2^(w/256) ~ 1 + w (Q0 + Q1 w + Q2 w^2 + Q3 w^3)")
+emit("// 2^(w/256) ~ 1 + w (Q0 + Q1 w + Q2 w^2)")
 for i, c in enumerate(exp_coefficients):
     emit("const double ExpQ%d = %s;" % (i, double_hex(c)))
 emit("// 2^(j/256) as binary64 bit patterns, less j 2^44, j = 0..255")
@@ -269,7 +269,7 @@ emit("// ---- log ----")
 emit("const uint32_t LogOffsetBits = 0x%08XU; // m runs from this float up to twice it" %
      LOG_OFFSET)
 emit("const double LogLn2 = %s;" % double_hex(ln2_double))
-emit("// log1p(r) ~ r + r^2 (Q0 + Q1 r + Q2 r^2 + Q3 r^3 + Q4 r^4)")
+emit("// log1p(r) ~ r + r^2 (Q0 + Q1 r + Q2 r^2 + Q3 r^3)")
 for i, c in enumerate(log_coefficients):
     emit("const double LogQ%d = %s;" % (i, double_hex(c)))
 emit("// For each subinterval j of m: C, with m C = 1 + r exact, and L = -log(C).")

@@ -1,0 +1,77 @@
+// qvl_crbench - throughput of the built-in expf and logf (QVL_BUILTIN_MATH) against the C
+// library's, in the same run: nanoseconds per call over 4096 independent inputs, the best of
+// many repetitions, and an empty call through the same kind of pointer for the overhead.
+//
+//   taskset -c 14 build/test-builtin-math/tools/crcheck/qvl_crbench
+//
+// Inputs: exp uniform on [-87, 88], log log-uniform on [1e-30, 1e30] (fixed seed).
+#include "qvl.h"
+
+#include <math.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+
+namespace {
+
+const int Count = 4096;
+float In[Count], Out[Count];
+
+float Empty(float X) { return X; }
+
+// Calls through a volatile pointer: the compiler can neither inline nor vectorise them.
+double NanosecondsPerCall(float (*volatile Function)(float))
+{
+    double Best = 1e30;
+    for (int Repetition = 0; Repetition < 40; ++Repetition) {
+        const auto Begin = std::chrono::steady_clock::now();
+        for (int Pass = 0; Pass < 100; ++Pass) {
+            float (*const F)(float) = Function;
+            for (int I = 0; I < Count; ++I) {
+                Out[I] = F(In[I]);
+            }
+        }
+        const double Seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - Begin).count();
+        const double PerCall = Seconds * 1e9 / (100.0 * Count);
+        if (PerCall < Best) {
+            Best = PerCall;
+        }
+    }
+    return Best;
+}
+
+// A 64-bit linear congruential generator, uniform on [0, 1).
+double Uniform(uint64_t &State)
+{
+    State = State * 6364136223846793005ull + 1442695040888963407ull;
+    return static_cast<double>(State >> 11) * 0x1p-53;
+}
+
+} // namespace
+
+int main()
+{
+    uint64_t State = 1;
+    for (float &X : In) {
+        X = static_cast<float>(-87.0 + 175.0 * Uniform(State));
+    }
+    const double BuiltinExp = NanosecondsPerCall(QVL_ExpF);
+    const double LibraryExp = NanosecondsPerCall(::expf);
+    const double EmptyExp = NanosecondsPerCall(Empty);
+    const double Low = std::log(1e-30), High = std::log(1e30);
+    for (float &X : In) {
+        X = static_cast<float>(std::exp(Low + (High - Low) * Uniform(State)));
+    }
+    const double BuiltinLog = NanosecondsPerCall(QVL_LogF);
+    const double LibraryLog = NanosecondsPerCall(::logf);
+    const double EmptyLog = NanosecondsPerCall(Empty);
+    std::printf("%-28s %10s %10s %10s\n", "ns per call", "built-in", "C library", "empty");
+    std::printf("%-28s %10.2f %10.2f %10.2f\n", "exp, uniform on [-87, 88]", BuiltinExp, LibraryExp,
+                EmptyExp);
+    std::printf("%-28s %10.2f %10.2f %10.2f\n", "log, log-uniform 1e-30..1e30", BuiltinLog,
+                LibraryLog, EmptyLog);
+    return 0;
+}
