@@ -1,11 +1,11 @@
-// The library's own correctly rounded single-precision exponential and logarithm, used instead of
-// the C library's when QVL is built with QVL_BUILTIN_MATH. Included only by qvl-dll.cpp, in its
-// scalar section: everything here is internal (an anonymous namespace), with no data but
-// read-only tables.
+// The library's own correctly rounded single-precision exponential, logarithm and arc tangent,
+// used instead of the C library's when QVL is built with QVL_BUILTIN_MATH. Included only by
+// qvl-dll.cpp, in its scalar section: everything here is internal (an anonymous namespace), with no
+// data but read-only tables.
 //
 // What "correctly rounded" means here: for every float x, the result is the exact value of
-// exp(x) or log(x) rounded to float in the caller's rounding mode, with the IEEE exception flags
-// of that rounding. The code never reads or changes the rounding mode. Its double arithmetic
+// exp(x), log(x) or atan(x) rounded to float in the caller's rounding mode, with the IEEE exception
+// flags of that rounding. The code never reads or changes the rounding mode. Its double arithmetic
 // runs in the caller's mode, so every error bound below holds for the worst of the four modes,
 // and the one rounding that must follow the mode, the last conversion to float, is the
 // hardware's own conversion.
@@ -489,6 +489,129 @@ inline float Log(float X)
     return LogAccurate(Bits, 0);
 }
 
+// ---------------------------------------------------------------------------------------------
+// atan
+// ---------------------------------------------------------------------------------------------
+
+// The reduction: t = |x| up to 1 and 1/|x| beyond (atan x = pi/2 - atan(1/x) there), and the
+// nearest c = j/64 (within 1/128 and a rounding, in every mode).
+inline double AtanReduced(double A) { return A > 1.0 ? 1.0 / A : A; }
+inline int AtanIndex(double T) { return static_cast<int>(T * 64.0 + 0.5); }
+
+// atan(x) for 2^-13 <= |x| < inf, within 2^-47.6 relative in every rounding mode.
+//
+// atan t = atan c + atan u with u = (t - c)/(1 + t c), |u| <= 1/128: t - c is exact (Sterbenz,
+// or c = 0), the denominator and the quotient round once each, so u is within 3 2^-53 of itself;
+// the polynomial u + u^3 q(u^2), of degree 5, errs by 2^-47.8 (a short polynomial: its error
+// only sets how often the accurate path runs). For |x| > 1 the reciprocal rounds once (2^-54 of
+// atan t) and pi/2 - atan c, above pi/4, rounds once; pi/2's low part is added to the tail.
+inline double AtanApproximation(float X)
+{
+    const uint32_t Bits = FloatBits(X);
+    const double A = static_cast<double>(BitsFloat(Bits & 0x7FFFFFFFu));
+    const bool Large = A > 1.0;
+    const double T = AtanReduced(A);
+    const int J = AtanIndex(T);
+    const double C = static_cast<double>(J) * 0.015625; // j/64, exact
+    const double U = (T - C) / (1.0 + T * C);
+    const double U2 = U * U;
+    const double P = U + (U * U2) * (AtanQ0 + AtanQ1 * U2);
+    const double Base = Large ? AtanHalfPiHi - AtanTable[J] : AtanTable[J];
+    const double Tail = Large ? AtanHalfPiLo - P : P;
+    const double Y = Base + Tail;
+    return (Bits >> 31) != 0u ? -Y : Y;
+}
+
+// atan(x) for 2^-13 <= |x| < inf from 128-bit fixed point: atan(y/x) with (y, x) = (|x|, 1) or
+// (1, |x|), exact, scaled so that the larger lies in [2^120, 2^121); atan(j/64) from the table,
+// and atan u, u = (64 y - j x)/(64 x + j y), from a Newton reciprocal (three steps from a double,
+// 2^-124) and 10 terms of the series. Error below 2^-118 absolute, 2^-105 of the least result.
+QVL_BUILTIN_COLD float AtanAccurate(float X)
+{
+    const uint32_t Bits = FloatBits(X);
+    const bool Negative = (Bits >> 31) != 0u;
+    const uint32_t Magnitude = Bits & 0x7FFFFFFFu;
+    if (Magnitude >= 0x4D800000u) {
+        // |x| >= 2^28: atan x lies within 2^-28 below pi/2, and no float or midpoint lies
+        // within 2^-25.9 of pi/2, so it rounds like any value just below pi/2.
+        const double Y = AtanHalfPiHi - 0x1p-60;
+        return static_cast<float>(Negative ? -Y : Y);
+    }
+    const double A = static_cast<double>(BitsFloat(Magnitude));
+    const bool Large = A > 1.0;
+    const int J = AtanIndex(AtanReduced(A));
+    const int Biased = static_cast<int>(Magnitude >> 23);
+    const U128 Significand = Make(0, (Magnitude & 0x7FFFFFu) | 0x800000u);
+    U128 XF, YF; // units of 2^-120
+    if (!Large) {
+        XF = Make(1ull << 56, 0);                        // 1
+        YF = ShiftLeft(Significand, Biased - 150 + 120); // |x|, exact for |x| >= 2^-13
+    } else {
+        const int K = Biased - 127;            // |x| in [2^K, 2^(K+1)), 0 <= K < 28
+        XF = ShiftLeft(Significand, 120 - 23); // |x| 2^-K
+        YF = ShiftLeft(Make(0, 1), 120 - K);   // 2^-K
+    }
+    const U128 Numerator = Sub(ShiftLeft(YF, 6), MultiplySmall(XF, static_cast<uint64_t>(J)));
+    const U128 Denominator = Add(ShiftLeft(XF, 6), MultiplySmall(YF, static_cast<uint64_t>(J)));
+    // 1/d for d = Denominator 2^(Shift - 128) in [1/2, 1): R = r 2^126, r in (1, 2].
+    const int Shift = LeadingZeros(Denominator);
+    const U128 D = ShiftLeft(Denominator, Shift);
+    const double Estimate = 1.0 / (static_cast<double>(D.Hi) * 0x1p-64);
+    U128 R = ShiftLeft(Make(0, static_cast<uint64_t>(Estimate * 0x1p62)), 64);
+    for (int Step = 0; Step < 3; ++Step) {
+        const U128 Error = Sub(Make(1ull << 63, 0), MultiplyHigh(D, R)); // 2 - d r, 2^-126
+        R = ShiftLeft(MultiplyHigh(R, Error), 2);
+    }
+    // u 2^128 = Numerator R 2^(Shift + 2 - 128), from magnitudes (R reaches 2^127)
+    const bool UNegative = IsNegative(Numerator);
+    const U128 NumeratorMagnitude = UNegative ? Negate(Numerator) : Numerator;
+    const U128 UMagnitude =
+        ShiftRightSigned(MultiplyHigh(ShiftLeft(NumeratorMagnitude, 6), R), 4 - Shift);
+    const U128 U = UNegative ? Negate(UMagnitude) : UMagnitude;
+    const U128 V = MultiplyHigh(UMagnitude, UMagnitude); // u^2 2^128
+    U128 S = AtanSeriesFixed[9];
+    for (int N = 8; N >= 0; --N) {
+        S = Add(AtanSeriesFixed[N], MultiplyHighSigned(V, S)); // atan(u)/u 2^126
+    }
+    U128 Z = Add(AtanTableFixed[J], MultiplyHighSigned(U, S)); // atan t 2^126
+    if (Large) {
+        Z = Sub(AtanHalfPiFixed, Z);
+    }
+    return Finish(Z, -126, Negative);
+}
+
+// NaNs, infinities and |x| < 2^-13.
+QVL_BUILTIN_COLD float AtanEdge(float X)
+{
+    const uint32_t Magnitude = FloatBits(X) & 0x7FFFFFFFu;
+    if (Magnitude > 0x7F800000u) {
+        return X + X; // a quiet NaN; invalid for a signalling one
+    }
+    if (Magnitude == 0x7F800000u) {
+        // +-pi/2: the double lies within 2^-54 of it, far closer than any float or midpoint.
+        return static_cast<float>(FloatBits(X) >> 31 != 0u ? -AtanHalfPiHi : AtanHalfPiHi);
+    }
+    // |x| < 2^-13: atan x lies strictly between x (1 - 2^-27) and x, where no float and no
+    // midpoint lies, and so does x (1 - 2^-26), a product exact in double: it rounds like atan x,
+    // with the same flags. atan(+-0) = +-0 exactly.
+    return static_cast<float>(static_cast<double>(X) * (1.0 - 0x1p-26));
+}
+
+inline float Atan(float X)
+{
+    const uint32_t Magnitude = FloatBits(X) & 0x7FFFFFFFu;
+    // 2^-13 <= |x| < inf on the fast path, whose results are normal floats.
+    if (Magnitude - 0x39000000u >= 0x7F800000u - 0x39000000u) {
+        return AtanEdge(X);
+    }
+    const double Y = AtanApproximation(X);
+    // 2^-47.6 relative is below 42 units of Y's last place.
+    if (ClearOfBoundaries(Y, 128)) {
+        return static_cast<float>(Y);
+    }
+    return AtanAccurate(X);
+}
+
 } // namespace
 } // namespace qvl_builtin
 
@@ -499,6 +622,7 @@ extern "C" {
 __attribute__((aligned(64))) QVL_API float QVL_ExpF(float Value);
 __attribute__((aligned(64))) QVL_API float QVL_LogF(float Value);
 __attribute__((aligned(64))) QVL_API float QVL_PowerF(float Base, float Exponent);
+__attribute__((aligned(64))) QVL_API float QVL_ATanF(float Value);
 }
 #endif
 

@@ -1,4 +1,5 @@
-// The built-in exponential and logarithm (QVL_BUILTIN_MATH) on their special and boundary
+// The built-in exponential, logarithm and arc tangent (QVL_BUILTIN_MATH) on their special and
+// boundary
 // values: the result in each of the four rounding modes and exactly the IEEE flags, from a
 // table written down by hand (the values from 300-bit arithmetic), without MPFR. Also the
 // control state: no call may leave the rounding mode changed.
@@ -21,7 +22,7 @@ const int Underflow = FE_UNDERFLOW | FE_INEXACT;
 const uint32_t AnyNaN = 0xFFFFFFFFu; // any quiet NaN
 
 struct Case {
-    const char *Function; // "exp", "log" or "pow"
+    const char *Function; // "exp", "log", "atan" or "pow"
     uint32_t X, Y;        // arguments (Y: the exponent of pow)
     uint32_t Result[4];   // to nearest, upward, downward, toward zero
     int Raised;           // the same in every mode
@@ -74,6 +75,20 @@ const Case Cases[] = {
     {"log", 0x00000001u, 0, {0xC2CE8ED0u, 0xC2CE8ECFu, 0xC2CE8ED0u, 0xC2CE8ECFu}, Inexact},
     {"log", 0x7F7FFFFFu, 0, {0x42B17218u, 0x42B17218u, 0x42B17217u, 0x42B17217u}, Inexact},
 
+    // atan(+-0) = +-0 exactly; atan(+-1) = +-pi/4, atan(+-inf) and atan(+-FLT_MAX) = +-pi/2,
+    // rounded; tiny arguments round like x less a little, subnormals with underflow.
+    {"atan", 0x00000000u, 0, {0x00000000u, 0x00000000u, 0x00000000u, 0x00000000u}, 0},
+    {"atan", 0x80000000u, 0, {0x80000000u, 0x80000000u, 0x80000000u, 0x80000000u}, 0},
+    {"atan", 0x3F800000u, 0, {0x3F490FDBu, 0x3F490FDBu, 0x3F490FDAu, 0x3F490FDAu}, Inexact},
+    {"atan", 0xBF800000u, 0, {0xBF490FDBu, 0xBF490FDAu, 0xBF490FDBu, 0xBF490FDAu}, Inexact},
+    {"atan", 0x7F800000u, 0, {0x3FC90FDBu, 0x3FC90FDBu, 0x3FC90FDAu, 0x3FC90FDAu}, Inexact},
+    {"atan", 0xFF800000u, 0, {0xBFC90FDBu, 0xBFC90FDAu, 0xBFC90FDBu, 0xBFC90FDAu}, Inexact},
+    {"atan", 0x7F7FFFFFu, 0, {0x3FC90FDBu, 0x3FC90FDBu, 0x3FC90FDAu, 0x3FC90FDAu}, Inexact},
+    {"atan", 0x00000001u, 0, {0x00000001u, 0x00000001u, 0x00000000u, 0x00000000u}, Underflow},
+    {"atan", 0x80000001u, 0, {0x80000001u, 0x80000000u, 0x80000001u, 0x80000000u}, Underflow},
+    {"atan", 0x7FC00000u, 0, {AnyNaN, AnyNaN, AnyNaN, AnyNaN}, 0},
+    {"atan", 0xFFA00000u, 0, {AnyNaN, AnyNaN, AnyNaN, AnyNaN}, FE_INVALID},
+
     // QVL_PowerF through them: log(0) = -inf (division by zero), times 2, then exp(-inf) = +0;
     // times 0 is invalid; a negative base has a NaN logarithm (invalid).
     {"pow",
@@ -125,6 +140,8 @@ int main()
                 Result = QVL_ExpF(FromBits(C.X));
             } else if (std::strcmp(C.Function, "log") == 0) {
                 Result = QVL_LogF(FromBits(C.X));
+            } else if (std::strcmp(C.Function, "atan") == 0) {
+                Result = QVL_ATanF(FromBits(C.X));
             } else {
                 Result = QVL_PowerF(FromBits(C.X), FromBits(C.Y));
             }

@@ -1,10 +1,11 @@
-// qvl_crbench - throughput of the built-in expf and logf (QVL_BUILTIN_MATH) against the C
+// qvl_crbench - throughput of the built-in expf, logf and atanf (QVL_BUILTIN_MATH) against the C
 // library's, in the same run: nanoseconds per call over 4096 independent inputs, the best of
 // many repetitions, and an empty call through the same kind of pointer for the overhead.
 //
 //   taskset -c 14 build/test-builtin-math/tools/crcheck/qvl_crbench
 //
-// Inputs: exp uniform on [-87, 88], log log-uniform on [1e-30, 1e30] (fixed seed).
+// Inputs: exp uniform on [-87, 88], log log-uniform on [1e-30, 1e30], atan uniform on [-10, 10]
+// (fixed seed).
 #include "qvl.h"
 
 #include <math.h>
@@ -68,10 +69,18 @@ int main()
     const double BuiltinLog = NanosecondsPerCall(QVL_LogF);
     const double LibraryLog = NanosecondsPerCall(::logf);
     const double EmptyLog = NanosecondsPerCall(Empty);
+    for (float &X : In) {
+        X = static_cast<float>(-10.0 + 20.0 * Uniform(State));
+    }
+    const double BuiltinAtan = NanosecondsPerCall(QVL_ATanF);
+    const double LibraryAtan = NanosecondsPerCall(::atanf);
+    const double EmptyAtan = NanosecondsPerCall(Empty);
     std::printf("%-28s %10s %10s %10s\n", "ns per call", "built-in", "C library", "empty");
     std::printf("%-28s %10.2f %10.2f %10.2f\n", "exp, uniform on [-87, 88]", BuiltinExp, LibraryExp,
                 EmptyExp);
     std::printf("%-28s %10.2f %10.2f %10.2f\n", "log, log-uniform 1e-30..1e30", BuiltinLog,
                 LibraryLog, EmptyLog);
+    std::printf("%-28s %10.2f %10.2f %10.2f\n", "atan, uniform on [-10, 10]", BuiltinAtan,
+                LibraryAtan, EmptyAtan);
     return 0;
 }

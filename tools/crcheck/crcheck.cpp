@@ -1,9 +1,10 @@
-// qvl_crcheck - checks the library's built-in expf and logf (QVL_BUILTIN_MATH) against MPFR:
+// qvl_crcheck - checks the library's built-in expf, logf and atanf (QVL_BUILTIN_MATH) against
+// MPFR:
 // for every input and rounding mode asked for, the result must be the exact function's value
 // rounded to float in that mode, bit for bit, with exactly the IEEE exception flags of that
 // rounding. Run with every input, it is the proof that the functions are correctly rounded.
 //
-//   qvl_crcheck [--function exp|log|all] [--mode nearest|upward|downward|towardzero|all]
+//   qvl_crcheck [--function exp|log|atan|all] [--mode nearest|upward|downward|towardzero|all]
 //               [--step N] [--start HEX] [--count N] [--inputs FILE] [--threads N]
 //               [--show N] [--hard-out FILE] [--hard-bits B]
 //
@@ -72,11 +73,13 @@ struct Function {
     float (*Library)(float);
     int (*Exact)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
     // Inputs of smaller magnitude (bit pattern) have results that are trivially near a float:
-    // exp(x) is 1 + x to within x^2. They are left out of the search for hard cases.
+    // exp(x) is 1 + x to within x^2, atan(x) is x to within x^3. They are left out of the
+    // search for hard cases.
     uint32_t TrivialBelow;
 };
 const Function Functions[] = {{"exp", QVL_ExpF, mpfr_exp, 0x33800000u}, // 2^-24
-                              {"log", QVL_LogF, mpfr_log, 0u}};
+                              {"log", QVL_LogF, mpfr_log, 0u},
+                              {"atan", QVL_ATanF, mpfr_atan, 0x39000000u}}; // 2^-13
 const int FunctionCount = sizeof Functions / sizeof Functions[0];
 
 const int AllFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW | FE_UNDERFLOW | FE_INEXACT;
@@ -414,7 +417,7 @@ void Work(Shared &S)
 [[noreturn]] void Usage(const char *Message)
 {
     std::fprintf(stderr, "qvl_crcheck: %s\n", Message);
-    std::fprintf(stderr, "usage: qvl_crcheck [--function exp|log|all] "
+    std::fprintf(stderr, "usage: qvl_crcheck [--function exp|log|atan|all] "
                          "[--mode nearest|upward|downward|towardzero|all]\n"
                          "                   [--step N] [--start HEX] [--count N] [--inputs FILE] "
                          "[--threads N]\n"
