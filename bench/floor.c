@@ -27,6 +27,7 @@ QvlMat4 FLOOR_QuaternionToMat4(QvlQuaternion Left) {}
 QvlMat4 FLOOR_LookAt(QvlVec3 Eye, QvlVec3 Center, QvlVec3 Up) {}
 QvlMat4 FLOOR_Perspective(float FOV, float AspectRatio, float Near, float Far) {}
 QvlMat4 FLOOR_Rotate(float Angle, QvlVec3 Axis) {}
+float FLOOR_ScalarF(float Value) { return Value; }
 
 /*
  * The move floors, as near as C gets: every result column is written and nothing is computed,

@@ -39,6 +39,8 @@ QVL_FLOOR_API QvlMat4 FLOOR_QuaternionToMat4(QvlQuaternion Left);
 QVL_FLOOR_API QvlMat4 FLOOR_LookAt(QvlVec3 Eye, QvlVec3 Center, QvlVec3 Up);
 QVL_FLOOR_API QvlMat4 FLOOR_Perspective(float FOV, float AspectRatio, float Near, float Far);
 QVL_FLOOR_API QvlMat4 FLOOR_Rotate(float Angle, QvlVec3 Axis);
+/* The floor of a scalar function such as QVL_ExpF(): returns its argument. */
+QVL_FLOOR_API float FLOOR_ScalarF(float Value);
 
 QVL_FLOOR_API QvlMat4 MOVE_MultiplyMat4(QvlMat4 Left, QvlMat4 Right);
 QVL_FLOOR_API QvlVec4 MOVE_MultiplyMat4ByVec4(QvlMat4 Matrix, QvlVec4 Vector);

@@ -28,6 +28,7 @@ RETURN_SLOT(FLOOR_QuaternionToMat4)
 RETURN_SLOT(FLOOR_LookAt)
 RETURN_SLOT(FLOOR_Perspective)
 RETURN_SLOT(FLOOR_Rotate)
+RETURN_ONLY(FLOOR_ScalarF)
 
 /*
  * The move floors: a QvlMat4 argument lies on the stack above the return address, 16 bytes

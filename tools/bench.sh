@@ -1,26 +1,34 @@
 #!/usr/bin/env bash
 # Builds and runs the benchmarks (bench/), then prints the table and judges the targets.
 #
-#   tools/bench.sh [--compiler gcc|clang] [--smoke] [--repetitions N] [--min-time SECONDS]
-#                  [--svg FILE] [--markdown FILE]
+#   tools/bench.sh [--compiler gcc|clang] [--builtin-math] [--smoke] [--repetitions N]
+#                  [--min-time SECONDS] [--svg FILE] [--markdown FILE] [--jobs N]
 #
 #   --compiler     the compiler for the library and the harness (default: gcc)
-#   --smoke        build everything and run every benchmark for a moment: no timing is judged
-#                  (what CI runs, so the benchmarks never rot)
-#   --repetitions  repetitions of each benchmark, in random interleaved order (default: 15)
-#   --min-time     seconds per repetition (default: 0.1)
-#   --svg FILE     also draw the chart (SVG) from this run into FILE
-#   --markdown FILE  also write the table as Markdown into FILE
+#   --builtin-math instead of the main table, the built-in math's: the library built with
+#                  QVL_BUILTIN_MATH=ON (in build/bench-<compiler>-builtin-math), its scalar
+#                  functions beside the C library's and its builders beside cglm's and the
+#                  default build's, in one run (bench/math.cpp; about ten seconds)
+#   --smoke        build everything, the built-in math's tree too, and run every benchmark for
+#                  a moment: no timing is judged (what CI runs, so the benchmarks never rot)
+#   --repetitions  repetitions of each benchmark, in random interleaved order (default: 15;
+#                  31 for --builtin-math)
+#   --min-time     seconds per repetition (default: 0.1; not used by --builtin-math)
+#   --svg FILE     also draw the chart (SVG) from this run into FILE (not with --builtin-math)
+#   --markdown FILE  also write the table (the two tables with --builtin-math) as Markdown
+#   --jobs N       parallel build jobs (default: 4)
 #
 # Needs (Debian packages): cmake, g++ or clang, libbenchmark-dev, libcglm-dev, libglm-dev,
 # valgrind, binutils, python3. Installs nothing itself.
 # Results go to build/bench-<compiler>/: bench.json (Google Benchmark) and counts.txt
-# (instructions per item, from callgrind).
+# (instructions per item, from callgrind); --builtin-math prints its tables only.
 set -euo pipefail
 
 compiler=gcc
 smoke=0
-repetitions=15
+builtin_math=0
+repetitions=
+jobs=4
 min_time=0.1
 svg=
 markdown=
@@ -28,11 +36,13 @@ while [ $# -gt 0 ]; do
   case "$1" in
     --compiler) compiler=$2; shift 2 ;;
     --smoke) smoke=1; shift ;;
+    --builtin-math) builtin_math=1; shift ;;
+    --jobs) jobs=$2; shift 2 ;;
     --repetitions) repetitions=$2; shift 2 ;;
     --min-time) min_time=$2; shift 2 ;;
     --svg) svg=$2; shift 2 ;;
     --markdown) markdown=$2; shift 2 ;;
-    -h|--help) sed -n '2,20p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,29p' "$0"; exit 0 ;;
     *) echo "bench.sh: unknown argument $1" >&2; exit 2 ;;
   esac
 done
@@ -42,15 +52,32 @@ case "$compiler" in
   *) echo "bench.sh: --compiler must be gcc or clang" >&2; exit 2 ;;
 esac
 
+if [ "$builtin_math" -eq 1 ] && [ -n "$svg" ]; then
+  echo "bench.sh: --svg draws the main table's chart, not --builtin-math's" >&2
+  exit 2
+fi
+
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build/bench-$compiler"
+math_build="$root/build/bench-$compiler-builtin-math"
 cd "$root"
 
 cmake --preset bench -B "$build" -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" >/dev/null
-cmake --build "$build" -j4 >/dev/null
+if [ "$builtin_math" -eq 1 ]; then
+  # Only the default library, for its builders' column.
+  cmake --build "$build" -j"$jobs" --target qvl >/dev/null
+else
+  cmake --build "$build" -j"$jobs" >/dev/null
+fi
+if [ "$builtin_math" -eq 1 ] || [ "$smoke" -eq 1 ]; then
+  cmake --preset bench -B "$math_build" -DQVL_BUILTIN_MATH=ON -DCMAKE_C_COMPILER="$cc" \
+    -DCMAKE_CXX_COMPILER="$cxx" >/dev/null
+  cmake --build "$math_build" -j"$jobs" --target qvl_bench_math >/dev/null
+fi
 
 # The ABI floor must be nothing but returns: no instruction of it may touch the stack.
 floor_lib="$build/bench/libqvl_bench_floor.so"
+[ "$builtin_math" -eq 1 ] && floor_lib="$math_build/bench/libqvl_bench_floor.so"
 if command -v objdump >/dev/null && objdump -d "$floor_lib" | grep -q '<FLOOR_'; then
   if objdump -d --no-show-raw-insn "$floor_lib" |
       awk '/^[0-9a-f]+ <FLOOR_/{f=1; next} /^$/{f=0} f' | grep -E '%[re]?sp|%[re]?bp|push|pop'; then
@@ -64,6 +91,20 @@ if command -v taskset >/dev/null && [ "$(nproc)" -gt 1 ]; then
   pin=(taskset -c "$(( $(nproc) - 1 ))")
 fi
 
+# The built-in math's run: its library's scalar functions beside the C library's, its builders
+# beside cglm's and those of the default library (loaded from the other tree).
+math_bench=("$math_build/bench/qvl_bench_math" --default-library "$build/libqvl.so")
+if [ "$builtin_math" -eq 1 ]; then
+  if [ "$smoke" -eq 1 ]; then
+    math_args=(--smoke)
+  else
+    math_args=(--repetitions "${repetitions:-31}")
+  fi
+  [ -n "$markdown" ] && math_args+=(--markdown "$markdown")
+  exec "${pin[@]}" "${math_bench[@]}" "${math_args[@]}"
+fi
+repetitions=${repetitions:-15}
+
 json="$build/bench.json"
 counts="$build/counts.txt"
 report_args=()
@@ -71,6 +112,7 @@ if [ "$smoke" -eq 1 ]; then
   "$build/bench/qvl_bench" --benchmark_min_time=0.001 --benchmark_out="$json" \
     --benchmark_out_format=json >/dev/null
   "$build/bench/qvl_bench_count"
+  "${math_bench[@]}" --smoke >/dev/null
   report_args+=(--smoke)
 else
   "${pin[@]}" "$build/bench/qvl_bench" --benchmark_min_time="$min_time" \

@@ -1,0 +1,575 @@
+// qvl_bench_math - the library's scalar math functions against the C library's, and the four
+// builders that call them against cglm's, in one run. Built in every bench tree; it is meant
+// for the tree configured with QVL_BUILTIN_MATH=ON (tools/bench.sh --builtin-math), where it
+// measures the built-in functions. In a default tree every function is the platform's and the
+// ratios only show what the wrapper costs.
+//
+//   qvl_bench_math [--default-library PATH] [--repetitions N] [--passes N] [--smoke]
+//                  [--markdown FILE]
+//
+//   --default-library  a libqvl.so built without QVL_BUILTIN_MATH, loaded beside the linked
+//                      one: its builders get a column of their own in the same run
+//   --repetitions      repetitions of the whole run (default 21); times are their medians
+//   --passes           passes of each implementation per repetition and row (default 32)
+//   --smoke            one repetition of one pass: checks that everything runs, judges nothing
+//   --markdown FILE    also write the two tables into FILE
+//
+// Scalar functions: QVL_SinF ... QVL_LogF, each called through the PLT as a user's program
+// calls it, beside the C library's function of the same name on the same 4096 inputs and an
+// empty function of the same signature in another shared library (the floor of any call).
+//  - Throughput: ticks per call over the 4096 independent inputs.
+//  - Latency: the same inputs in the same order, each call's argument made to depend on the
+//    previous result: x = X[k] | (previous result & 0), the mask an opaque zero. The two bit
+//    operations are exact (x is X[k] to the bit), cost the same two instructions before every
+//    call of every implementation, and the empty function's latency shows them with the call.
+// Builders: QVL_Rotate, QVL_QuaternionFromAxisAngle, QVL_Slerp and QVL_Perspective against
+// cglm's glmc_rotate_make, glmc_quatv, glmc_quat_slerp and glmc_perspective on the inputs of
+// cases.h, throughput and latency as qvl_bench measures them (1024 items; the latency chain
+// runs through the input address).
+//
+// Every pass of one row runs the implementations by turns in a rotating order, and the rows
+// take turns within every repetition, so load on a shared machine affects all of them alike.
+// A time is the median over the repetitions of the mean per item within one repetition, in
+// time-stamp-counter ticks on x86 (nanoseconds elsewhere); a ratio is the median of the
+// ratios within each repetition, with their first and third quartiles.
+#include "cases.h"
+
+#include <dlfcn.h>
+#include <math.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#if defined(__x86_64__) || defined(__i386__)
+#  include <x86intrin.h>
+#endif
+
+namespace {
+
+volatile uint32_t OpaqueZero = 0;
+
+uint64_t Clock()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    return __rdtsc();
+#else
+    return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                     std::chrono::steady_clock::now().time_since_epoch())
+                                     .count());
+#endif
+}
+
+// Makes the compiler assume the pointed-to memory is read, so that no pass is optimised away.
+inline void Escape(void *P)
+{
+#if defined(__GNUC__)
+    asm volatile("" : : "r"(P) : "memory");
+#else
+    (void)P;
+#endif
+}
+
+// ------------------------------------------------------------------------------------------
+// Scalar functions
+// ------------------------------------------------------------------------------------------
+
+constexpr int MathItems = 4096;
+
+// X with the bits of Previous & Mask or-ed in: X itself when Mask is zero, but not available
+// before Previous is. On x86 two SSE bit operations on the registers as they are (one cycle
+// each, no move to the integer unit); elsewhere the same through the bit patterns.
+inline float Depend(float X, float Previous, float Mask)
+{
+#if defined(__GNUC__) && (defined(__x86_64__) || (defined(__i386__) && defined(__SSE2__)))
+    asm("andps %1, %0" : "+x"(Previous) : "x"(Mask));
+    asm("orps %1, %0" : "+x"(X) : "x"(Previous));
+    return X;
+#else
+    uint32_t A, B, M;
+    std::memcpy(&A, &X, sizeof A);
+    std::memcpy(&B, &Previous, sizeof B);
+    std::memcpy(&M, &Mask, sizeof M);
+    A |= B & M;
+    std::memcpy(&X, &A, sizeof X);
+    return X;
+#endif
+}
+
+using MathPass = void (*)(const float *, float *, float);
+
+template <float (*F)(float)> void MathThroughput(const float *X, float *Y, float)
+{
+    for (int K = 0; K < MathItems; ++K)
+        Y[K] = F(X[K]);
+    Escape(Y);
+}
+
+template <float (*F)(float)> void MathLatency(const float *X, float *Y, float Mask)
+{
+    float Previous = 0.0f;
+    for (int K = 0; K < MathItems; ++K) {
+        Previous = F(Depend(X[K], Previous, Mask));
+        Y[K] = Previous;
+    }
+    Escape(Y);
+}
+
+// A 64-bit linear congruential generator, uniform on [0, 1), fixed seed per row.
+struct Uniform {
+    uint64_t State;
+    double Next()
+    {
+        State = State * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<double>(State >> 11) * 0x1p-53;
+    }
+};
+
+enum class Spread { Linear, LogMagnitude, LogMagnitudeSigned };
+
+struct MathRow {
+    const char *Qvl;      // the exported function
+    const char *Platform; // the C library's, as the library's build lists it
+    const char *Domain;
+    Spread Kind;
+    double Lo, Hi;
+    MathPass Throughput[3]; // qvl, C library, floor
+    MathPass Latency[3];
+    float Target; // the ratio the built-in function must not exceed
+    std::vector<float> X, Y;
+};
+
+#define QVL_MATH_ROW(QvlFunction, CFunction, Domain, Kind, Lo, Hi, Target)                      \
+  MathRow                                                                                       \
+  {                                                                                             \
+#    QvlFunction, #    CFunction, Domain, Kind, Lo, Hi,                                         \
+        {MathThroughput < QvlFunction>, MathThroughput < CFunction>,                            \
+         MathThroughput < FLOOR_ScalarF> },                                                     \
+         {MathLatency < QvlFunction>, MathLatency < CFunction>, MathLatency < FLOOR_ScalarF> }, \
+          Target, {},                                                                           \
+    {}                                                                                          \
+  }
+
+std::vector<MathRow> MathRows()
+{
+    const double Pi = 3.14159265358979323846;
+    return {
+        QVL_MATH_ROW(QVL_SinF, sinf, "[-pi, pi]", Spread::Linear, -Pi, Pi, 1.0f),
+        QVL_MATH_ROW(QVL_CosF, cosf, "[-pi, pi]", Spread::Linear, -Pi, Pi, 1.0f),
+        QVL_MATH_ROW(QVL_TanF, tanf, "[-pi, pi]", Spread::Linear, -Pi, Pi, 1.0f),
+        QVL_MATH_ROW(QVL_ACosF, acosf, "[-1, 1]", Spread::Linear, -1.0, 1.0, 1.0f),
+        QVL_MATH_ROW(QVL_ATanF, atanf, "[-100, 100]", Spread::Linear, -100.0, 100.0, 1.0f),
+        QVL_MATH_ROW(QVL_ExpF, expf, "[-87, 88]", Spread::Linear, -87.0, 88.0, 1.0f),
+        QVL_MATH_ROW(QVL_LogF, logf, "log-uniform [1e-30, 1e30]", Spread::LogMagnitude, 1e-30, 1e30,
+                     1.0f),
+        QVL_MATH_ROW(QVL_SinF, sinf, "huge: +-log-uniform [1, 1e38]", Spread::LogMagnitudeSigned,
+                     1.0, 1e38, 2.0f),
+        QVL_MATH_ROW(QVL_CosF, cosf, "huge: +-log-uniform [1, 1e38]", Spread::LogMagnitudeSigned,
+                     1.0, 1e38, 2.0f),
+        QVL_MATH_ROW(QVL_TanF, tanf, "huge: +-log-uniform [1, 1e38]", Spread::LogMagnitudeSigned,
+                     1.0, 1e38, 2.0f),
+    };
+}
+
+void MakeInputs(MathRow &Row, uint64_t Seed)
+{
+    Uniform G{Seed};
+    Row.X.resize(MathItems);
+    Row.Y.resize(MathItems);
+    for (float &X : Row.X) {
+        if (Row.Kind == Spread::Linear) {
+            X = static_cast<float>(Row.Lo + (Row.Hi - Row.Lo) * G.Next());
+        } else {
+            const double L = std::log(Row.Lo), H = std::log(Row.Hi);
+            X = static_cast<float>(std::exp(L + (H - L) * G.Next()));
+            if (Row.Kind == Spread::LogMagnitudeSigned && G.Next() < 0.5)
+                X = -X;
+        }
+    }
+}
+
+// Whether the library's build still takes this function from the C library: the list the
+// library's CMakeLists.txt keeps, compiled in.
+bool IsPlatform(const char *Name)
+{
+    const std::string List = std::string(" ") + QVL_BENCH_PLATFORM_MATH + " ";
+    return List.find(std::string(" ") + Name + " ") != std::string::npos;
+}
+
+// ------------------------------------------------------------------------------------------
+// Builders
+// ------------------------------------------------------------------------------------------
+
+// The builders of a second libqvl.so (the default build), loaded with dlopen and called
+// through pointers.
+struct Library {
+    decltype(&QVL_Rotate) Rotate = nullptr;
+    decltype(&QVL_QuaternionFromAxisAngle) QuaternionFromAxisAngle = nullptr;
+    decltype(&QVL_Slerp) Slerp = nullptr;
+    decltype(&QVL_Perspective) Perspective = nullptr;
+};
+Library Default;
+
+template <class T> bool Resolve(void *Handle, const char *Name, T &Pointer)
+{
+    Pointer = reinterpret_cast<T>(dlsym(Handle, Name));
+    return Pointer != nullptr;
+}
+
+bool LoadDefault(const char *Path)
+{
+    // RTLD_LOCAL: its symbols do not replace the linked library's, which share their names.
+    void *Handle = dlopen(Path, RTLD_NOW | RTLD_LOCAL);
+    if (Handle == nullptr) {
+        std::fprintf(stderr, "qvl_bench_math: %s\n", dlerror());
+        return false;
+    }
+    if (!(Resolve(Handle, "QVL_Rotate", Default.Rotate) &&
+          Resolve(Handle, "QVL_QuaternionFromAxisAngle", Default.QuaternionFromAxisAngle) &&
+          Resolve(Handle, "QVL_Slerp", Default.Slerp) &&
+          Resolve(Handle, "QVL_Perspective", Default.Perspective))) {
+        std::fprintf(stderr, "qvl_bench_math: %s lacks a builder\n", Path);
+        return false;
+    }
+    // The same file as the linked library (or one the loader took for it) would compare the
+    // build with itself.
+    if (Default.Rotate == &QVL_Rotate) {
+        std::fprintf(stderr, "qvl_bench_math: %s is the linked library itself\n", Path);
+        return false;
+    }
+    return true;
+}
+
+// The cases of cases.h, with the default build's call beside them.
+struct Rotate : bench::Rotate {
+    static void Other(const In &X, Out &Y) { Y.R = Default.Rotate(X.Degrees, X.Axis); }
+};
+struct Slerp : bench::Slerp {
+    static void Other(const In &X, Out &Y) { Y.R = Default.Slerp(X.L, X.T, X.R); }
+};
+struct Perspective : bench::Perspective {
+    static void Other(const In &X, Out &Y)
+    {
+        Y.R = Default.Perspective(X.Degrees, X.Aspect, X.Near, X.Far);
+    }
+};
+struct QuaternionFromAxisAngle { // both take radians and normalise the axis themselves
+    static constexpr const char *Name = "QuaternionFromAxisAngle";
+    struct In {
+        QvlVec3 Axis;
+        float Radians;
+    };
+    struct Out {
+        QVL_A16 QvlQuaternion R;
+    };
+    static void Make(bench::Rng &G, In &X)
+    {
+        X.Axis = bench::RandomVec3(G, 1.0f);
+        X.Radians = G.Uniform(-3.14159265f, 3.14159265f);
+    }
+    static void Qvl(const In &X, Out &Y) { Y.R = QVL_QuaternionFromAxisAngle(X.Axis, X.Radians); }
+    static void Other(const In &X, Out &Y)
+    {
+        Y.R = Default.QuaternionFromAxisAngle(X.Axis, X.Radians);
+    }
+    static void Cglm(const In &X, Out &Y)
+    {
+        glmc_quatv(bench::P(Y.R), X.Radians, bench::P(X.Axis));
+    }
+};
+
+enum class Side { Qvl, Cglm, Other };
+
+template <class Case, Side S> inline void Call(const typename Case::In &X, typename Case::Out &Y)
+{
+    if constexpr (S == Side::Qvl)
+        Case::Qvl(X, Y);
+    else if constexpr (S == Side::Cglm)
+        Case::Cglm(X, Y);
+    else
+        Case::Other(X, Y);
+}
+
+using BuilderPass = void (*)(const void *, void *, uint32_t);
+
+template <class Case, Side S> void BuilderThroughput(const void *In, void *Out, uint32_t)
+{
+    const auto *X = static_cast<const typename Case::In *>(In);
+    auto *Y = static_cast<typename Case::Out *>(Out);
+    for (int K = 0; K < bench::Items; ++K)
+        Call<Case, S>(X[K], Y[K]);
+    Escape(Y);
+}
+
+// As bench::Latency: the address of each call's input depends on the previous result.
+template <class Case, Side S> void BuilderLatency(const void *In, void *Out, uint32_t Zero)
+{
+    const auto *X = static_cast<const typename Case::In *>(In);
+    auto *Y = static_cast<typename Case::Out *>(Out);
+    uint32_t Carry = 0;
+    for (int K = 0; K < bench::Items; ++K) {
+        Call<Case, S>(X[K + (Carry & Zero)], Y[K]);
+        std::memcpy(&Carry, &Y[K], sizeof Carry);
+    }
+    Escape(Y);
+}
+
+struct BuilderRow {
+    const char *Name;
+    const char *Cglm;
+    BuilderPass Throughput[3]; // qvl, cglm, default build
+    BuilderPass Latency[3];
+    std::vector<unsigned char> X, Y;
+};
+
+template <class Case> BuilderRow MakeBuilder(const char *CglmName)
+{
+    BuilderRow Row{Case::Name,
+                   CglmName,
+                   {BuilderThroughput<Case, Side::Qvl>, BuilderThroughput<Case, Side::Cglm>,
+                    BuilderThroughput<Case, Side::Other>},
+                   {BuilderLatency<Case, Side::Qvl>, BuilderLatency<Case, Side::Cglm>,
+                    BuilderLatency<Case, Side::Other>},
+                   {},
+                   {}};
+    Row.X.resize(sizeof(typename Case::In) * bench::Items);
+    Row.Y.resize(sizeof(typename Case::Out) * bench::Items + 64);
+    auto *X = reinterpret_cast<typename Case::In *>(Row.X.data());
+    bench::Rng G;
+    for (int K = 0; K < bench::Items; ++K)
+        Case::Make(G, X[K]);
+    return Row;
+}
+
+// ------------------------------------------------------------------------------------------
+// Timing and the tables
+// ------------------------------------------------------------------------------------------
+
+// Per repetition, the mean ticks per item of each implementation, by kind (0 throughput,
+// 1 latency).
+struct Samples {
+    std::vector<double> Ticks[2][3];
+};
+
+template <class Run> void Turns(int Impls, int Passes, int Items, Samples &S, int Kind, Run &&R)
+{
+    double Sum[3] = {};
+    for (int Pass = 0; Pass < Passes; ++Pass) {
+        for (int K = 0; K < Impls; ++K) {
+            const int I = (K + Pass) % Impls;
+            const uint64_t T0 = Clock();
+            R(I);
+            const uint64_t T1 = Clock();
+            Sum[I] += static_cast<double>(T1 - T0);
+        }
+    }
+    for (int I = 0; I < Impls; ++I)
+        S.Ticks[Kind][I].push_back(Sum[I] / (static_cast<double>(Passes) * Items));
+}
+
+double Quantile(std::vector<double> V, double Q)
+{
+    if (V.empty())
+        return 0.0;
+    std::sort(V.begin(), V.end());
+    const double At = Q * static_cast<double>(V.size() - 1);
+    const size_t Low = static_cast<size_t>(At);
+    const size_t High = std::min(Low + 1, V.size() - 1);
+    return V[Low] + (V[High] - V[Low]) * (At - static_cast<double>(Low));
+}
+
+std::vector<double> Ratios(const std::vector<double> &A, const std::vector<double> &B)
+{
+    std::vector<double> R;
+    for (size_t K = 0; K < A.size() && K < B.size(); ++K)
+        R.push_back(A[K] / B[K]);
+    return R;
+}
+
+std::string Fixed(double V, int Digits = 1)
+{
+    char Buffer[32];
+    std::snprintf(Buffer, sizeof Buffer, "%.*f", Digits, V);
+    return Buffer;
+}
+
+// "0.93 (0.91-0.95)": the median ratio and its quartiles.
+std::string RatioText(const std::vector<double> &R)
+{
+    return Fixed(Quantile(R, 0.5), 2) + " (" + Fixed(Quantile(R, 0.25), 2) + "–" +
+           Fixed(Quantile(R, 0.75), 2) + ")";
+}
+
+struct Options {
+    int Repetitions = 21;
+    int Passes = 32;
+    bool Smoke = false;
+    const char *DefaultLibrary = nullptr;
+    const char *Markdown = nullptr;
+};
+
+bool ParseOptions(int argc, char **argv, Options &O)
+{
+    for (int K = 1; K < argc; ++K) {
+        const std::string A = argv[K];
+        const bool HasValue = K + 1 < argc;
+        if (A == "--smoke") {
+            O.Smoke = true;
+        } else if (A == "--repetitions" && HasValue) {
+            O.Repetitions = std::max(1, std::atoi(argv[++K]));
+        } else if (A == "--passes" && HasValue) {
+            O.Passes = std::max(1, std::atoi(argv[++K]));
+        } else if (A == "--default-library" && HasValue) {
+            O.DefaultLibrary = argv[++K];
+        } else if (A == "--markdown" && HasValue) {
+            O.Markdown = argv[++K];
+        } else {
+            std::fprintf(stderr, "usage: qvl_bench_math [--default-library PATH] [--repetitions N] "
+                                 "[--passes N] [--smoke] [--markdown FILE]\n");
+            return false;
+        }
+    }
+    if (O.Smoke) {
+        O.Repetitions = 1;
+        O.Passes = 1;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    Options O;
+    if (!ParseOptions(argc, argv, O))
+        return 2;
+    const bool HaveDefault = O.DefaultLibrary != nullptr;
+    if (HaveDefault && !LoadDefault(O.DefaultLibrary))
+        return 1;
+
+    std::vector<MathRow> Math = MathRows();
+    for (size_t K = 0; K < Math.size(); ++K)
+        MakeInputs(Math[K], 0x51ED270B27u + 7919u * K);
+    std::vector<BuilderRow> Builders = {
+        MakeBuilder<Rotate>("glmc_rotate_make"),
+        MakeBuilder<QuaternionFromAxisAngle>("glmc_quatv"),
+        MakeBuilder<Slerp>("glmc_quat_slerp"),
+        MakeBuilder<Perspective>("glmc_perspective"),
+    };
+    const int BuilderImpls = HaveDefault ? 3 : 2;
+
+    uint32_t ZeroBits = OpaqueZero;
+    float Mask;
+    std::memcpy(&Mask, &ZeroBits, sizeof Mask);
+    const uint32_t Zero = OpaqueZero;
+
+    std::vector<Samples> MathSamples(Math.size()), BuilderSamples(Builders.size());
+    // Repetition 0 warms up (binds the PLT entries, fills the caches) and is not kept.
+    for (int Repetition = 0; Repetition <= O.Repetitions; ++Repetition) {
+        const int Passes = Repetition == 0 ? 1 : O.Passes;
+        Samples Discard;
+        for (int Kind = 0; Kind < 2; ++Kind) {
+            for (size_t K = 0; K < Math.size(); ++K) {
+                MathRow &R = Math[K];
+                Turns(3, Passes, MathItems, Repetition == 0 ? Discard : MathSamples[K], Kind,
+                      [&](int I) {
+                          (Kind == 0 ? R.Throughput : R.Latency)[I](R.X.data(), R.Y.data(), Mask);
+                      });
+            }
+            for (size_t K = 0; K < Builders.size(); ++K) {
+                BuilderRow &R = Builders[K];
+                Turns(BuilderImpls, Passes, bench::Items,
+                      Repetition == 0 ? Discard : BuilderSamples[K], Kind, [&](int I) {
+                          (Kind == 0 ? R.Throughput : R.Latency)[I](R.X.data(), R.Y.data(), Zero);
+                      });
+            }
+        }
+    }
+
+#if defined(__x86_64__) || defined(__i386__)
+    const char *Unit = "TSC ticks";
+#else
+    const char *Unit = "ns";
+#endif
+    // The library this program is linked with, as the builders' table names it.
+    const char *ThisBuild = QVL_BENCH_BUILTIN_MATH ? "qvl built-in" : "qvl";
+    std::string Out;
+    const auto Median = [](const std::vector<double> &V) { return Fixed(Quantile(V, 0.5)); };
+    Out += std::string("Scalar functions (") + Unit + " per call; " +
+           std::to_string(O.Repetitions) + " repetitions of " + std::to_string(O.Passes) +
+           " passes over " + std::to_string(MathItems) + " inputs" +
+           (O.Smoke ? "; smoke run, nothing judged" : "") + "):\n\n";
+    Out += "| Function | Inputs | Implementation | qvl | C library | floor | qvl/C library | "
+           "latency qvl | latency C library | latency floor | latency qvl/C library | target | "
+           "met |\n";
+    Out += "|---|---|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|\n";
+    int Missed = 0;
+    for (size_t K = 0; K < Math.size(); ++K) {
+        const MathRow &R = Math[K];
+        const Samples &S = MathSamples[K];
+        const bool Platform = IsPlatform(R.Platform);
+        const std::vector<double> Ratio = Ratios(S.Ticks[0][0], S.Ticks[0][1]);
+        const double MedianRatio = Quantile(Ratio, 0.5);
+        std::string Met = "-";
+        if (!Platform && !O.Smoke) {
+            Met = MedianRatio <= R.Target ? "yes" : "no";
+            Missed += MedianRatio <= R.Target ? 0 : 1;
+        }
+        Out += std::string("| `") + R.Qvl + "` | " + R.Domain + " | " +
+               (Platform ? std::string("platform ") + R.Platform : "built-in") + " | " +
+               Median(S.Ticks[0][0]) + " | " + Median(S.Ticks[0][1]) + " | " +
+               Median(S.Ticks[0][2]) + " | " + RatioText(Ratio) + " | " + Median(S.Ticks[1][0]) +
+               " | " + Median(S.Ticks[1][1]) + " | " + Median(S.Ticks[1][2]) + " | " +
+               RatioText(Ratios(S.Ticks[1][0], S.Ticks[1][1])) + " | ≤ " + Fixed(R.Target, 1) +
+               " | " + Met + " |\n";
+    }
+    Out += std::string("\nBuilders (") + Unit + " per item over " + std::to_string(bench::Items) +
+           " inputs" +
+           (HaveDefault ? "; default: the library built without QVL_BUILTIN_MATH" : "") + "):\n\n";
+    Out += std::string("| Builder | cglm function | ") + ThisBuild + " | cglm | ";
+    if (HaveDefault)
+        Out += "default | ";
+    Out += std::string(ThisBuild) + "/cglm | ";
+    if (HaveDefault)
+        Out += "default/cglm | ";
+    Out += std::string("latency ") + ThisBuild + " | latency cglm | ";
+    if (HaveDefault)
+        Out += "latency default | ";
+    Out += std::string("latency ") + ThisBuild + "/cglm |\n|---|---|";
+    for (int K = 0; K < (HaveDefault ? 9 : 6); ++K)
+        Out += "---:|";
+    Out += "\n";
+    for (size_t K = 0; K < Builders.size(); ++K) {
+        const BuilderRow &R = Builders[K];
+        const Samples &S = BuilderSamples[K];
+        Out += std::string("| `QVL_") + R.Name + "` | `" + R.Cglm + "` | " + Median(S.Ticks[0][0]) +
+               " | " + Median(S.Ticks[0][1]) + " | ";
+        if (HaveDefault)
+            Out += Median(S.Ticks[0][2]) + " | ";
+        Out += RatioText(Ratios(S.Ticks[0][0], S.Ticks[0][1])) + " | ";
+        if (HaveDefault)
+            Out += RatioText(Ratios(S.Ticks[0][2], S.Ticks[0][1])) + " | ";
+        Out += Median(S.Ticks[1][0]) + " | " + Median(S.Ticks[1][1]) + " | ";
+        if (HaveDefault)
+            Out += Median(S.Ticks[1][2]) + " | ";
+        Out += RatioText(Ratios(S.Ticks[1][0], S.Ticks[1][1])) + " |\n";
+    }
+    std::fputs(Out.c_str(), stdout);
+    if (!O.Smoke) {
+        std::printf("\nBuilt-in functions over their target: %d\n", Missed);
+    }
+    if (O.Markdown != nullptr) {
+        FILE *F = std::fopen(O.Markdown, "w");
+        if (F == nullptr) {
+            std::perror(O.Markdown);
+            return 1;
+        }
+        std::fputs(Out.c_str(), F);
+        std::fclose(F);
+    }
+    return 0;
+}
