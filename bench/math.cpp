@@ -29,7 +29,7 @@
 //
 // Every pass of one row runs the implementations by turns in a rotating order, and the rows
 // take turns within every repetition, so load on a shared machine affects all of them alike.
-// A time is the median over the repetitions of the mean per item within one repetition, in
+// A time is the median over the repetitions of each one's median pass, per item, in
 // time-stamp-counter ticks on x86 (nanoseconds elsewhere); a ratio is the median of the
 // ratios within each repetition, with their first and third quartiles.
 #include "cases.h"
@@ -349,27 +349,11 @@ template <class Case> BuilderRow MakeBuilder(const char *CglmName)
 // Timing and the tables
 // ------------------------------------------------------------------------------------------
 
-// Per repetition, the mean ticks per item of each implementation, by kind (0 throughput,
-// 1 latency).
+// Per repetition, the ticks per item of each implementation's median pass, by kind
+// (0 throughput, 1 latency).
 struct Samples {
     std::vector<double> Ticks[2][3];
 };
-
-template <class Run> void Turns(int Impls, int Passes, int Items, Samples &S, int Kind, Run &&R)
-{
-    double Sum[3] = {};
-    for (int Pass = 0; Pass < Passes; ++Pass) {
-        for (int K = 0; K < Impls; ++K) {
-            const int I = (K + Pass) % Impls;
-            const uint64_t T0 = Clock();
-            R(I);
-            const uint64_t T1 = Clock();
-            Sum[I] += static_cast<double>(T1 - T0);
-        }
-    }
-    for (int I = 0; I < Impls; ++I)
-        S.Ticks[Kind][I].push_back(Sum[I] / (static_cast<double>(Passes) * Items));
-}
 
 double Quantile(std::vector<double> V, double Q)
 {
@@ -380,6 +364,24 @@ double Quantile(std::vector<double> V, double Q)
     const size_t Low = static_cast<size_t>(At);
     const size_t High = std::min(Low + 1, V.size() - 1);
     return V[Low] + (V[High] - V[Low]) * (At - static_cast<double>(Low));
+}
+
+template <class Run> void Turns(int Impls, int Passes, int Items, Samples &S, int Kind, Run &&R)
+{
+    std::vector<double> Times[3];
+    for (int Pass = 0; Pass < Passes; ++Pass) {
+        for (int K = 0; K < Impls; ++K) {
+            const int I = (K + Pass) % Impls;
+            const uint64_t T0 = Clock();
+            R(I);
+            const uint64_t T1 = Clock();
+            Times[I].push_back(static_cast<double>(T1 - T0) / Items);
+        }
+    }
+    // The median pass: an interrupt or a migration spoils a pass or two, not the repetition,
+    // and unlike the best pass it does not reward the one lucky state of the predictors.
+    for (int I = 0; I < Impls; ++I)
+        S.Ticks[Kind][I].push_back(Quantile(Times[I], 0.5));
 }
 
 std::vector<double> Ratios(const std::vector<double> &A, const std::vector<double> &B)
