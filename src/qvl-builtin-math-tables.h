@@ -5,7 +5,7 @@
 // Constants of the built-in exp, log and atan (src/qvl-builtin-math.h), each computed at
 // 300 bits and rounded once: doubles to nearest, fixed-point words to nearest.
 // Measured polynomial errors (relative, on a 4001-point grid of the reduced interval):
-//   exp:   1 + w q(w) against 2^(w/256), |w| <= 1.000001: 5.61e-13 (2^-40.7)
+//   exp:   1 + w q(w) against 2^(w/256), |w| <= 1.0078125: 5.79e-13 (2^-40.7)
 //   log1p: r + r^2 q(r) against log1p(r),  |r| <= 0.00390625: 1.9e-14 (2^-45.6)
 //   atan:  u + u^3 q(u^2) against atan(u), |u| <= 0.0078125075: 4.06e-15 (2^-47.8)
 //   accurate paths: exp's Taylor rest 2^-137.2, log1p's series rest 2^-132.2, atan's 2^-144.4
@@ -19,14 +19,14 @@ namespace qvl_builtin {
 namespace {
 
 // ---- exp ----
-const uint32_t ExpOverflowBits = 0x42B17217U;      // the largest float x with exp(x) < FLT_MAX
-const uint32_t ExpUnderflowBits = 0xC2CFF1B4U;     // the most negative x with exp(x) >= 2^-150
-const double ExpInvLn2NHi = 0x1.7154765000000p+8;  // 256/ln2, 29 bits
-const double ExpInvLn2NLo = 0x1.5c17f0bbbe880p-23; // 256/ln2 - ExpInvLn2NHi
+const uint32_t ExpOverflowBits = 0x42B17217U;    // the largest float x with exp(x) < FLT_MAX
+const uint32_t ExpUnderflowBits = 0xC2CFF1B4U;   // the most negative x with exp(x) >= 2^-150
+const double ExpInvLn2N = 0x1.71547652b82fep+8;  // 256/ln2
+const float ExpInvLn2NF = 0x1.7154760000000p+8f; // 256/ln2 to float
 // 2^(w/256) ~ 1 + w (Q0 + Q1 w + Q2 w^2)
 const double ExpQ0 = 0x1.62e42fefa39efp-9;
-const double ExpQ1 = 0x1.ebfbeebe2ef2ep-19;
-const double ExpQ2 = 0x1.c6b095a17b1afp-29;
+const double ExpQ1 = 0x1.ebfbeef98035ep-19;
+const double ExpQ2 = 0x1.c6b095c25f99fp-29;
 // 2^(j/256) as binary64 bit patterns, less j 2^44, j = 0..255
 const uint64_t ExpTable[256] = {
     0x3FF0000000000000ULL, 0x3FEFFB1AFA5ABCBFULL, 0x3FEFF63DA9FB3335ULL, 0x3FEFF168143B0281ULL,

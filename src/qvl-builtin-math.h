@@ -210,9 +210,12 @@ inline bool ClearOfBoundaries(double Y, uint32_t Units)
     return (Low & (0x0FFFFFFFu & ~(2u * Units - 1u))) != 0u;
 }
 
-// Whether |x| < 87, by the bits (false for NaNs, and no comparison that could raise invalid):
-// doubled, they lose the sign.
-inline bool ExpFastRange(float X) { return FloatBits(X) * 2u < 0x42AE0000u * 2u; }
+// Whether 2^-25 <= |x| < 87, by the bits (false for NaNs, and no comparison that could raise
+// invalid): doubled, they lose the sign.
+inline bool ExpFastRange(float X)
+{
+    return FloatBits(X) * 2u - 0x33000000u * 2u < (0x42AE0000u - 0x33000000u) * 2u;
+}
 
 // The flags of the edge cases come from one operation each that raises them, on operands the
 // compiler cannot see (volatile), so that it neither folds the operation nor drops it.
@@ -262,29 +265,31 @@ inline float Finish(U128 A, int Scale, bool Negative)
 // exp
 // ---------------------------------------------------------------------------------------------
 
-// exp(x) for |x| < 104, within 2^-40.6 relative in every rounding mode.
+// exp(x) for 2^-25 <= |x| < 104, within 2^-40.6 relative in every rounding mode.
 //
-// x 256/ln2 = k + w, with k an integer within one of it (the rounding of the shift follows the
-// mode), so |w| < 1; exp(x) = 2^(k div 256) 2^((k mod 256)/256) 2^(w/256). x 256/ln2 is split as
-// x Hi + x Lo: Hi has 29 bits, so x Hi is exact, and so is x Hi - k (a difference below one
-// between a double and an integer within one of it, or Sterbenz's case when x Hi is below one);
-// adding x Lo rounds once, 2^-53 of |w| < 1, which is 2^-61 of 2^(w/256). The polynomial
-// 1 + w q(w), of degree 3, errs by 2^-40.7: a short polynomial on purpose, since its error only
-// decides how often the accurate path runs (one call in 16000); the table entry (rounded to
-// nearest, 2^-53), the evaluation and the last sum add below 2^-50. The power of two goes into
-// the table entry's exponent field exactly: the shifted value's low bits are k, and each entry is
-// stored less j 2^44, so that adding k 2^44 leaves the bits of 2^(j/256) with k div 256 added
-// to the exponent.
+// x 256/ln2 = k + w, exp(x) = 2^(k div 256) 2^((k mod 256)/256) 2^(w/256). k comes from the
+// float side, which is the shorter way to the table entry: x times 256/ln2 in float, within
+// 2^-7.7 of the exact product for |x| < 104 (the product's rounding and the float constant's
+// error), then rounded to an integer by the shift in the caller's mode, so |w| < 1 + 2^-7. w is
+// x times 256/ln2 in double less k, the difference exact: the product's rounding (at most 2^-37
+// for |x| < 104) and the constant's (2^-38) make 2^-45 of 2^(w/256). The polynomial 1 + w q(w), of
+// degree 3, errs by 2^-40.7: a short polynomial on purpose, since its error only decides how often
+// the accurate path runs (one call in 16000); the table entry (rounded to nearest, 2^-53), the
+// evaluation and the last sum add below 2^-50. The power of two goes into the table entry's
+// exponent field exactly: the shifted float's low bits are k, and each entry is stored less j 2^44,
+// so that adding k 2^44 leaves the bits of 2^(j/256) with k div 256 added to the exponent. Below
+// 2^-25 the float product could be subnormal and raise underflow: those inputs take the accurate
+// path's first case.
 inline double ExpApproximation(float X)
 {
-    const double XD = static_cast<double>(X);
-    const double Shifter = 0x1.8p52;
-    const double Z = XD * ExpInvLn2NHi;
-    const double Shifted = Z + Shifter;
-    const double KD = Shifted - Shifter;
-    const uint64_t KBits = DoubleBits(Shifted); // k in the low bits
-    const double W = (Z - KD) + XD * ExpInvLn2NLo;
-    const double T = BitsDouble(ExpTable[KBits & 255u] + (KBits << 44));
+    const float Shifter = 0x1.8p23f;
+    const float Shifted = X * ExpInvLn2NF + Shifter;
+    const uint32_t KBits = FloatBits(Shifted); // k + 2^22 in the low bits
+    const float KF = Shifted - Shifter;
+    const double W = static_cast<double>(X) * ExpInvLn2N - static_cast<double>(KF);
+    const uint64_t K =
+        static_cast<uint64_t>(static_cast<int64_t>(static_cast<int32_t>(KBits - 0x4B400000u)));
+    const double T = BitsDouble(ExpTable[KBits & 255u] + (K << 44));
     return T + (T * W) * ((ExpQ0 + ExpQ1 * W) + (W * W) * ExpQ2);
 }
 
@@ -307,7 +312,7 @@ QVL_BUILTIN_COLD float ExpAccurate(float X)
     if ((Bits >> 31) != 0u) {
         XF = Negate(XF);
     }
-    int64_t K = static_cast<int64_t>(static_cast<double>(X) * (ExpInvLn2NHi * 0.25)); // x 64/ln2
+    int64_t K = static_cast<int64_t>(static_cast<double>(X) * (ExpInvLn2N * 0.25)); // x 64/ln2
     const U128 KC = MultiplySmall(ExpLn2Fixed, static_cast<uint64_t>(K < 0 ? -K : K));
     U128 R = K < 0 ? Add(XF, KC) : Sub(XF, KC);
     while (IsNegative(R)) {
@@ -336,6 +341,9 @@ QVL_BUILTIN_COLD float ExpEdge(float X)
     if ((Bits & 0x7FFFFFFFu) > 0x7F800000u) {
         return X + X; // a quiet NaN; invalid for a signalling one
     }
+    if ((Bits & 0x7FFFFFFFu) < 0x33000000u) {
+        return ExpAccurate(X); // its first case: 1 + x
+    }
     if (Bits <= ExpOverflowBits || (Bits >= 0x80000000u && Bits <= ExpUnderflowBits)) {
         // The spacing of floats changes in the subnormal range: round both ends of the error
         // interval in the caller's mode and compare. The largest result is 2^-17 below FLT_MAX,
@@ -361,9 +369,8 @@ QVL_BUILTIN_COLD float ExpEdge(float X)
 
 inline float Exp(float X)
 {
-    // |x| < 87: every result is a normal float, and no flag but inexact can arise (the
-    // smallest x, 2^-149, leaves every intermediate a normal double). Near x = 0 the test
-    // rejects y ~ 1 when |x| < 2^-48, and the accurate path's first case takes those.
+    // 2^-25 <= |x| < 87: every result is a normal float, and no flag but inexact can arise
+    // (every intermediate, the float product included, is a normal number).
     if (!ExpFastRange(X)) {
         return ExpEdge(X);
     }

@@ -116,11 +116,10 @@ def emit(line=""):
 LN2 = mpmath.log(2)
 EXP_N = 256
 L = LN2 / EXP_N
-# x 256/ln2 = x Hi + x Lo, Hi with 29 significant bits so that x Hi is exact (x has 24).
-inv_l_hi = round_bits(1 / L, 29)
-inv_l_lo = to_double(1 / L - inv_l_hi)
+# 256/ln2 rounded to double: x times it rounds once, within 2^-38 of x 256/ln2 for |x| < 104.
+inv_l = to_double(1 / L)
 # k is an integer within one of x 256/ln2 in any rounding mode: w = x 256/ln2 - k, |w| < 1.
-w_max = 1 + mpf(2) ** -20
+w_max = 1 + mpf(2) ** -7
 # 2^(w/256) = 1 + w q(w): fit q on [-w_max, w_max].
 EXP_DEGREE = 2
 
@@ -274,8 +273,8 @@ emit("const uint32_t ExpOverflowBits = 0x%08XU;  // the largest float x with exp
      exp_overflow)
 emit("const uint32_t ExpUnderflowBits = 0x%08XU; // the most negative x with exp(x) >= 2^-150" %
      exp_underflow)
-emit("const double ExpInvLn2NHi = %s; // 256/ln2, 29 bits" % double_hex(inv_l_hi))
-emit("const double ExpInvLn2NLo = %s; // 256/ln2 - ExpInvLn2NHi" % double_hex(inv_l_lo))
+emit("const double ExpInvLn2N = %s; // 256/ln2" % double_hex(inv_l))
+emit("const float ExpInvLn2NF = %sf; // 256/ln2 to float" % double_hex(round_bits(1 / L, 24)))
 emit("// 2^(w/256) ~ 1 + w (Q0 + Q1 w + Q2 w^2)")
 for i, c in enumerate(exp_coefficients):
     emit("const double ExpQ%d = %s;" % (i, double_hex(c)))
