@@ -52,12 +52,19 @@ configs=(
 )
 # Each configuration once more with the library's own math (QVL_BUILTIN_MATH), as <name>-builtin:
 # its corpus replays read the corpus of the built-in math, which allows platform-math
-# differences only for the functions still taken from the C library.
+# differences only for the functions still taken from the C library. The cross builds (whose
+# model takes the built-in functions from the library, having no MPFR for the target) run the
+# generated tests with the --quick counts: their formulas are the code the same target's default
+# row checks in full, and the built-in functions are checked by the corpus replay, in full.
 for entry in "${configs[@]}"; do
   IFS='|' read -r name what args envs <<<"$entry"
   if [[ $args == @* ]]; then
     args="$args-builtin"
   else
+    if [[ $args == *CMAKE_TOOLCHAIN_FILE* ]]; then
+      envs="$envs${envs:+;}QVL_CONFORMANCE_CASES=${QVL_CONFORMANCE_CASES:-10000}"
+      envs="$envs;QVL_CONFORMANCE_ROUNDING_CASES=${QVL_CONFORMANCE_ROUNDING_CASES:-2000}"
+    fi
     args="$args${args:+;}-DQVL_BUILTIN_MATH=ON"
   fi
   builtin_configs+=("$name-builtin|$what, built-in math|$args|$envs")
