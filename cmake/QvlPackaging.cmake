@@ -1,6 +1,7 @@
 # Binary packages with CPack:
 #
 #   cmake --workflow --preset package      (configure, build and package into build/package/)
+#   cmake --workflow --preset package-builtin-math   (the tarball of the built-in math's build)
 #
 # writes a relocatable .tar.gz of the whole installed tree and, on Debian-like hosts, Debian's
 # two packages of a shared library:
@@ -50,6 +51,18 @@ set(QVL_PACKAGE_DEB OFF)
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND NOT CMAKE_CROSSCOMPILING AND QVL_DPKG AND QVL_DPKG_DEB
    AND QVL_GZIP)
   set(QVL_PACKAGE_DEB ON)
+endif()
+
+# The library with its own math (QVL_BUILTIN_MATH; preset package-builtin-math) is packaged as
+# a tarball only, named qvl-<version>-<system>-builtin-math.tar.gz. As a Debian package it would
+# be a second libqvl1: the same libqvl.so.1 under the same SONAME, with other results from the
+# functions it builds in. Debian can only express that as a twin package that conflicts with
+# libqvl1 and stands in for it, and the shlibs dependency of every package built against
+# either would then accept results that are not the ones it was built and tested with.
+if(QVL_BUILTIN_MATH)
+  set(QVL_PACKAGE_DEB OFF)
+  set(CPACK_PACKAGE_FILE_NAME
+    "${CPACK_PACKAGE_NAME}-${CPACK_PACKAGE_VERSION}-${CMAKE_SYSTEM_NAME}-builtin-math")
 endif()
 
 if(QVL_PACKAGE_DEB)

@@ -380,7 +380,15 @@ extern "C" QVL_API float QVL_ACosF(float Value) { return acosf(Value); }
 extern "C" QVL_API float QVL_ATanF(float Value) { return QVL_ATANF(Value); }
 extern "C" QVL_API float QVL_ExpF(float Value) { return QVL_EXPF(Value); }
 extern "C" QVL_API float QVL_LogF(float Value) { return QVL_LOGF(Value); }
+// The square root is the IEEE operation, correctly rounded. With the library's own math it is
+// the instruction itself, so that nothing at all comes from the C library: the builtin, built
+// with -fno-math-errno (no call left for a negative argument, which would only set errno), is
+// the instruction even without optimisation.
+#if defined(QVL_BUILTIN_MATH) && (defined(__GNUC__) || defined(__clang__))
+extern "C" QVL_API float QVL_SquareRootF(float Value) { return __builtin_sqrtf(Value); }
+#else
 extern "C" QVL_API float QVL_SquareRootF(float Value) { return sqrtf(Value); }
+#endif
 
 // QVL_RSquareRootF - one divided by the rounded square root.
 extern "C" QVL_API float QVL_RSquareRootF(float Value)

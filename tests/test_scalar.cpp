@@ -2,6 +2,7 @@
 #include "qvl_test_util.h"
 
 #include <climits>
+#include <string>
 #include <vector>
 
 using qvltest::Bits;
@@ -17,6 +18,25 @@ template <float (*F)(float)> float AtRunTime(float X)
 {
     volatile float V = X;
     return F(V);
+}
+
+// Whether the library takes the function of the wrapper Name (SinF: sinf) from the C library.
+// Built with its own math, the library is given the list of those it still takes
+// (QVL_TEST_PLATFORM_MATH, ",sinf,cosf,"); the others are its own correctly rounded functions,
+// which tests/crmath checks. The square root is the IEEE operation either way.
+bool FromPlatform(const std::string &Name)
+{
+#if defined(QVL_TEST_PLATFORM_MATH)
+    std::string Lower;
+    for (char C : Name) {
+        Lower += static_cast<char>(C >= 'A' && C <= 'Z' ? C - 'A' + 'a' : C);
+    }
+    return Name == "SquareRootF" ||
+           std::string(QVL_TEST_PLATFORM_MATH).find("," + Lower + ",") != std::string::npos;
+#else
+    (void)Name;
+    return true;
+#endif
 }
 
 struct Wrapper {
@@ -38,6 +58,9 @@ TEST(Scalar, WrappersReturnThePlatformResultUnchanged)
     const float Arguments[] = {0.0f,    -0.0f,    0.5f,    -0.75f, 1.0f, 1.5f, 3.14159274f, 100.0f,
                                -1.0e6f, 1.0e-30f, 1.0e30f, Inf,    -Inf, NaN,  FromBits(1)};
     for (const Wrapper &W : Wrappers) {
+        if (!FromPlatform(W.Name)) {
+            continue;
+        }
         for (float X : Arguments) {
             SCOPED_TRACE(std::string(W.Name) + "(" + qvltest::Describe(X) + ")");
             const float Got = W.Library(X);

@@ -6,6 +6,10 @@
 #
 #   --quick   fewer generated cases in the differential and rounding-mode tests
 #             (every build and every other test is unchanged)
+#
+# Every configuration comes twice: as it is, and as <name>-builtin with the library's own math
+# (QVL_BUILTIN_MATH), whose corpus replays read tests/conformance/corpus-builtin-math.bin and
+# exempt only the functions still taken from the C library.
 #   --clean   delete each configuration's build tree first
 #   --list    print the configurations and exit
 #   name...   run only these configurations (default: all)
@@ -13,6 +17,7 @@
 # QVL_MATRIX_JOBS sets the number of parallel build and test jobs (default: the number of
 # processors, at most 4).
 set -uo pipefail
+builtin_configs=()
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 out="$root/build/matrix"
@@ -33,15 +38,38 @@ configs=(
   "clang-O2|Clang, -O2|-DCMAKE_C_COMPILER=clang;-DCMAKE_CXX_COMPILER=clang++;-DCMAKE_C_FLAGS_RELEASE=-O2;-DCMAKE_CXX_FLAGS_RELEASE=-O2|"
   "clang-O3-native|Clang, -O3 -march=native|-DCMAKE_C_COMPILER=clang;-DCMAKE_CXX_COMPILER=clang++;-DCMAKE_C_FLAGS_RELEASE=-O3 -march=native;-DCMAKE_CXX_FLAGS_RELEASE=-O3 -march=native|"
   "gcc-O2-scalar|GCC, -O2, the portable build without SSE2 intrinsics (QVL_SCALAR)|-DCMAKE_C_COMPILER=gcc;-DCMAKE_CXX_COMPILER=g++;-DCMAKE_C_FLAGS_RELEASE=-O2;-DCMAKE_CXX_FLAGS_RELEASE=-O2;-DQVL_SCALAR=ON|"
-  "asan-ubsan|GCC, AddressSanitizer + UndefinedBehaviorSanitizer, -O1|-DCMAKE_C_COMPILER=gcc;-DCMAKE_CXX_COMPILER=g++;-DCMAKE_C_FLAGS_RELEASE=-O1 -g $sanitize;-DCMAKE_CXX_FLAGS_RELEASE=-O1 -g $sanitize;-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined;-DCMAKE_SHARED_LINKER_FLAGS=-fsanitize=address,undefined|ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:strict_init_order=1;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1"
+  "asan-ubsan|GCC, AddressSanitizer + UndefinedBehaviorSanitizer, -O1|-DCMAKE_C_COMPILER=gcc;-DCMAKE_CXX_COMPILER=g++;-DCMAKE_C_FLAGS_RELEASE=-O1 -g $sanitize;-DCMAKE_CXX_FLAGS_RELEASE=-O1 -g $sanitize;-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined;-DCMAKE_SHARED_LINKER_FLAGS=-fsanitize=address,undefined|ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:strict_init_order=1;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1;LSAN_OPTIONS=suppressions=$root/tools/lsan.supp"
   "x86-32|32-bit x86, SSE2 arithmetic (i686 cross compiler)|-DCMAKE_TOOLCHAIN_FILE=$tc/i686-linux-gnu.cmake|"
   "aarch64|aarch64 under qemu-user|-DCMAKE_TOOLCHAIN_FILE=$tc/aarch64-linux-gnu.cmake|"
   "riscv64|riscv64 under qemu-user|-DCMAKE_TOOLCHAIN_FILE=$tc/riscv64-linux-gnu.cmake|"
   "ppc64le|ppc64le under qemu-user|-DCMAKE_TOOLCHAIN_FILE=$tc/powerpc64le-linux-gnu.cmake|"
   "mingw-x64|Windows x64 DLL (mingw-w64) under wine64|-DCMAKE_TOOLCHAIN_FILE=$tc/x86_64-w64-mingw32.cmake|"
+  # The library as a static archive linked into each test program (wasm has no shared
+  # libraries in the usual sense); round to nearest only, and no exception flags.
+  "wasm|WebAssembly (emscripten) under Node|-DCMAKE_TOOLCHAIN_FILE=$tc/wasm32-emscripten.cmake|"
   # Not a build of its own: gcc-O2's corpus replay again, with the C library's non-FMA math.
   "libm-nofma|gcc-O2's corpus replay, glibc.cpu.hwcaps=-AVX2,-FMA|@gcc-O2|GLIBC_TUNABLES=glibc.cpu.hwcaps=-AVX2,-FMA"
 )
+# Each configuration once more with the library's own math (QVL_BUILTIN_MATH), as <name>-builtin:
+# its corpus replays read the corpus of the built-in math, which allows platform-math
+# differences only for the functions still taken from the C library. The cross builds (whose
+# model takes the built-in functions from the library, having no MPFR for the target) run the
+# generated tests with the --quick counts: their formulas are the code the same target's default
+# row checks in full, and the built-in functions are checked by the corpus replay, in full.
+for entry in "${configs[@]}"; do
+  IFS='|' read -r name what args envs <<<"$entry"
+  if [[ $args == @* ]]; then
+    args="$args-builtin"
+  else
+    if [[ $args == *CMAKE_TOOLCHAIN_FILE* ]]; then
+      envs="$envs${envs:+;}QVL_CONFORMANCE_CASES=${QVL_CONFORMANCE_CASES:-10000}"
+      envs="$envs;QVL_CONFORMANCE_ROUNDING_CASES=${QVL_CONFORMANCE_ROUNDING_CASES:-2000}"
+    fi
+    args="$args${args:+;}-DQVL_BUILTIN_MATH=ON"
+  fi
+  builtin_configs+=("$name-builtin|$what, built-in math|$args|$envs")
+done
+configs+=("${builtin_configs[@]}")
 
 # Tests that replay the golden corpus (for the libm-nofma row). Tests that a sanitizer build
 # cannot pass: the instrumented library needs the sanitizer run-times (abi_library), and the
@@ -70,7 +98,7 @@ for entry in "${configs[@]}"; do names+=("${entry%%|*}"); done
 if [ $list -eq 1 ]; then
   for entry in "${configs[@]}"; do
     IFS='|' read -r name what _ <<<"$entry"
-    printf '%-16s %s\n' "$name" "$what"
+    printf '%-24s %s\n' "$name" "$what"
   done
   exit 0
 fi
@@ -109,13 +137,19 @@ count_cases() {
     END { if (seen) print n; else print "-" }' "$log"
 }
 
-# The corpus checker's verdict: its last line that mentions the corpus.
+# The corpus replay's verdict (conformance_corpus): "corpus: N cases, M library differences",
+# then the platform-math differences where the build takes any math function from the platform.
 corpus_result() {
   local log=$1
   [ -f "$log" ] || { echo "-"; return; }
   local line
-  line=$(grep -E '^corpus' "$log" | tail -1)
+  line=$(grep -E '^corpus: [0-9]+ cases, [0-9]+ library differences(, [0-9]+ platform-math differences)?( \(.*\))?$' "$log" | tail -1)
   [ -n "$line" ] && echo "$line" || echo "-"
+}
+
+# Whether a build takes any of the corpus's seven math functions from the platform.
+takes_platform_math() {
+  grep -qxE 'sinf|cosf|tanf|acosf|atanf|expf|logf' "$1/tests/abi/platform-math.txt" 2>/dev/null
 }
 
 run_config() {
@@ -140,7 +174,7 @@ run_config() {
     [ $clean -eq 1 ] && rm -rf "$dir"
     mkdir -p "$dir"
     local log="$dir/test.log"
-    [ "$name" = asan-ubsan ] && ctest_args=(-E "$asan_exclude")
+    [ "${name%-builtin}" = asan-ubsan ] && ctest_args=(-E "$asan_exclude")
     if ! cmake -S "$root" -B "$dir" "${generator[@]}" --no-warn-unused-cli \
         -DCMAKE_BUILD_TYPE=Release -DQVL_BUILD_TESTS=ON -DQVL_BUILD_BENCH=OFF \
         "${cmake_args[@]}" >"$dir/configure.log" 2>&1; then
@@ -164,6 +198,11 @@ run_config() {
   diff=$(count_cases "$full" differential)
   rnd=$(count_cases "$full" "rounding modes")
   corpus=$(corpus_result "$full")
+  # With the whole math built in, the replay has nothing to exempt and must say so.
+  if [[ $corpus == *platform-math* ]] && [ -f "$dir/tests/abi/platform-math.txt" ] &&
+      ! takes_platform_math "$dir"; then
+    status="platform-math exemption without platform math"
+  fi
   # A re-run counts only its corpus replay.
   [[ $args == @* ]] && { diff="-"; rnd="-"; }
   result["$name"]="$status|$tests|$diff|$rnd|$corpus|$(( SECONDS - start ))|$log"
@@ -186,7 +225,7 @@ failed=0
 total_start=$SECONDS
 echo "QVL build matrix: ${#selected[@]} configuration(s), $jobs job(s), trees in $out"
 for name in "${selected[@]}"; do
-  printf '== %-16s %s\n' "$name" "$(config_field "$name" 2)"
+  printf '== %-24s %s\n' "$name" "$(config_field "$name" 2)"
   if ! run_config "$name" "$(config_field "$name" 3)" "$(config_field "$name" 4)"; then
     failed=1
   fi
@@ -195,11 +234,11 @@ for name in "${selected[@]}"; do
 done
 
 echo
-printf '%-16s %-14s %-9s %-12s %-12s %6s  %s\n' config result tests differential rounding time corpus
-printf '%-16s %-14s %-9s %-12s %-12s %6s  %s\n' ------ ------ ----- ------------ -------- ---- ------
+printf '%-24s %-14s %-9s %-12s %-12s %6s  %s\n' config result tests differential rounding time corpus
+printf '%-24s %-14s %-9s %-12s %-12s %6s  %s\n' ------ ------ ----- ------------ -------- ---- ------
 for name in "${selected[@]}"; do
   IFS='|' read -r status tests diff rnd corpus secs log <<<"${result[$name]}"
-  printf '%-16s %-14s %-9s %-12s %-12s %5ss  %s\n' "$name" "$status" "$tests" "$diff" "$rnd" "$secs" "$corpus"
+  printf '%-24s %-14s %-9s %-12s %-12s %5ss  %s\n' "$name" "$status" "$tests" "$diff" "$rnd" "$secs" "$corpus"
 done
 echo "total $(( SECONDS - total_start ))s"
 if [ $failed -ne 0 ]; then

@@ -4,16 +4,32 @@
 #   2. the import library offers exactly the same functions;
 #   3. the DLL imports only from Windows itself (KERNEL32) and the C run-time DLL: no C++
 #      run-time, no GCC run-time and no thread library DLL has to travel with it.
+#   4. the only C math functions in the DLL, imported or linked in from the tool chain's static
+#      math library, are those of the functions it still takes from the platform (PLATFORM_MATH:
+#      for tanf, tanf itself and its double tan, through which mingw-w64 computes it); with the
+#      whole math built in, none at all.
 # The imported functions are listed: the mingw-w64 start-up code brings a few of its own
 # (critical sections, _initterm, calloc/free for its exit table, ...) besides the math.
 # EXPORTS holds one name a line; the configure step writes it from src/qvl-functions.def.
-# Usage: cmake -DLIBRARY=... -DIMPORT_LIBRARY=... -DOBJDUMP=... -DNM=... -DEXPORTS=... -P check_dll.cmake
+# PLATFORM_MATH is read from platform-math.txt beside EXPORTS when not given, as in
+# check_library.cmake.
+# Usage: cmake -DLIBRARY=... -DIMPORT_LIBRARY=... -DOBJDUMP=... -DNM=... -DEXPORTS=...
+#              [-DPLATFORM_MATH=...] -P check_dll.cmake
 cmake_minimum_required(VERSION 3.25)
 foreach(var LIBRARY IMPORT_LIBRARY OBJDUMP NM EXPORTS)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "check_dll.cmake: ${var} is not set")
   endif()
 endforeach()
+
+if(NOT DEFINED PLATFORM_MATH)
+  get_filename_component(abi_dir "${EXPORTS}" DIRECTORY)
+  if(EXISTS "${abi_dir}/platform-math.txt")
+    file(STRINGS "${abi_dir}/platform-math.txt" PLATFORM_MATH REGEX "^[a-z]+$")
+  else()
+    set(PLATFORM_MATH sinf cosf tanf acosf atanf expf logf sqrtf)
+  endif()
+endif()
 
 set(failed FALSE)
 macro(fail)
@@ -132,6 +148,46 @@ foreach(dll IN LISTS dlls)
   list(JOIN names " " names)
   message(STATUS "  ${dll}: ${names}")
 endforeach()
+
+# 4. Math functions -----------------------------------------------------------------------
+# A name of the C math library, in its float, double or long double form.
+set(math_name "^(a?(sin|cos|tan)h?|atan2|sincos|exp(2|10|m1)?|log(2|10|1p)?|pow|sqrt|cbrt|hypot)[fl]?$")
+list(JOIN PLATFORM_MATH " " platform_text)
+if(NOT PLATFORM_MATH)
+  set(platform_text "none")
+endif()
+set(allowed_math "")
+foreach(name IN LISTS PLATFORM_MATH)
+  string(REGEX REPLACE "f$" "" base "${name}")
+  list(APPEND allowed_math "${base}f" "${base}")
+endforeach()
+set(math_imports "")
+foreach(entry IN LISTS imports)
+  string(REGEX REPLACE "^[^:]*:" "" name "${entry}")
+  if(name MATCHES "${math_name}")
+    list(APPEND math_imports "${name}")
+    if(NOT name IN_LIST allowed_math)
+      fail("imports the math function ${name}, not one of those taken from the platform (${platform_text})")
+    endif()
+  endif()
+endforeach()
+execute_process(COMMAND ${NM} --defined-only "${LIBRARY}" OUTPUT_VARIABLE text RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "${NM} --defined-only ${LIBRARY} failed (${rc})")
+endif()
+string(REGEX MATCHALL "[0-9a-fA-F]+ [Tt] [A-Za-z0-9_]+" code_symbols "${text}")
+set(math_linked "")
+foreach(symbol IN LISTS code_symbols)
+  string(REGEX REPLACE ".* " "" name "${symbol}")
+  if(name MATCHES "${math_name}")
+    list(APPEND math_linked "${name}")
+    if(NOT name IN_LIST allowed_math)
+      fail("links in the math function ${name}, not one of those taken from the platform (${platform_text})")
+    endif()
+  endif()
+endforeach()
+list(REMOVE_DUPLICATES math_linked)
+message(STATUS "math functions imported: ${math_imports}; linked in: ${math_linked}")
 
 if(failed)
   message(FATAL_ERROR "ABI check failed for ${LIBRARY}")

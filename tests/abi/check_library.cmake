@@ -5,8 +5,9 @@
 #   3. the only outside functions it refers to are the C math functions it wraps.
 # EXPORTS holds one name a line; the configure step writes it from src/qvl-functions.def.
 # PLATFORM_MATH is the list of C math functions this build calls (sinf;cosf;...); without it,
-# the list is read from platform-math.txt beside EXPORTS, which the configure step writes (the
-# built-in exponential and logarithm take expf and logf off it), or else all eight are allowed.
+# the list is read from platform-math.txt beside EXPORTS, which the configure step writes from
+# QVL_PLATFORM_MATH (the built-in math takes its functions, and sqrtf, off it), or else all
+# eight are allowed. With the list empty the library needs no C math library at all.
 # Usage: cmake -DLIBRARY=... -DNM=... -DREADELF=... -DEXPORTS=... [-DPLATFORM_MATH=...]
 #              -P check_library.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -118,7 +119,11 @@ foreach(entry IN LISTS undefined)
   string(REGEX REPLACE ":.*" "" kind "${entry}")
   list(APPEND outside "${name}")
   if(NOT name IN_LIST allowed)
-    fail("refers to outside symbol ${name} (type ${kind}); only ${allowed} are allowed")
+    if(allowed)
+      fail("refers to outside symbol ${name} (type ${kind}); only ${allowed} are allowed")
+    else()
+      fail("refers to outside symbol ${name} (type ${kind}); the library calls no outside function")
+    endif()
   endif()
 endforeach()
 message(STATUS "outside functions: ${outside}")

@@ -143,15 +143,24 @@ int Run(const Options &Opt)
 
     std::vector<int> Modes;
     if (Opt.Rounding) {
+        std::vector<int> Named;
 #ifdef FE_UPWARD
-        Modes.push_back(FE_UPWARD);
+        Named.push_back(FE_UPWARD);
 #endif
 #ifdef FE_DOWNWARD
-        Modes.push_back(FE_DOWNWARD);
+        Named.push_back(FE_DOWNWARD);
 #endif
 #ifdef FE_TOWARDZERO
-        Modes.push_back(FE_TOWARDZERO);
+        Named.push_back(FE_TOWARDZERO);
 #endif
+        // Only the modes the hardware can be put in: WebAssembly's C library names all four,
+        // but its arithmetic always rounds to nearest and fesetround refuses the others.
+        for (int Mode : Named) {
+            if (std::fesetround(Mode) == 0 && std::fegetround() == Mode) {
+                Modes.push_back(Mode);
+            }
+            std::fesetround(FE_TONEAREST);
+        }
         if (Modes.empty()) {
             std::printf(
                 "rounding: this platform has no directed rounding modes; nothing to test\n");

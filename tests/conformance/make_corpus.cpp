@@ -3,7 +3,11 @@
 //
 //   qvl_make_corpus OUTPUT
 //
-// Run it on x86-64 with glibc to regenerate corpus.bin; the replay checker reads it everywhere.
+// Built in the default configuration, run it on x86-64 with glibc to regenerate corpus.bin.
+// Built with the library's own math (QVL_BUILTIN_MATH), it writes corpus-builtin-math.bin: the
+// model's values with all seven functions correctly rounded (MPFR), whichever of them the build
+// still takes from the platform, so that the file stays the same as functions are built in. The
+// replay checker reads either everywhere.
 // The file is a run of little-endian 32-bit words:
 //   "QVLC" "ORP1", function count, then per function:
 //     name length in bytes, the name padded with zeros to a whole word,
@@ -59,6 +63,13 @@ int main(int Argc, char **Argv)
         std::fprintf(stderr, "usage: %s OUTPUT\n", Argv[0]);
         return 2;
     }
+#if defined(QVL_CORPUS_CORRECTLY_ROUNDED)
+    if (!qvlref::UseCorrectlyRoundedMath()) {
+        std::fprintf(stderr, "the model was built without MPFR: no correctly rounded corpus\n");
+        return 1;
+    }
+    std::printf("corpus of the built-in math: sinf ... logf correctly rounded (MPFR)\n");
+#endif
     const std::vector<ReferenceEntry> &Models = ReferenceCatalogue();
     std::vector<unsigned char> File;
     File.insert(File.end(), {'Q', 'V', 'L', 'C', 'O', 'R', 'P', '1'});

@@ -25,6 +25,8 @@
 #if defined(QVL_REFERENCE_MPFR)
 #  include <cfenv>
 #  include <mpfr.h>
+#elif defined(QVL_REFERENCE_LIBRARY_MATH)
+#  include "qvl.h"
 #endif
 
 namespace qvlref {
@@ -95,9 +97,9 @@ PlatformRecorder ActiveRecorder = nullptr;
 void *RecorderContext = nullptr;
 
 #if defined(QVL_REFERENCE_MPFR)
-// The library built with its own exponential, logarithm and arc tangent defines them as the exact
-// function's value correctly rounded to float in the current rounding mode; here MPFR computes that
-// value, with the IEEE flags of the rounding, independently of the library's code.
+// The library built with its own math (QVL_BUILTIN_MATH) defines each built-in function as the
+// exact function's value correctly rounded to float in the current rounding mode; here MPFR
+// computes that value, with the IEEE flags of the rounding, independently of the library's code.
 mpfr_rnd_t CurrentMpfrMode()
 {
     switch (std::fegetround()) {
@@ -166,24 +168,74 @@ float CorrectlyRounded(int (*Function)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t), float
     return Result;
 }
 
+float MpfrSinF(float X) { return CorrectlyRounded(mpfr_sin, X); }
+float MpfrCosF(float X) { return CorrectlyRounded(mpfr_cos, X); }
+float MpfrTanF(float X) { return CorrectlyRounded(mpfr_tan, X); }
+float MpfrACosF(float X) { return CorrectlyRounded(mpfr_acos, X); }
 float MpfrATanF(float X) { return CorrectlyRounded(mpfr_atan, X); }
 float MpfrExpF(float X) { return CorrectlyRounded(mpfr_exp, X); }
 float MpfrLogF(float X) { return CorrectlyRounded(mpfr_log, X); }
+
+float (*const CorrectlyRoundedFunctions[8])(float) = {nullptr,   MpfrSinF,  MpfrCosF, MpfrTanF,
+                                                      MpfrACosF, MpfrATanF, MpfrExpF, MpfrLogF};
 #endif
 
-float (*volatile const SinFunction)(float) = ::sinf;
-float (*volatile const CosFunction)(float) = ::cosf;
-float (*volatile const TanFunction)(float) = ::tanf;
-float (*volatile const ACosFunction)(float) = ::acosf;
+// Where each function's values come from. The C library's, as the library calls it; with the
+// library's own math, each function it builds in (QVL_REFERENCE_BUILTIN_<NAME>, set by the build
+// from the functions it still takes from the platform) is MPFR's correctly rounded value, or,
+// where the build has no MPFR (cross builds), the library's own function, as the C library's
+// is in the default build: the model then checks every formula around it, and the corpus
+// replay, whose values MPFR gave, checks the function itself.
 #if defined(QVL_REFERENCE_MPFR)
-float (*volatile const ATanFunction)(float) = MpfrATanF;
-float (*volatile const ExpFunction)(float) = MpfrExpF;
-float (*volatile const LogFunction)(float) = MpfrLogF;
+#  define QVL_REFERENCE_OWN(Mpfr, Library) Mpfr
 #else
-float (*volatile const ATanFunction)(float) = ::atanf;
-float (*volatile const ExpFunction)(float) = ::expf;
-float (*volatile const LogFunction)(float) = ::logf;
+#  define QVL_REFERENCE_OWN(Mpfr, Library) Library
 #endif
+#if defined(QVL_REFERENCE_BUILTIN_SINF)
+#  define QVL_REFERENCE_SINF QVL_REFERENCE_OWN(MpfrSinF, QVL_SinF)
+#else
+#  define QVL_REFERENCE_SINF ::sinf
+#endif
+#if defined(QVL_REFERENCE_BUILTIN_COSF)
+#  define QVL_REFERENCE_COSF QVL_REFERENCE_OWN(MpfrCosF, QVL_CosF)
+#else
+#  define QVL_REFERENCE_COSF ::cosf
+#endif
+#if defined(QVL_REFERENCE_BUILTIN_TANF)
+#  define QVL_REFERENCE_TANF QVL_REFERENCE_OWN(MpfrTanF, QVL_TanF)
+#else
+#  define QVL_REFERENCE_TANF ::tanf
+#endif
+#if defined(QVL_REFERENCE_BUILTIN_ACOSF)
+#  define QVL_REFERENCE_ACOSF QVL_REFERENCE_OWN(MpfrACosF, QVL_ACosF)
+#else
+#  define QVL_REFERENCE_ACOSF ::acosf
+#endif
+#if defined(QVL_REFERENCE_BUILTIN_ATANF)
+#  define QVL_REFERENCE_ATANF QVL_REFERENCE_OWN(MpfrATanF, QVL_ATanF)
+#else
+#  define QVL_REFERENCE_ATANF ::atanf
+#endif
+#if defined(QVL_REFERENCE_BUILTIN_EXPF)
+#  define QVL_REFERENCE_EXPF QVL_REFERENCE_OWN(MpfrExpF, QVL_ExpF)
+#else
+#  define QVL_REFERENCE_EXPF ::expf
+#endif
+#if defined(QVL_REFERENCE_BUILTIN_LOGF)
+#  define QVL_REFERENCE_LOGF QVL_REFERENCE_OWN(MpfrLogF, QVL_LogF)
+#else
+#  define QVL_REFERENCE_LOGF ::logf
+#endif
+
+// Indexed by Platform; volatile, so that each call happens at run time.
+float (*volatile Functions[8])(float) = {nullptr,
+                                         QVL_REFERENCE_SINF,
+                                         QVL_REFERENCE_COSF,
+                                         QVL_REFERENCE_TANF,
+                                         QVL_REFERENCE_ACOSF,
+                                         QVL_REFERENCE_ATANF,
+                                         QVL_REFERENCE_EXPF,
+                                         QVL_REFERENCE_LOGF};
 
 } // namespace
 
@@ -210,20 +262,23 @@ const char *PlatformName(Platform Function)
 float CallPlatform(Platform Function, float Argument)
 {
     volatile float In = Argument;
-    float Result = 0.0f;
-    switch (Function) {
-    case Platform::Sin: Result = SinFunction(In); break;
-    case Platform::Cos: Result = CosFunction(In); break;
-    case Platform::Tan: Result = TanFunction(In); break;
-    case Platform::ACos: Result = ACosFunction(In); break;
-    case Platform::ATan: Result = ATanFunction(In); break;
-    case Platform::Exp: Result = ExpFunction(In); break;
-    case Platform::Log: Result = LogFunction(In); break;
-    }
+    const float Result = Functions[static_cast<uint32_t>(Function)](In);
     if (ActiveRecorder != nullptr) {
         ActiveRecorder(RecorderContext, Function, Argument, Result);
     }
     return Result;
+}
+
+bool UseCorrectlyRoundedMath()
+{
+#if defined(QVL_REFERENCE_MPFR)
+    for (int I = 1; I < 8; ++I) {
+        Functions[I] = CorrectlyRoundedFunctions[I];
+    }
+    return true;
+#else
+    return false;
+#endif
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -29,15 +29,20 @@ struct Mat4 {
 };
 using Bool = int32_t;
 
-// The C library functions the model calls, in the order it calls them. A recorder, when set,
-// hears every call with its argument and result; the corpus writer uses it to store the platform
-// values that each case depends on.
+// The C library functions the model calls, in the order it calls them (with the library's own
+// math, the built-in ones are MPFR's, or the library's where there is no MPFR: reference.cpp). A
+// recorder, when set, hears every call with its argument and result; the corpus writer uses it
+// to store the platform values that each case depends on.
 enum class Platform : uint32_t { Sin = 1, Cos, Tan, ACos, ATan, Exp, Log };
 using PlatformRecorder = void (*)(void *Context, Platform Function, float Argument, float Result);
 void SetPlatformRecorder(PlatformRecorder Recorder, void *Context);
 // Calls the C library function at run time, exactly once, with Argument unchanged.
 float CallPlatform(Platform Function, float Argument);
 const char *PlatformName(Platform Function);
+// From here on, all seven functions give MPFR's correctly rounded values, as the library's own
+// math defines them, whichever the build takes from the platform (the corpus writer of the
+// built-in math's corpus). False, and nothing changes, where the model was built without MPFR.
+bool UseCorrectlyRoundedMath();
 
 // Scalar functions
 float SinF(float Angle);

@@ -2,7 +2,7 @@
  * Replays the golden corpus against the library: dependency-free C, so that it runs wherever
  * the library runs, cross builds and emulators included.
  *
- *   qvl_conformance_replay CORPUS
+ *   qvl_conformance_replay [--platform-math=NAMES] CORPUS
  *
  * Every case of every function is called with its recorded arguments and its result compared
  * bit for bit with the recorded one (a NaN made by arithmetic matches any NaN; results that are
@@ -10,6 +10,13 @@
  * recorded arguments first: when this platform's math library gives another value, the case is
  * counted as a platform-math difference and not held against the library. The exit status is
  * non-zero on any library difference or a malformed or incomplete corpus.
+ *
+ * NAMES (comma-separated, default all seven: sinf,cosf,tanf,acosf,atanf,expf,logf) are the math
+ * functions the library takes from the platform. A recorded call of any other function is not
+ * repeated: the library computes that function itself, and the corpus of the built-in math holds
+ * its correctly rounded value, which the library must give, so a case resting on it can only
+ * differ in the library. With NAMES empty nothing is exempt, and the summary names no
+ * platform-math differences at all.
  *
  * The corpus format is described in make_corpus.cpp.
  */
@@ -114,6 +121,36 @@ static float (*volatile const math_functions[8])(float) = {0,     sinf,  cosf, t
                                                            acosf, atanf, expf, logf};
 static const char *const math_names[8] = {"?",     "sinf",  "cosf", "tanf",
                                           "acosf", "atanf", "expf", "logf"};
+/* Which of them the library takes from the platform (--platform-math). */
+static int from_platform[8] = {0, 1, 1, 1, 1, 1, 1, 1};
+
+/* Reads the comma-separated names of --platform-math; sqrtf, the IEEE square root on which no
+ * case's record rests, is accepted and ignored. */
+static int read_platform_math(const char *names)
+{
+    unsigned i;
+    for (i = 1; i < 8; ++i) {
+        from_platform[i] = 0;
+    }
+    while (*names != '\0') {
+        size_t length = strcspn(names, ",");
+        int known = length == 5 && strncmp(names, "sqrtf", 5) == 0;
+        for (i = 1; i < 8; ++i) {
+            if (strlen(math_names[i]) == length && strncmp(names, math_names[i], length) == 0) {
+                from_platform[i] = known = 1;
+            }
+        }
+        if (!known && length != 0) {
+            fprintf(stderr, "--platform-math: unknown function %.*s\n", (int)length, names);
+            return 0;
+        }
+        names += length;
+        if (*names == ',') {
+            ++names;
+        }
+    }
+    return 1;
+}
 
 static const unsigned char *data;
 static size_t data_size;
@@ -204,18 +241,30 @@ int main(int argc, char **argv)
                   platform_affected = 0;
     unsigned long platform_by_function[8] = {0};
     unsigned function_count, f, i;
-    int printed = 0, status = 0;
+    int printed = 0, status = 0, any_platform = 0;
+    const char *path;
+    static const char option[] = "--platform-math=";
 
-    if (argc != 2) {
-        fprintf(stderr, "usage: %s CORPUS\n", argv[0]);
+    if (argc == 3 && strncmp(argv[1], option, sizeof option - 1) == 0) {
+        if (!read_platform_math(argv[1] + sizeof option - 1)) {
+            return 2;
+        }
+        path = argv[2];
+    } else if (argc == 2) {
+        path = argv[1];
+    } else {
+        fprintf(stderr, "usage: %s [--platform-math=NAMES] CORPUS\n", argv[0]);
         return 2;
     }
-    if (!read_file(argv[1])) {
-        printf("corpus: cannot read %s\n", argv[1]);
+    for (i = 1; i < 8; ++i) {
+        any_platform |= from_platform[i];
+    }
+    if (!read_file(path)) {
+        printf("corpus: cannot read %s\n", path);
         return 1;
     }
     if (data_size < 12 || memcmp(data, "QVLCORP1", 8) != 0) {
-        printf("corpus: %s is not a corpus file\n", argv[1]);
+        printf("corpus: %s is not a corpus file\n", path);
         return 1;
     }
     position = 8;
@@ -270,6 +319,9 @@ int main(int argc, char **argv)
                     malformed = 1;
                     break;
                 }
+                if (!from_platform[which]) {
+                    continue;
+                }
                 here = to_bits(math_functions[which](from_bits(argument)));
                 if (!same_float(result, here, 0)) {
                     if (!platform_differs) {
@@ -307,7 +359,7 @@ int main(int argc, char **argv)
     }
 
     if (malformed) {
-        printf("corpus: %s is truncated or malformed\n", argv[1]);
+        printf("corpus: %s is truncated or malformed\n", path);
         status = 1;
     }
     for (i = 0; i < FUNCTION_COUNT; ++i) {
@@ -316,8 +368,10 @@ int main(int argc, char **argv)
             status = 1;
         }
     }
-    printf("corpus: %lu cases, %lu library differences, %lu platform-math differences", cases,
-           library_differences, platform_differences);
+    printf("corpus: %lu cases, %lu library differences", cases, library_differences);
+    if (any_platform) {
+        printf(", %lu platform-math differences", platform_differences);
+    }
     if (platform_differences != 0) {
         printf(" (%lu of them changed a result; by function:", platform_affected);
         for (i = 1; i < 8; ++i) {

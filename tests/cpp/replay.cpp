@@ -4,7 +4,11 @@
 // that are copies keep their bits), and cases whose platform math calls give other values here
 // counted apart (platform_math.c calls those functions, built with the project's exact flags).
 //
-//   qvl_cpp_replay CORPUS
+//   qvl_cpp_replay [--platform-math=NAMES] CORPUS
+//
+// NAMES are the math functions the library takes from the platform, as for
+// tests/conformance/replay.c: a recorded call of any other one is not repeated, and with NAMES
+// empty no case is left out.
 //
 // It is built with -O3 -march=native -ffast-math: the header must hand the caller's compiler
 // nothing to contract, reorder or drop, so even then there are no differences. Nothing here
@@ -13,6 +17,7 @@
 #include "platform_math.h"
 
 #include <stdio.h>
+#include <string.h>
 
 #include <fstream>
 #include <iterator>
@@ -60,16 +65,29 @@ void print_words(const char *label, const uint32_t *w, unsigned n)
 
 int main(int argc, char **argv)
 {
-    if (argc != 2) {
-        fprintf(stderr, "usage: %s CORPUS\n", argv[0]);
+    static const char option[] = "--platform-math=";
+    const char *path = argc == 2 ? argv[1] : nullptr;
+    if (argc == 3 && strncmp(argv[1], option, sizeof option - 1) == 0) {
+        if (!qvl_platform_math_select(argv[1] + sizeof option - 1)) {
+            fprintf(stderr, "--platform-math: an unknown function in %s\n", argv[1]);
+            return 2;
+        }
+        path = argv[2];
+    }
+    if (path == nullptr) {
+        fprintf(stderr, "usage: %s [--platform-math=NAMES] CORPUS\n", argv[0]);
         return 2;
     }
-    std::ifstream file(argv[1], std::ios::binary);
+    bool any_platform = false;
+    for (uint32_t which = 1; which <= 7; ++which) {
+        any_platform = any_platform || qvl_from_platform(which);
+    }
+    std::ifstream file(path, std::ios::binary);
     if (file) {
         data.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     }
     if (data.size() < 12 || memcmp(data.data(), "QVLCORP1", 8) != 0) {
-        printf("corpus: cannot read %s as a corpus file\n", argv[1]);
+        printf("corpus: cannot read %s as a corpus file\n", path);
         return 1;
     }
     position = 8;
@@ -122,7 +140,8 @@ int main(int argc, char **argv)
                     malformed = true;
                     break;
                 }
-                if (!same_float(result, qvl_platform_math(which, argument), false)) {
+                if (qvl_from_platform(which) &&
+                    !same_float(result, qvl_platform_math(which, argument), false)) {
                     platform_differs = true;
                 }
             }
@@ -157,7 +176,7 @@ int main(int argc, char **argv)
         }
     }
     if (malformed) {
-        printf("corpus: %s is truncated or malformed\n", argv[1]);
+        printf("corpus: %s is truncated or malformed\n", path);
         status = 1;
     }
     for (int i = 0; i < cpp_function_count; ++i) {
@@ -167,8 +186,11 @@ int main(int argc, char **argv)
         }
     }
     printf("corpus through qvl.hpp: %lu cases of %d functions, %lu evaluations of their C++ "
-           "forms, %lu differences, %lu cases left out for platform-math differences\n",
-           cases, static_cast<int>(cpp_function_count), evaluations, differences,
-           platform_differences);
+           "forms, %lu differences",
+           cases, static_cast<int>(cpp_function_count), evaluations, differences);
+    if (any_platform) {
+        printf(", %lu cases left out for platform-math differences", platform_differences);
+    }
+    printf("\n");
     return differences != 0 ? 1 : status;
 }

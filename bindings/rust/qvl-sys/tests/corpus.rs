@@ -6,6 +6,10 @@
 //! counted apart and not held against the library.
 //!
 //! The corpus is `QVL_CORPUS`, or the repository's own file when that is unset.
+//! `QVL_PLATFORM_MATH` (comma-separated, default all seven) names the math functions the library
+//! takes from the platform: with its own math, a recorded call of any other function is not
+//! repeated, since the corpus of the built-in math holds the correctly rounded value the library
+//! must give; with none named, no case is exempt.
 //!
 //! Values travel as words: the arguments are read out of the recorded words and the results
 //! copied back into words without ever being operated on, so a signalling NaN or a negative
@@ -143,6 +147,24 @@ fn corpus_path() -> PathBuf {
     }
 }
 
+/// Which of the seven functions of `MATH` the library takes from the platform.
+fn from_platform() -> [bool; 7] {
+    match std::env::var("QVL_PLATFORM_MATH") {
+        Err(_) => [true; 7],
+        Ok(names) => {
+            let mut chosen = [false; 7];
+            for name in names.split(',').filter(|n| !n.is_empty() && *n != "sqrtf") {
+                let index = MATH
+                    .iter()
+                    .position(|(known, _)| *known == name)
+                    .unwrap_or_else(|| panic!("QVL_PLATFORM_MATH: unknown function {}", name));
+                chosen[index] = true;
+            }
+            chosen
+        }
+    }
+}
+
 #[test]
 fn corpus_replays_bit_for_bit() {
     let path = corpus_path();
@@ -163,6 +185,7 @@ fn corpus_replays_bit_for_bit() {
     let mut platform_differences = 0u64;
     let mut platform_by_function = [0u64; 7];
     let mut report = Vec::new();
+    let platform = from_platform();
     let start = Instant::now();
 
     let function_count = reader.word();
@@ -207,6 +230,9 @@ fn corpus_replays_bit_for_bit() {
                     "corpus: unknown math function {}",
                     which
                 );
+                if !platform[which - 1] {
+                    continue;
+                }
                 // SAFETY: the C library's math functions take and return plain floats.
                 let here = unsafe { (MATH[which - 1].1)(f32::from_bits(argument)) }.to_bits();
                 if !same_float(result, here, false) && !platform_differs {
@@ -245,10 +271,10 @@ fn corpus_replays_bit_for_bit() {
     for line in &report {
         println!("{}", line);
     }
-    print!(
-        "corpus: {} cases, {} library differences, {} platform-math differences",
-        cases, library_differences, platform_differences
-    );
+    print!("corpus: {} cases, {} library differences", cases, library_differences);
+    if platform.iter().any(|p| *p) {
+        print!(", {} platform-math differences", platform_differences);
+    }
     if platform_differences != 0 {
         print!(" (by function:");
         for (count, (name, _)) in platform_by_function.iter().zip(MATH.iter()) {
