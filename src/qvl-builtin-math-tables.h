@@ -2,12 +2,13 @@
 //   python3 tools/gen_builtin_math.py |
 //     clang-format --assume-filename=src/qvl-builtin-math-tables.h > src/qvl-builtin-math-tables.h
 //
-// Constants of the built-in exp, log and atan (src/qvl-builtin-math.h), each computed at
-// 300 bits and rounded once: doubles to nearest, fixed-point words to nearest.
+// Constants of the built-in exp, log, atan and acos (src/qvl-builtin-math.h), each computed
+// at 300 bits and rounded once: doubles to nearest, fixed-point words to nearest.
 // Measured polynomial errors (relative, on a 4001-point grid of the reduced interval):
 //   exp:   1 + w q(w) against 2^(w/256), |w| <= 1.000001: 5.61e-13 (2^-40.7)
 //   log1p: r + r^2 q(r) against log1p(r),  |r| <= 0.00390625: 1.9e-14 (2^-45.6)
 //   atan:  u + u^3 q(u^2) against atan(u), |u| <= 0.0078125075: 4.06e-15 (2^-47.8)
+//   asin:  y + y^3 q(y^2) against asin(y), y <= 0.5: 3.58e-12 (2^-38.0)
 //   accurate paths: exp's Taylor rest 2^-137.2, log1p's series rest 2^-132.2, atan's 2^-144.4
 //   exp of the largest finite-result input is 2^-17.1 below FLT_MAX (relative)
 #ifndef QVL_BUILTIN_MATH_TABLES_H
@@ -483,6 +484,30 @@ const U128 AtanSeriesFixed[10] = {
     {0x04EC4EC4EC4EC4ECULL, 0x4EC4EC4EC4EC4EC5ULL}, {0xFBBBBBBBBBBBBBBBULL, 0xBBBBBBBBBBBBBBBCULL},
     {0x03C3C3C3C3C3C3C3ULL, 0xC3C3C3C3C3C3C3C4ULL}, {0xFCA1AF286BCA1AF2ULL, 0x86BCA1AF286BCA1BULL},
 };
+
+// ---- acos ----
+// asin(y) ~ y + y^3 (Q0 + Q1 y^2 + ... + Q7 y^14)
+const double AcosQ0 = 0x1.55555554ee47bp-3;
+const double AcosQ1 = 0x1.333334ceb6520p-4;
+const double AcosQ2 = 0x1.6db5cfb6af282p-5;
+const double AcosQ3 = 0x1.f208eb1ddd0fbp-6;
+const double AcosQ4 = 0x1.6a9e3262c37dbp-6;
+const double AcosQ5 = 0x1.3c5053c2afce1p-6;
+const double AcosQ6 = 0x1.64b97e009bd03p-8;
+const double AcosQ7 = 0x1.e0231588b1e55p-6;
+// The fast path's four cases: with y^2 = min(x^2, (1 - |x|)/2) and r = |x| or y,
+// acos x ~ Hi + S r (1 + y^2 q(y^2)); Hi is pi/2, 0 or pi rounded.
+struct AcosCase {
+    double S, Hi;
+};
+const AcosCase AcosCases[4] = {
+    {-1.0, 0x1.921fb54442d18p+0}, // |x| <= 1/2, x >= 0: pi/2 - asin |x|
+    {1.0, 0x1.921fb54442d18p+0},  // |x| <= 1/2, x < 0: pi/2 + asin |x|
+    {2.0, 0x0p+0},                // |x| > 1/2, x > 0: 2 asin y
+    {-2.0, 0x1.921fb54442d18p+1}, // |x| > 1/2, x < 0: pi - 2 asin y
+};
+// The accurate path: pi in units of 2^-126.
+const U128 AcosPiFixed = {0xC90FDAA22168C234ULL, 0xC4C6628B80DC1CD1ULL};
 
 } // namespace
 } // namespace qvl_builtin
