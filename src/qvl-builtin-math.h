@@ -530,33 +530,48 @@ inline float Log(float X)
 // atan
 // ---------------------------------------------------------------------------------------------
 
-// The reduction: t = |x| up to 1 and 1/|x| beyond (atan x = pi/2 - atan(1/x) there), and the
-// nearest c = j/64 (within 1/128 and a rounding, in every mode).
+// The accurate path's reduction: t = |x| up to 1 and 1/|x| beyond (atan x = pi/2 - atan(1/x)
+// there), and the nearest c = j/64 (within 1/128 and a rounding, in every mode).
 inline double AtanReduced(double A) { return A > 1.0 ? 1.0 / A : A; }
 inline int AtanIndex(double T) { return static_cast<int>(T * 64.0 + 0.5); }
 
-// atan(x) for 2^-13 <= |x| < inf, within 2^-47.6 relative in every rounding mode.
+// atan(x) for 2^-13 <= |x| < inf, within 2^-47.1 relative in every rounding mode.
 //
-// atan t = atan c + atan u with u = (t - c)/(1 + t c), |u| <= 1/128: t - c is exact (Sterbenz,
-// or c = 0), the denominator and the quotient round once each, so u is within 3 2^-53 of itself;
-// the polynomial u + u^3 q(u^2), of degree 5, errs by 2^-47.8 (a short polynomial: its error
-// only sets how often the accurate path runs). For |x| > 1 the reciprocal rounds once (2^-54 of
-// atan t) and pi/2 - atan c, above pi/4, rounds once; pi/2's low part is added to the tail.
+// With lo = min(|x|, 1) and hi = max(|x|, 1), atan(lo/hi) = atan c + atan u for c = j/64 and
+// u = (64 lo - j hi)/(64 hi + j lo), and atan |x| is that or, beyond 1, pi/2 less it: one
+// division either way, and no branch. j comes from a table indexed by the float's bits (its
+// exponent and 7 bits of its significand), chosen for each bucket so that |u| <= 0.00810; the
+// generator checks it. Both sides of the quotient are exact: j hi and j lo have at most 31
+// significant bits, 64 lo - j hi is a difference of multiples of 2^-30 below 2^7, 64 hi + j lo
+// is below 2^14 in those units too, and j = 0 beyond 2^7. The sign of the case goes into the
+// numerator, so u carries it, and the case picks Base = +-atan c or +-(pi/2 - atan c), rounded
+// (2^-53). The quotient rounds once (2^-52); the polynomial u + u^3 q(u^2), of degree 5, errs by
+// 2^-47.5 (a short polynomial: its error only sets how often the accurate path runs);
+// Base + u and the last sum round once each (2^-52). Relative to the result, Base is at most
+// 2.05 times it and |u| 1.04 times it, so the roundings add 4.1 2^-52 and the polynomial 1.04
+// times its error: below 2^-47.1 in all.
 inline double AtanApproximation(float X)
 {
     const uint32_t Bits = FloatBits(X);
-    const double A = static_cast<double>(BitsFloat(Bits & 0x7FFFFFFFu));
-    const bool Large = A > 1.0;
-    const double T = AtanReduced(A);
-    const int J = AtanIndex(T);
-    const double C = static_cast<double>(J) * 0.015625; // j/64, exact
-    const double U = (T - C) / (1.0 + T * C);
+    const uint32_t Magnitude = Bits & 0x7FFFFFFFu;
+    uint32_t Bucket = (Magnitude - AtanIndexBase) >> 16;
+    Bucket = Bucket < AtanBuckets ? Bucket : AtanBuckets; // below the base it wraps around
+    const uint32_t J = AtanIndexTable[Bucket];
+    // 2 for |x| > 1, plus 1 for a negative x.
+    const uint32_t Index = ((0x3F800000u - Magnitude) >> 31) * 2u + (Bits >> 31);
+    const AtanCase &Case = AtanCases[Index];
+    const double XD = static_cast<double>(X);
+    const double NXD = -XD;
+    const double A = XD > NXD ? XD : NXD; // |x|
+    const double Lo = A < 1.0 ? A : 1.0;
+    const double Hi = A > 1.0 ? A : 1.0;
+    const double JD = static_cast<double>(static_cast<int>(J));
+    const double Numerator = Case.S64 * Lo - JD * (Case.S * Hi); // S (64 lo - j hi), exact
+    const double Denominator = 64.0 * Hi + JD * Lo;              // exact
+    const double U = Numerator / Denominator;
     const double U2 = U * U;
-    const double P = U + (U * U2) * (AtanQ0 + AtanQ1 * U2);
-    const double Base = Large ? AtanHalfPiHi - AtanTable[J] : AtanTable[J];
-    const double Tail = Large ? AtanHalfPiLo - P : P;
-    const double Y = Base + Tail;
-    return (Bits >> 31) != 0u ? -Y : Y;
+    const double Base = AtanBases[4u * J + Index];
+    return (Base + U) + (U * U2) * (AtanQ0 + AtanQ1 * U2);
 }
 
 // atan(y/x) in units of 2^-126 from 128-bit fixed point, for 0 <= y <= x (a little above x
@@ -651,7 +666,7 @@ inline float Atan(float X)
         return AtanEdge(X);
     }
     const double Y = AtanApproximation(X);
-    // 2^-47.6 relative is below 42 units of Y's last place.
+    // 2^-47.1 relative is below 60 units of Y's last place.
     if (ClearOfBoundaries(Y, 128)) {
         return static_cast<float>(Y);
     }
