@@ -28,10 +28,19 @@ struct Wrapper {
 TEST(Scalar, WrappersReturnThePlatformResultUnchanged)
 {
     const Wrapper Wrappers[] = {
-        {"SinF", QVL_SinF, AtRunTime<sinf>},    {"CosF", QVL_CosF, AtRunTime<cosf>},
-        {"TanF", QVL_TanF, AtRunTime<tanf>},    {"ACosF", QVL_ACosF, AtRunTime<acosf>},
-        {"ATanF", QVL_ATanF, AtRunTime<atanf>}, {"ExpF", QVL_ExpF, AtRunTime<expf>},
-        {"LogF", QVL_LogF, AtRunTime<logf>},    {"SquareRootF", QVL_SquareRootF, AtRunTime<sqrtf>},
+        {"SinF", QVL_SinF, AtRunTime<sinf>},
+        {"CosF", QVL_CosF, AtRunTime<cosf>},
+        {"TanF", QVL_TanF, AtRunTime<tanf>},
+        {"SquareRootF", QVL_SquareRootF, AtRunTime<sqrtf>},
+#if !defined(QVL_BUILTIN_MATH)
+        // Built with QVL_BUILTIN_MATH, these four are the library's own, correctly rounded, and
+        // differ from a C library that is not (glibc's acosf(-0.75) is one place above);
+        // tests/crmath checks them.
+        {"ACosF", QVL_ACosF, AtRunTime<acosf>},
+        {"ATanF", QVL_ATanF, AtRunTime<atanf>},
+        {"ExpF", QVL_ExpF, AtRunTime<expf>},
+        {"LogF", QVL_LogF, AtRunTime<logf>},
+#endif
     };
     // No range reduction, clamping or degree conversion: arguments far outside the usual
     // ranges must reach the platform function as they are.
