@@ -207,7 +207,12 @@ inline double BitsDouble(uint64_t Bits)
 // The square root of a double, correctly rounded in the current mode.
 inline double SquareRoot(double X)
 {
-#if defined(QVL_BUILTIN_SQRT_SSE2) && (defined(__GNUC__) || defined(__clang__))
+#if defined(QVL_BUILTIN_SQRT_SSE2) && (defined(__GNUC__) || defined(__clang__)) && defined(__AVX__)
+    // The VEX form, as the compiler's own code around it: no switch between the two encodings.
+    double R;
+    __asm__("vsqrtsd %1, %1, %0" : "=x"(R) : "x"(X));
+    return R;
+#elif defined(QVL_BUILTIN_SQRT_SSE2) && (defined(__GNUC__) || defined(__clang__))
     // In place: the instruction keeps the upper half of its destination, which is X's own.
     __asm__("sqrtsd %0, %0" : "+x"(X));
     return X;
