@@ -236,6 +236,17 @@ inline double SquareRoot(double X)
 #endif
 }
 
+// |x|, by its sign bit: exact, and no flag.
+inline double AbsoluteValue(double X)
+{
+#if defined(__GNUC__) || defined(__clang__)
+    return __builtin_fabs(X); // one logical operation, never a call
+#else
+    const double Negated = -X;
+    return X > Negated ? X : Negated;
+#endif
+}
+
 // 2^E for a normal double exponent.
 inline double PowerOfTwo(int E) { return BitsDouble(static_cast<uint64_t>(E + 1023) << 52); }
 
@@ -566,8 +577,7 @@ inline double AtanApproximation(float X)
     const uint32_t Index = ((0x3F800000u - Magnitude) >> 31) * 2u + (Bits >> 31);
     const AtanCase &Case = AtanCases[Index];
     const double XD = static_cast<double>(X);
-    const double NXD = -XD;
-    const double A = XD > NXD ? XD : NXD; // |x|
+    const double A = AbsoluteValue(XD);
     const double Lo = A < 1.0 ? A : 1.0;
     const double Hi = A > 1.0 ? A : 1.0;
     const double JD = static_cast<double>(static_cast<int>(J));
@@ -716,8 +726,7 @@ inline double AcosApproximation(float X)
 {
     const AcosCase &Case = AcosCases[AcosCaseIndex(FloatBits(X))];
     const double XD = static_cast<double>(X);
-    const double NXD = -XD;
-    const double A = XD > NXD ? XD : NXD; // |x|
+    const double A = AbsoluteValue(XD);
     const double Half = 0.5 - 0.5 * A;    // (1 - |x|)/2
     const double Root = SquareRoot(Half); // y
     const double R = A < Root ? A : Root; // |x|, or y
