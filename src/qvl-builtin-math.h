@@ -1,13 +1,13 @@
-// The library's own correctly rounded single-precision exponential, logarithm and arc tangent,
-// used instead of the C library's when QVL is built with QVL_BUILTIN_MATH. Included only by
-// qvl-dll.cpp, in its scalar section: everything here is internal (an anonymous namespace), with no
-// data but read-only tables.
+// The library's own correctly rounded single-precision exponential, logarithm, arc tangent and
+// arc cosine, used instead of the C library's when QVL is built with QVL_BUILTIN_MATH. Included
+// only by qvl-dll.cpp, in its scalar section: everything here is internal (an anonymous namespace),
+// with no data but read-only tables.
 //
 // What "correctly rounded" means here: for every float x, the result is the exact value of
-// exp(x), log(x) or atan(x) rounded to float in the caller's rounding mode, with the IEEE exception
-// flags of that rounding. The code never reads or changes the rounding mode. Its double arithmetic
-// runs in the caller's mode, so every error bound below holds for the worst of the four modes,
-// and the one rounding that must follow the mode, the last conversion to float, is the
+// exp(x), log(x), atan(x) or acos(x) rounded to float in the caller's rounding mode, with the IEEE
+// exception flags of that rounding. The code never reads or changes the rounding mode. Its double
+// arithmetic runs in the caller's mode, so every error bound below holds for the worst of the four
+// modes, and the one rounding that must follow the mode, the last conversion to float, is the
 // hardware's own conversion.
 //
 // Each function has three parts:
@@ -31,6 +31,16 @@
 
 #include <stdint.h>
 #include <string.h>
+
+// The square root (an IEEE basic operation) is the processor's instruction: the C library's
+// sqrt may set errno and is not called.
+#if defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
+#  include <emmintrin.h>
+#  define QVL_BUILTIN_SQRT_SSE2 1
+#elif defined(__aarch64__) || defined(_M_ARM64)
+#  include <arm_neon.h>
+#  define QVL_BUILTIN_SQRT_NEON 1
+#endif
 
 #if defined(__GNUC__) || defined(__clang__)
 #  define QVL_BUILTIN_COLD __attribute__((noinline, cold))
@@ -192,6 +202,49 @@ inline double BitsDouble(uint64_t Bits)
     double X;
     memcpy(&X, &Bits, sizeof X);
     return X;
+}
+
+// The square root of a double, correctly rounded in the current mode.
+inline double SquareRoot(double X)
+{
+#if defined(QVL_BUILTIN_SQRT_SSE2) && (defined(__GNUC__) || defined(__clang__)) && defined(__AVX__)
+    // The VEX form, as the compiler's own code around it: no switch between the two encodings.
+    double R;
+    __asm__("vsqrtsd %1, %1, %0" : "=x"(R) : "x"(X));
+    return R;
+#elif defined(QVL_BUILTIN_SQRT_SSE2) && (defined(__GNUC__) || defined(__clang__))
+    // In place: the instruction keeps the upper half of its destination, which is X's own.
+    __asm__("sqrtsd %0, %0" : "+x"(X));
+    return X;
+#elif defined(QVL_BUILTIN_SQRT_SSE2)
+    const __m128d V = _mm_set_sd(X);
+    return _mm_cvtsd_f64(_mm_sqrt_sd(V, V));
+#elif defined(QVL_BUILTIN_SQRT_NEON)
+    return vget_lane_f64(vsqrt_f64(vdup_n_f64(X)), 0);
+#elif (defined(__GNUC__) || defined(__clang__)) && defined(__riscv) && defined(__riscv_d)
+    double R;
+    __asm__("fsqrt.d %0, %1" : "=f"(R) : "f"(X));
+    return R;
+#elif (defined(__GNUC__) || defined(__clang__)) && defined(__powerpc64__)
+    double R;
+    __asm__("fsqrt %0, %1" : "=d"(R) : "d"(X));
+    return R;
+#elif defined(__wasm__)
+    return __builtin_sqrt(X); // f64.sqrt: WebAssembly has no errno to set
+#else
+#  error "the built-in math needs the processor's double square root on this target"
+#endif
+}
+
+// |x|, by its sign bit: exact, and no flag.
+inline double AbsoluteValue(double X)
+{
+#if defined(__GNUC__) || defined(__clang__)
+    return __builtin_fabs(X); // one logical operation, never a call
+#else
+    const double Negated = -X;
+    return X > Negated ? X : Negated;
+#endif
 }
 
 // 2^E for a normal double exponent.
@@ -500,39 +553,84 @@ inline float Log(float X)
 // atan
 // ---------------------------------------------------------------------------------------------
 
-// The reduction: t = |x| up to 1 and 1/|x| beyond (atan x = pi/2 - atan(1/x) there), and the
-// nearest c = j/64 (within 1/128 and a rounding, in every mode).
+// The accurate path's reduction: t = |x| up to 1 and 1/|x| beyond (atan x = pi/2 - atan(1/x)
+// there), and the nearest c = j/64 (within 1/128 and a rounding, in every mode).
 inline double AtanReduced(double A) { return A > 1.0 ? 1.0 / A : A; }
 inline int AtanIndex(double T) { return static_cast<int>(T * 64.0 + 0.5); }
 
-// atan(x) for 2^-13 <= |x| < inf, within 2^-47.6 relative in every rounding mode.
+// atan(x) for 2^-13 <= |x| < inf, within 2^-47.1 relative in every rounding mode.
 //
-// atan t = atan c + atan u with u = (t - c)/(1 + t c), |u| <= 1/128: t - c is exact (Sterbenz,
-// or c = 0), the denominator and the quotient round once each, so u is within 3 2^-53 of itself;
-// the polynomial u + u^3 q(u^2), of degree 5, errs by 2^-47.8 (a short polynomial: its error
-// only sets how often the accurate path runs). For |x| > 1 the reciprocal rounds once (2^-54 of
-// atan t) and pi/2 - atan c, above pi/4, rounds once; pi/2's low part is added to the tail.
+// With lo = min(|x|, 1) and hi = max(|x|, 1), atan(lo/hi) = atan c + atan u for c = j/64 and
+// u = (64 lo - j hi)/(64 hi + j lo), and atan |x| is that or, beyond 1, pi/2 less it: one
+// division either way, and no branch. j comes from a table indexed by the float's bits (its
+// exponent and 7 bits of its significand), chosen for each bucket so that |u| <= 0.00810; the
+// generator checks it. Both sides of the quotient are exact: j hi and j lo have at most 31
+// significant bits, 64 lo - j hi is a difference of multiples of 2^-30 below 2^7, 64 hi + j lo
+// is below 2^14 in those units too, and j = 0 beyond 2^7. The sign of the case goes into the
+// numerator, so u carries it, and the case picks Base = +-atan c or +-(pi/2 - atan c), rounded
+// (2^-53). The quotient rounds once (2^-52); the polynomial u + u^3 q(u^2), of degree 5, errs by
+// 2^-47.5 (a short polynomial: its error only sets how often the accurate path runs);
+// Base + u and the last sum round once each (2^-52). Relative to the result, Base is at most
+// 2.05 times it and |u| 1.04 times it, so the roundings add 4.1 2^-52 and the polynomial 1.04
+// times its error: below 2^-47.1 in all.
 inline double AtanApproximation(float X)
 {
     const uint32_t Bits = FloatBits(X);
-    const double A = static_cast<double>(BitsFloat(Bits & 0x7FFFFFFFu));
-    const bool Large = A > 1.0;
-    const double T = AtanReduced(A);
-    const int J = AtanIndex(T);
-    const double C = static_cast<double>(J) * 0.015625; // j/64, exact
-    const double U = (T - C) / (1.0 + T * C);
+    const uint32_t Magnitude = Bits & 0x7FFFFFFFu;
+    uint32_t Bucket = (Magnitude - AtanIndexBase) >> 16;
+    Bucket = Bucket < AtanBuckets ? Bucket : AtanBuckets; // below the base it wraps around
+    const uint32_t J = AtanIndexTable[Bucket];
+    // 2 for |x| > 1, plus 1 for a negative x.
+    const uint32_t Index = ((0x3F800000u - Magnitude) >> 31) * 2u + (Bits >> 31);
+    const AtanCase &Case = AtanCases[Index];
+    const double XD = static_cast<double>(X);
+    const double A = AbsoluteValue(XD);
+    const double Lo = A < 1.0 ? A : 1.0;
+    const double Hi = A > 1.0 ? A : 1.0;
+    const double JD = static_cast<double>(static_cast<int>(J));
+    const double Numerator = Case.S64 * Lo - JD * (Case.S * Hi); // S (64 lo - j hi), exact
+    const double Denominator = 64.0 * Hi + JD * Lo;              // exact
+    const double U = Numerator / Denominator;
     const double U2 = U * U;
-    const double P = U + (U * U2) * (AtanQ0 + AtanQ1 * U2);
-    const double Base = Large ? AtanHalfPiHi - AtanTable[J] : AtanTable[J];
-    const double Tail = Large ? AtanHalfPiLo - P : P;
-    const double Y = Base + Tail;
-    return (Bits >> 31) != 0u ? -Y : Y;
+    const double Base = AtanBases[4u * J + Index];
+    return (Base + U) + (U * U2) * (AtanQ0 + AtanQ1 * U2);
+}
+
+// atan(y/x) in units of 2^-126 from 128-bit fixed point, for 0 <= y <= x (a little above x
+// does no harm) in units of 2^-120, x in [2^119, 2^121), and J the nearest integer to 64 y/x
+// (within a rounding): atan(j/64) from the table, and atan u, u = (64 y - j x)/(64 x + j y),
+// from a Newton reciprocal (three steps from a double, 2^-124) and 10 terms of the series.
+// Error below 2^-118 absolute.
+inline U128 AtanRatioFixed(U128 YF, U128 XF, int J)
+{
+    const U128 Numerator = Sub(ShiftLeft(YF, 6), MultiplySmall(XF, static_cast<uint64_t>(J)));
+    const U128 Denominator = Add(ShiftLeft(XF, 6), MultiplySmall(YF, static_cast<uint64_t>(J)));
+    // 1/d for d = Denominator 2^(Shift - 128) in [1/2, 1): R = r 2^126, r in (1, 2].
+    const int Shift = LeadingZeros(Denominator);
+    const U128 D = ShiftLeft(Denominator, Shift);
+    const double Estimate = 1.0 / (static_cast<double>(D.Hi) * 0x1p-64);
+    U128 R = ShiftLeft(Make(0, static_cast<uint64_t>(Estimate * 0x1p62)), 64);
+    for (int Step = 0; Step < 3; ++Step) {
+        const U128 Error = Sub(Make(1ull << 63, 0), MultiplyHigh(D, R)); // 2 - d r, 2^-126
+        R = ShiftLeft(MultiplyHigh(R, Error), 2);
+    }
+    // u 2^128 = Numerator R 2^(Shift + 2 - 128), from magnitudes (R reaches 2^127)
+    const bool UNegative = IsNegative(Numerator);
+    const U128 NumeratorMagnitude = UNegative ? Negate(Numerator) : Numerator;
+    const U128 UMagnitude =
+        ShiftRightSigned(MultiplyHigh(ShiftLeft(NumeratorMagnitude, 6), R), 4 - Shift);
+    const U128 U = UNegative ? Negate(UMagnitude) : UMagnitude;
+    const U128 V = MultiplyHigh(UMagnitude, UMagnitude); // u^2 2^128
+    U128 S = AtanSeriesFixed[9];
+    for (int N = 8; N >= 0; --N) {
+        S = Add(AtanSeriesFixed[N], MultiplyHighSigned(V, S)); // atan(u)/u 2^126
+    }
+    return Add(AtanTableFixed[J], MultiplyHighSigned(U, S)); // atan(y/x) 2^126
 }
 
 // atan(x) for 2^-13 <= |x| < inf from 128-bit fixed point: atan(y/x) with (y, x) = (|x|, 1) or
-// (1, |x|), exact, scaled so that the larger lies in [2^120, 2^121); atan(j/64) from the table,
-// and atan u, u = (64 y - j x)/(64 x + j y), from a Newton reciprocal (three steps from a double,
-// 2^-124) and 10 terms of the series. Error below 2^-118 absolute, 2^-105 of the least result.
+// (1, |x|), exact, scaled so that the larger lies in [2^120, 2^121). Error below 2^-118
+// absolute, 2^-105 of the least result.
 QVL_BUILTIN_COLD float AtanAccurate(float X)
 {
     const uint32_t Bits = FloatBits(X);
@@ -558,29 +656,7 @@ QVL_BUILTIN_COLD float AtanAccurate(float X)
         XF = ShiftLeft(Significand, 120 - 23); // |x| 2^-K
         YF = ShiftLeft(Make(0, 1), 120 - K);   // 2^-K
     }
-    const U128 Numerator = Sub(ShiftLeft(YF, 6), MultiplySmall(XF, static_cast<uint64_t>(J)));
-    const U128 Denominator = Add(ShiftLeft(XF, 6), MultiplySmall(YF, static_cast<uint64_t>(J)));
-    // 1/d for d = Denominator 2^(Shift - 128) in [1/2, 1): R = r 2^126, r in (1, 2].
-    const int Shift = LeadingZeros(Denominator);
-    const U128 D = ShiftLeft(Denominator, Shift);
-    const double Estimate = 1.0 / (static_cast<double>(D.Hi) * 0x1p-64);
-    U128 R = ShiftLeft(Make(0, static_cast<uint64_t>(Estimate * 0x1p62)), 64);
-    for (int Step = 0; Step < 3; ++Step) {
-        const U128 Error = Sub(Make(1ull << 63, 0), MultiplyHigh(D, R)); // 2 - d r, 2^-126
-        R = ShiftLeft(MultiplyHigh(R, Error), 2);
-    }
-    // u 2^128 = Numerator R 2^(Shift + 2 - 128), from magnitudes (R reaches 2^127)
-    const bool UNegative = IsNegative(Numerator);
-    const U128 NumeratorMagnitude = UNegative ? Negate(Numerator) : Numerator;
-    const U128 UMagnitude =
-        ShiftRightSigned(MultiplyHigh(ShiftLeft(NumeratorMagnitude, 6), R), 4 - Shift);
-    const U128 U = UNegative ? Negate(UMagnitude) : UMagnitude;
-    const U128 V = MultiplyHigh(UMagnitude, UMagnitude); // u^2 2^128
-    U128 S = AtanSeriesFixed[9];
-    for (int N = 8; N >= 0; --N) {
-        S = Add(AtanSeriesFixed[N], MultiplyHighSigned(V, S)); // atan(u)/u 2^126
-    }
-    U128 Z = Add(AtanTableFixed[J], MultiplyHighSigned(U, S)); // atan t 2^126
+    U128 Z = AtanRatioFixed(YF, XF, J); // atan t 2^126
     if (Large) {
         Z = Sub(AtanHalfPiFixed, Z);
     }
@@ -612,11 +688,152 @@ inline float Atan(float X)
         return AtanEdge(X);
     }
     const double Y = AtanApproximation(X);
-    // 2^-47.6 relative is below 42 units of Y's last place.
+    // 2^-47.1 relative is below 60 units of Y's last place.
     if (ClearOfBoundaries(Y, 128)) {
         return static_cast<float>(Y);
     }
     return AtanAccurate(X);
+}
+
+// ---------------------------------------------------------------------------------------------
+// acos
+// ---------------------------------------------------------------------------------------------
+
+// The fast path's case, from the bits of a float of magnitude at most 1: 2 for |x| > 1/2, plus 1
+// for a negative x.
+inline uint32_t AcosCaseIndex(uint32_t Bits)
+{
+    const uint32_t Magnitude = Bits & 0x7FFFFFFFu;
+    return ((0x3F000000u - Magnitude) >> 31) * 2u + (Bits >> 31);
+}
+
+// acos(x) for 2^-27 <= |x| <= 1, within 2^-37.9 relative in every rounding mode.
+//
+// Both halves of the range come down to asin on [0, 1/2]: acos x = pi/2 - asin x for |x| <= 1/2,
+// and beyond it, with y^2 = (1 - |x|)/2, acos x = 2 asin y for x > 0 and pi - 2 asin y for x < 0.
+// No branch depends on the half, which a processor could not predict on random inputs:
+//   - t = min(x^2, (1 - |x|)/2) is the half's argument, y^2 or x^2. x^2 is exact (48 bits), and
+//     so is (1 - |x|)/2 for |x| >= 1/2 (Sterbenz); below, it rounds to no less than 1/4 >= x^2.
+//     At |x| = 1/2 both are 1/4, and both formulas hold;
+//   - r = min(|x|, sqrt((1 - |x|)/2)) is |x| or y, by the same comparison (the root of a value
+//     at least 1/4 is at least 1/2): exact, or the root rounded once;
+//   - the case, from the float's bits, gives the constants S (-+1 or +-2) and Hi (pi/2, 0 or pi)
+//     of acos x = Hi + S r (1 + t q(t)).
+// asin y = y (1 + y^2 q(y^2)) with q of degree 7 (Estrin's scheme) errs by 2^-38.0 relative: a
+// short polynomial, whose error only sets how often the accurate path runs (one call in 2000).
+// 1 + t q rounds within 1.2 2^-52, the product with S r within 2^-52 more, and then:
+//   - |x| <= 1/2: pi/2 -+ asin|x| in [1.04, 2.1]; the product is at most 0.53 in magnitude, so
+//     with q's error it errs by 2^-38.9 absolute; Hi's distance from pi/2 (2^-53.9) and the last
+//     sum (2^-51) add 2^-50: below 2^-38.9 absolute;
+//   - x > 1/2: 2 asin y, the product itself: with the root's rounding, below 2^-37.9 relative;
+//   - x < -1/2: pi - 2 asin y in [2.09, pi]; 2 asin y <= 1.05 errs by 2^-37.9, Hi's distance from
+//     pi (2^-52.9) and the last sum (2^-51) add 2^-50: below 2^-37.9 absolute.
+// x = 1 gives +0 exactly (every operation is exact), x = -1 gives pi's Hi rounded.
+inline double AcosApproximation(float X)
+{
+    const AcosCase &Case = AcosCases[AcosCaseIndex(FloatBits(X))];
+    const double XD = static_cast<double>(X);
+    const double A = AbsoluteValue(XD);
+    const double Half = 0.5 - 0.5 * A;    // (1 - |x|)/2
+    const double Root = SquareRoot(Half); // y
+    const double R = A < Root ? A : Root; // |x|, or y
+    const double X2 = XD * XD;
+    const double T = X2 < Half ? X2 : Half; // y^2, or x^2
+    const double T2 = T * T;
+    const double T4 = T2 * T2;
+    const double Q03 = (AcosQ0 + AcosQ1 * T) + T2 * (AcosQ2 + AcosQ3 * T);
+    const double Q47 = (AcosQ4 + AcosQ5 * T) + T2 * (AcosQ6 + AcosQ7 * T);
+    const double Q = Q03 + T4 * Q47;
+    return Case.Hi + (Case.S * R) * (1.0 + T * Q);
+}
+
+// acos(x) for |x| < 1 from 128-bit fixed point: atan2(sqrt(1 - x^2), |x|), less than pi for
+// x < 0. 1 - x^2 is exact in units of 2^-124 for |x| >= 2^-27; its square root comes from a
+// Newton inverse square root (three steps from a double) times itself, within 2^-120 of itself,
+// and it and |x| are put in units of 2^-120, where the larger lies in [2^119.5, 2^120]. The
+// arc tangent of the smaller over the larger, less than pi/2 where the root is the larger, errs
+// by 2^-118; with the root's error and the last place of 2^-120, below 2^-117 absolute, 2^-105
+// of the least result (2^-11.5, for x just below 1).
+QVL_BUILTIN_COLD float AcosAccurate(float X)
+{
+    const uint32_t Bits = FloatBits(X);
+    const bool Negative = (Bits >> 31) != 0u;
+    const uint32_t Magnitude = Bits & 0x7FFFFFFFu;
+    if (Magnitude == 0x3F800000u) {
+        // acos(1) = +0 exactly; acos(-1) = pi, and the double nearest pi lies within 2^-52 of
+        // it, far closer than any float or midpoint.
+        return Negative ? static_cast<float>(AcosCases[3].Hi) : 0.0f;
+    }
+    if (Magnitude < 0x32000000u) {
+        // |x| < 2^-27: acos x lies within 2^-27 of pi/2, and no float or midpoint lies within
+        // 2^-25.9 of pi/2, so it rounds like pi/2 and like the double nearest it.
+        return static_cast<float>(AtanHalfPiHi);
+    }
+    const int Biased = static_cast<int>(Magnitude >> 23);
+    const uint64_t Significand = (Magnitude & 0x7FFFFFu) | 0x800000u;
+    // |x| = Significand 2^(Biased - 150); x^2 2^124 = Significand^2 2^(2 Biased - 176), an
+    // integer below 2^124.
+    const U128 Square = ShiftLeft(Make(0, Significand * Significand), 2 * Biased - 176);
+    const U128 W = Sub(Make(1ull << 60, 0), Square); // (1 - x^2) 2^124, above 2^100
+    // W 2^Shift = d 2^128 with d in [1/4, 1), an even shift: sqrt(1 - x^2) = sqrt(d) 2^(2 -
+    // Shift/2). R = r 2^125 with r ~ 1/sqrt(d) in (1, 2]; each step r (3 - d r^2)/2.
+    const int Shift = LeadingZeros(W) & ~1;
+    const U128 D = ShiftLeft(W, Shift);
+    const double Estimate = 1.0 / SquareRoot(static_cast<double>(D.Hi) * 0x1p-64);
+    U128 R = ShiftLeft(Make(0, static_cast<uint64_t>(Estimate * 0x1p61)), 64);
+    for (int Step = 0; Step < 3; ++Step) {
+        const U128 DR2 = MultiplyHigh(D, MultiplyHigh(R, R));            // d r^2 2^122
+        const U128 Factor = Sub(Make(3ull << 61, 0), ShiftLeft(DR2, 3)); // (3 - d r^2) 2^125
+        R = ShiftLeft(MultiplyHigh(R, Factor), 2);                       // r 2^125
+    }
+    // sqrt(d) 2^125 = d r 2^125, then sqrt(1 - x^2) in units of 2^-120.
+    const U128 Root = ShiftRightSigned(MultiplyHigh(D, R), 3 + Shift / 2);
+    const U128 Abs = ShiftLeft(Make(0, Significand), Biased - 30); // |x| 2^120
+    const double AD = static_cast<double>(BitsFloat(Magnitude));
+    const double RootD = SquareRoot((1.0 - AD) * (1.0 + AD));
+    U128 Z; // acos |x| 2^126
+    if (!Less(Abs, Root)) {
+        Z = AtanRatioFixed(Root, Abs, AtanIndex(RootD / AD));
+    } else {
+        Z = Sub(AtanHalfPiFixed, AtanRatioFixed(Abs, Root, AtanIndex(AD / RootD)));
+    }
+    if (Negative) {
+        Z = Sub(AcosPiFixed, Z);
+    }
+    return Finish(Z, -126, false);
+}
+
+// |x| < 2^-27, |x| > 1, infinities and NaNs.
+QVL_BUILTIN_COLD float AcosEdge(float X)
+{
+    const uint32_t Magnitude = FloatBits(X) & 0x7FFFFFFFu;
+    if (Magnitude > 0x7F800000u) {
+        return X + X; // a quiet NaN; invalid for a signalling one
+    }
+    if (Magnitude > 0x3F800000u) {
+        return InvalidResult(); // |x| > 1, infinities included
+    }
+    // |x| < 2^-27: acos x lies within 2^-27 of pi/2, and no float or midpoint lies within
+    // 2^-25.9 of pi/2, so it rounds like pi/2 and like the double nearest it. (The fast path's
+    // powers of x^2 would underflow below 2^-64.)
+    return static_cast<float>(AtanHalfPiHi);
+}
+
+inline float Acos(float X)
+{
+    const uint32_t Magnitude = FloatBits(X) & 0x7FFFFFFFu;
+    // 2^-27 <= |x| <= 1 on the fast path, whose results are +0 (x = 1) or normal floats of at
+    // least 2^-11.5.
+    if (Magnitude - 0x32000000u > 0x3F800000u - 0x32000000u) {
+        return AcosEdge(X);
+    }
+    const double Y = AcosApproximation(X);
+    // 2^-37.9 relative is below 36000 units of Y's last place. x = 1's exact +0 is rejected,
+    // and the accurate path returns it.
+    if (ClearOfBoundaries(Y, 65536)) {
+        return static_cast<float>(Y);
+    }
+    return AcosAccurate(X);
 }
 
 } // namespace
@@ -630,6 +847,7 @@ __attribute__((aligned(64))) QVL_API float QVL_ExpF(float Value);
 __attribute__((aligned(64))) QVL_API float QVL_LogF(float Value);
 __attribute__((aligned(64))) QVL_API float QVL_PowerF(float Base, float Exponent);
 __attribute__((aligned(64))) QVL_API float QVL_ATanF(float Value);
+__attribute__((aligned(64))) QVL_API float QVL_ACosF(float Value);
 }
 #endif
 

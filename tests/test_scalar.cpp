@@ -49,9 +49,9 @@ TEST(Scalar, WrappersReturnThePlatformResultUnchanged)
 {
     const Wrapper Wrappers[] = {
         {"SinF", QVL_SinF, AtRunTime<sinf>},    {"CosF", QVL_CosF, AtRunTime<cosf>},
-        {"TanF", QVL_TanF, AtRunTime<tanf>},    {"ACosF", QVL_ACosF, AtRunTime<acosf>},
-        {"ATanF", QVL_ATanF, AtRunTime<atanf>}, {"ExpF", QVL_ExpF, AtRunTime<expf>},
-        {"LogF", QVL_LogF, AtRunTime<logf>},    {"SquareRootF", QVL_SquareRootF, AtRunTime<sqrtf>},
+        {"TanF", QVL_TanF, AtRunTime<tanf>},    {"SquareRootF", QVL_SquareRootF, AtRunTime<sqrtf>},
+        {"ACosF", QVL_ACosF, AtRunTime<acosf>}, {"ATanF", QVL_ATanF, AtRunTime<atanf>},
+        {"ExpF", QVL_ExpF, AtRunTime<expf>},    {"LogF", QVL_LogF, AtRunTime<logf>},
     };
     // No range reduction, clamping or degree conversion: arguments far outside the usual
     // ranges must reach the platform function as they are.

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes src/qvl-builtin-math-tables.h, the constants of the built-in exp, log and atan.
+"""Writes src/qvl-builtin-math-tables.h, the constants of the built-in exp, log, atan and acos.
 
     python3 tools/gen_builtin_math.py |
         clang-format --assume-filename=src/qvl-builtin-math-tables.h > src/qvl-builtin-math-tables.h
@@ -210,11 +210,39 @@ log_series_rest = log_r_max**LOG_SERIES_TERMS / (LOG_SERIES_TERMS + 1)
 log_ln2_fixed = fixed(LN2, 120)
 
 # ----------------------------------------------------------------------------------------------
-# Arc tangent: t = |x| or 1/|x| in [0, 1], c = j/64 nearest, atan t = atan c + atan(u),
-# u = (t - c)/(1 + t c), |u| <= 1/128 plus rounding
+# Arc tangent: with lo = min(|x|, 1), hi = max(|x|, 1) and c = j/64 near lo/hi,
+# atan(lo/hi) = atan c + atan u, u = (64 lo - j hi)/(64 hi + j lo); atan |x| is that, or pi/2
+# less it for |x| > 1
 # ----------------------------------------------------------------------------------------------
 ATAN_N = 64
-atan_u_max = mpf(1) / 128 * (1 + mpf(2) ** -20)
+# The fast path takes j from a table indexed by the float's bits: for |x| in [2^-7, 2^7), bucket
+# (bits(|x|) - ATAN_INDEX_BASE) >> 16 (the exponent and 7 bits of the significand; 1 starts a
+# bucket); j is the integer that keeps |u| least over the bucket. Elsewhere j = 0 (entry
+# ATAN_BUCKETS): u = |x| or 1/|x|, below 2^-7.
+ATAN_INDEX_BASE = 0x3C000000
+ATAN_INDEX_SHIFT = 16
+ATAN_BUCKETS = (0x43000000 - ATAN_INDEX_BASE) >> ATAN_INDEX_SHIFT
+
+
+def atan_u(a, j):
+    lo, hi = (a, mpf(1)) if a <= 1 else (mpf(1), a)
+    return (ATAN_N * lo - j * hi) / (ATAN_N * hi + j * lo)
+
+
+atan_index = []
+atan_fast_u_max = mpf(1) / 128
+for b in range(ATAN_BUCKETS):
+    first = float_value(ATAN_INDEX_BASE + (b << ATAN_INDEX_SHIFT))
+    last = float_value(ATAN_INDEX_BASE + ((b + 1) << ATAN_INDEX_SHIFT) - 1)
+    # u is monotonic in |x| on each side of 1, and no bucket spans 1: its ends bound it.
+    near = [r if r <= 1 else 1 / r for r in (first, last)]
+    candidates = range(max(0, int(ATAN_N * min(near)) - 1), min(ATAN_N, int(ATAN_N * max(near)) + 2) + 1)
+    u_max, j = min((max(abs(atan_u(first, j)), abs(atan_u(last, j))), j) for j in candidates)
+    atan_index.append(j)
+    atan_fast_u_max = max(atan_fast_u_max, u_max)
+atan_index.append(0)
+# The quotient rounds once: a little more than the exact bound.
+atan_fast_u_max *= 1 + mpf(2) ** -50
 ATAN_DEGREE = 1  # atan(u) = u + u^3 q(u^2), q of degree 1 (5 in u)
 
 
@@ -225,19 +253,57 @@ def atan_q(v):  # v = u^2
     return (mpmath.atan(u) - u) / (u * v)
 
 
-atan_coefficients = chebyshev_fit(atan_q, mpf(0), atan_u_max**2, ATAN_DEGREE)
+atan_coefficients = chebyshev_fit(atan_q, mpf(0), atan_fast_u_max**2, ATAN_DEGREE)
 atan_error = max(
     abs((u + u**3 * horner(atan_coefficients, u * u)) / mpmath.atan(u) - 1)
-    for u in sample(mpf(0), atan_u_max, 4000) if u != 0)
-atan_table = [to_double(mpmath.atan(mpf(j) / ATAN_N)) for j in range(ATAN_N + 1)]
-atan_table_fixed = [fixed(mpmath.atan(mpf(j) / ATAN_N), 126) for j in range(ATAN_N + 1)]
+    for u in sample(mpf(0), atan_fast_u_max, 4000) if u != 0)
 half_pi = mpmath.pi / 2
 half_pi_hi = to_double(half_pi)
-half_pi_lo = to_double(half_pi - half_pi_hi)
 half_pi_fixed = fixed(half_pi, 126)
+# The fast path's four cases, by (|x| > 1) 2 + (x < 0): atan x = Base + S atan u, with Base
+# +-atan c or +-(pi/2 - atan c); 4 j + case indexes the bases, and S (+-1) comes with the case.
+atan_signs = [1, -1, -1, 1]
+atan_bases = []
+for j in range(ATAN_N + 1):
+    c = mpmath.atan(mpf(j) / ATAN_N)
+    atan_bases += [to_double(c), -to_double(c), to_double(half_pi - c), -to_double(half_pi - c)]
+# The accurate path: j = 64 t rounded, with t = lo/hi computed in double, so |u| <= 1/128 and a
+# rounding.
+atan_u_max = mpf(1) / 128 * (1 + mpf(2) ** -20)
+atan_table_fixed = [fixed(mpmath.atan(mpf(j) / ATAN_N), 126) for j in range(ATAN_N + 1)]
 ATAN_SERIES_TERMS = 10  # (-1)^k/(2k+1), k = 0..9, units of 2^-126
 atan_series_fixed = [fixed(mpf((-1) ** k) / (2 * k + 1), 126) for k in range(ATAN_SERIES_TERMS)]
 atan_series_rest = atan_u_max ** (2 * ATAN_SERIES_TERMS) / (2 * ATAN_SERIES_TERMS + 1)
+
+# ----------------------------------------------------------------------------------------------
+# Arc cosine: acos x = pi/2 - asin x for |x| <= 1/2, 2 asin(y) or pi - 2 asin(y) beyond, with
+# y^2 = (1 - |x|)/2; asin(y) = y + y^3 q(y^2) with y <= 1/2 in both cases
+# ----------------------------------------------------------------------------------------------
+ACOS_T_MAX = mpf(1) / 4  # y^2: exact in both cases (x^2, or (1 - |x|)/2), so no slack
+ACOS_DEGREE = 7
+
+
+def acos_q(t):  # t = y^2
+    if t == 0:
+        return mpf(1) / 6
+    y = mpmath.sqrt(t)
+    return (mpmath.asin(y) - y) / (y * t)
+
+
+acos_coefficients = chebyshev_fit(acos_q, mpf(0), ACOS_T_MAX, ACOS_DEGREE)
+acos_error = max(
+    abs((y + y**3 * horner(acos_coefficients, y * y)) / mpmath.asin(y) - 1)
+    for y in sample(mpf(0), mpmath.sqrt(ACOS_T_MAX), 4000) if y != 0)
+pi_hi = to_double(mpmath.pi)
+acos_pi_fixed = fixed(mpmath.pi, 126)
+# The four cases of the fast path, by (|x| > 1/2) 2 + (x < 0): with y^2 = min(x^2, (1 - |x|)/2)
+# and r = |x| or y, acos x ~ Hi + S r (1 + y^2 q(y^2)).
+acos_cases = [
+    (-1, half_pi_hi, "|x| <= 1/2, x >= 0: pi/2 - asin |x|"),
+    (1, half_pi_hi, "|x| <= 1/2, x < 0: pi/2 + asin |x|"),
+    (2, 0, "|x| > 1/2, x > 0: 2 asin y"),
+    (-2, pi_hi, "|x| > 1/2, x < 0: pi - 2 asin y"),
+]
 
 # ----------------------------------------------------------------------------------------------
 # Output
@@ -246,15 +312,18 @@ emit("// Generated by tools/gen_builtin_math.py: do not edit. To regenerate (pyt
 emit("//   python3 tools/gen_builtin_math.py |")
 emit("//     clang-format --assume-filename=src/qvl-builtin-math-tables.h > src/qvl-builtin-math-tables.h")
 emit("//")
-emit("// Constants of the built-in exp, log and atan (src/qvl-builtin-math.h), each computed at")
-emit("// 300 bits and rounded once: doubles to nearest, fixed-point words to nearest.")
+emit("// Constants of the built-in exp, log, atan and acos (src/qvl-builtin-math.h), each computed")
+emit("// at 300 bits and rounded once: doubles to nearest, fixed-point words to nearest.")
 emit("// Measured polynomial errors (relative, on a 4001-point grid of the reduced interval):")
 emit("//   exp:   1 + w q(w) against 2^(w/256), |w| <= %s: %s (2^%.1f)" %
      (mpmath.nstr(w_max, 8), mpmath.nstr(exp_error, 3), float(mpmath.log(exp_error, 2))))
 emit("//   log1p: r + r^2 q(r) against log1p(r),  |r| <= %s: %s (2^%.1f)" %
      (mpmath.nstr(log_r_max, 8), mpmath.nstr(log_error, 3), float(mpmath.log(log_error, 2))))
 emit("//   atan:  u + u^3 q(u^2) against atan(u), |u| <= %s: %s (2^%.1f)" %
-     (mpmath.nstr(atan_u_max, 8), mpmath.nstr(atan_error, 3), float(mpmath.log(atan_error, 2))))
+     (mpmath.nstr(atan_fast_u_max, 8), mpmath.nstr(atan_error, 3), float(mpmath.log(atan_error, 2))))
+emit("//   asin:  y + y^3 q(y^2) against asin(y), y <= %s: %s (2^%.1f)" %
+     (mpmath.nstr(mpmath.sqrt(ACOS_T_MAX), 8), mpmath.nstr(acos_error, 3),
+      float(mpmath.log(acos_error, 2))))
 emit("//   accurate paths: exp's Taylor rest 2^%.1f, log1p's series rest 2^%.1f, atan's 2^%.1f" %
      (float(mpmath.log(exp_taylor_rest, 2)), float(mpmath.log(log_series_rest / log_r_max, 2)),
       float(mpmath.log(atan_series_rest, 2))))
@@ -325,14 +394,29 @@ emit("};")
 emit()
 emit("// ---- atan ----")
 emit("const double AtanHalfPiHi = %s; // pi/2 rounded" % double_hex(half_pi_hi))
-emit("const double AtanHalfPiLo = %s; // pi/2 - AtanHalfPiHi" % double_hex(half_pi_lo))
 emit("// atan(u) ~ u + u^3 (Q0 + Q1 u^2)")
 for i, c in enumerate(atan_coefficients):
     emit("const double AtanQ%d = %s;" % (i, double_hex(c)))
-emit("// atan(j/64), j = 0..64")
-emit("const double AtanTable[65] = {")
-for v in atan_table:
-    emit("    %s," % double_hex(v))
+emit("// j by the bits of |x|: entry (bits - AtanIndexBase) >> %d, the last one (0) beyond." %
+     ATAN_INDEX_SHIFT)
+emit("const uint32_t AtanIndexBase = 0x%08XU;" % ATAN_INDEX_BASE)
+emit("const uint32_t AtanBuckets = %d;" % ATAN_BUCKETS)
+emit("const uint8_t AtanIndexTable[%d] = {" % (ATAN_BUCKETS + 1))
+for i in range(0, ATAN_BUCKETS + 1, 16):
+    emit("    " + " ".join("%d," % v for v in atan_index[i:i + 16]))
+emit("};")
+emit("// For j = 0..64: atan(j/64), -atan(j/64), pi/2 - atan(j/64), -(pi/2 - atan(j/64)).")
+emit("const double AtanBases[%d] = {" % len(atan_bases))
+for i in range(0, len(atan_bases), 4):
+    emit("    " + " ".join("%s," % double_hex(v) for v in atan_bases[i:i + 4]))
+emit("};")
+emit("// The sign S of each case, and 64 S.")
+emit("struct AtanCase {")
+emit("    double S, S64;")
+emit("};")
+emit("const AtanCase AtanCases[4] = {")
+for sign in atan_signs:
+    emit("    {%r, %r}," % (float(sign), float(64 * sign)))
 emit("};")
 emit("// The accurate path: atan(j/64), pi/2 and (-1)^k/(2k+1) in units of 2^-126.")
 emit("const U128 AtanTableFixed[65] = {")
@@ -344,6 +428,22 @@ emit("const U128 AtanSeriesFixed[%d] = {" % ATAN_SERIES_TERMS)
 for v in atan_series_fixed:
     emit("    %s," % u128(v))
 emit("};")
+emit()
+emit("// ---- acos ----")
+emit("// asin(y) ~ y + y^3 (Q0 + Q1 y^2 + ... + Q%d y^%d)" % (ACOS_DEGREE, 2 * ACOS_DEGREE))
+for i, c in enumerate(acos_coefficients):
+    emit("const double AcosQ%d = %s;" % (i, double_hex(c)))
+emit("// The fast path's four cases: with y^2 = min(x^2, (1 - |x|)/2) and r = |x| or y,")
+emit("// acos x ~ Hi + S r (1 + y^2 q(y^2)); Hi is pi/2, 0 or pi rounded.")
+emit("struct AcosCase {")
+emit("    double S, Hi;")
+emit("};")
+emit("const AcosCase AcosCases[4] = {")
+for S, hi, what in acos_cases:
+    emit("    {%r, %s}, // %s" % (float(S), double_hex(hi), what))
+emit("};")
+emit("// The accurate path: pi in units of 2^-126.")
+emit("const U128 AcosPiFixed = %s;" % u128(acos_pi_fixed))
 emit()
 emit("} // namespace")
 emit("} // namespace qvl_builtin")

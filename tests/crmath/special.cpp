@@ -1,8 +1,7 @@
-// The built-in exponential, logarithm and arc tangent (QVL_BUILTIN_MATH) on their special and
-// boundary
-// values: the result in each of the four rounding modes and exactly the IEEE flags, from a
-// table written down by hand (the values from 300-bit arithmetic), without MPFR. Also the
-// control state: no call may leave the rounding mode changed.
+// The built-in exponential, logarithm, arc tangent and arc cosine (QVL_BUILTIN_MATH) on their
+// special and boundary values: the result in each of the four rounding modes and exactly the IEEE
+// flags, from a table written down by hand (the values from 300-bit arithmetic), without MPFR. Also
+// the control state: no call may leave the rounding mode changed.
 //
 //   qvl_crmath_special
 #include "qvl.h"
@@ -22,7 +21,7 @@ const int Underflow = FE_UNDERFLOW | FE_INEXACT;
 const uint32_t AnyNaN = 0xFFFFFFFFu; // any quiet NaN
 
 struct Case {
-    const char *Function; // "exp", "log", "atan" or "pow"
+    const char *Function; // "exp", "log", "atan", "acos" or "pow"
     uint32_t X, Y;        // arguments (Y: the exponent of pow)
     uint32_t Result[4];   // to nearest, upward, downward, toward zero
     int Raised;           // the same in every mode
@@ -89,6 +88,29 @@ const Case Cases[] = {
     {"atan", 0x7FC00000u, 0, {AnyNaN, AnyNaN, AnyNaN, AnyNaN}, 0},
     {"atan", 0xFFA00000u, 0, {AnyNaN, AnyNaN, AnyNaN, AnyNaN}, FE_INVALID},
 
+    // acos(1) = +0 exactly in every mode; acos(-1) = pi and acos(+-0) = pi/2, rounded; beyond
+    // [-1, 1], infinities included, NaN with invalid. Subnormals round like pi/2 with no
+    // underflow (the result is near 1.57); 1/2 and the float above it sit on either side of the
+    // switch between the two halves of the range; the float below 1 has the least result,
+    // sqrt(2^-23) nearly.
+    {"acos", 0x3F800000u, 0, {0x00000000u, 0x00000000u, 0x00000000u, 0x00000000u}, 0},
+    {"acos", 0xBF800000u, 0, {0x40490FDBu, 0x40490FDBu, 0x40490FDAu, 0x40490FDAu}, Inexact},
+    {"acos", 0x00000000u, 0, {0x3FC90FDBu, 0x3FC90FDBu, 0x3FC90FDAu, 0x3FC90FDAu}, Inexact},
+    {"acos", 0x80000000u, 0, {0x3FC90FDBu, 0x3FC90FDBu, 0x3FC90FDAu, 0x3FC90FDAu}, Inexact},
+    {"acos", 0x00000001u, 0, {0x3FC90FDBu, 0x3FC90FDBu, 0x3FC90FDAu, 0x3FC90FDAu}, Inexact},
+    {"acos", 0x80000001u, 0, {0x3FC90FDBu, 0x3FC90FDBu, 0x3FC90FDAu, 0x3FC90FDAu}, Inexact},
+    {"acos", 0x3F000000u, 0, {0x3F860A92u, 0x3F860A92u, 0x3F860A91u, 0x3F860A91u}, Inexact},
+    {"acos", 0xBF000000u, 0, {0x40060A92u, 0x40060A92u, 0x40060A91u, 0x40060A91u}, Inexact},
+    {"acos", 0x3F000001u, 0, {0x3F860A91u, 0x3F860A92u, 0x3F860A91u, 0x3F860A91u}, Inexact},
+    {"acos", 0x3F7FFFFFu, 0, {0x39B504F3u, 0x39B504F4u, 0x39B504F3u, 0x39B504F3u}, Inexact},
+    {"acos", 0xBF7FFFFFu, 0, {0x40490A32u, 0x40490A33u, 0x40490A32u, 0x40490A32u}, Inexact},
+    {"acos", 0x3F800001u, 0, {AnyNaN, AnyNaN, AnyNaN, AnyNaN}, FE_INVALID},
+    {"acos", 0xBFC00000u, 0, {AnyNaN, AnyNaN, AnyNaN, AnyNaN}, FE_INVALID},
+    {"acos", 0x7F800000u, 0, {AnyNaN, AnyNaN, AnyNaN, AnyNaN}, FE_INVALID},
+    {"acos", 0xFF800000u, 0, {AnyNaN, AnyNaN, AnyNaN, AnyNaN}, FE_INVALID},
+    {"acos", 0x7FC00000u, 0, {AnyNaN, AnyNaN, AnyNaN, AnyNaN}, 0},
+    {"acos", 0xFF800001u, 0, {AnyNaN, AnyNaN, AnyNaN, AnyNaN}, FE_INVALID},
+
     // QVL_PowerF through them: log(0) = -inf (division by zero), times 2, then exp(-inf) = +0;
     // times 0 is invalid; a negative base has a NaN logarithm (invalid).
     {"pow",
@@ -142,6 +164,8 @@ int main()
                 Result = QVL_LogF(FromBits(C.X));
             } else if (std::strcmp(C.Function, "atan") == 0) {
                 Result = QVL_ATanF(FromBits(C.X));
+            } else if (std::strcmp(C.Function, "acos") == 0) {
+                Result = QVL_ACosF(FromBits(C.X));
             } else {
                 Result = QVL_PowerF(FromBits(C.X), FromBits(C.Y));
             }

@@ -1,11 +1,12 @@
-// qvl_crbench - throughput of the built-in expf, logf and atanf (QVL_BUILTIN_MATH) against the C
-// library's, in the same run: nanoseconds per call over 4096 independent inputs, the best of
-// many repetitions, and an empty call through the same kind of pointer for the overhead.
+// qvl_crbench - throughput of the built-in expf, logf, atanf and acosf (QVL_BUILTIN_MATH) against
+// the C library's, in the same run: nanoseconds per call over 4096 independent inputs, the best of
+// many repetitions taken in turn, and an empty call through the same kind of pointer for the
+// overhead.
 //
 //   taskset -c 14 build/test-builtin-math/tools/crcheck/qvl_crbench
 //
-// Inputs: exp uniform on [-87, 88], log log-uniform on [1e-30, 1e30], atan uniform on [-10, 10]
-// (fixed seed).
+// Inputs: exp uniform on [-87, 88], log log-uniform on [1e-30, 1e30], atan uniform on [-100, 100],
+// acos uniform on [-1, 1] (fixed seed).
 #include "qvl.h"
 
 #include <math.h>
@@ -22,24 +23,36 @@ float In[Count], Out[Count];
 
 float Empty(float X) { return X; }
 
-// Calls through a volatile pointer: the compiler can neither inline nor vectorise them.
-double NanosecondsPerCall(float (*volatile Function)(float))
+// One pass over the inputs, calls through a volatile pointer: the compiler can neither inline
+// nor vectorise them. Nanoseconds per call.
+double Pass(float (*volatile Function)(float))
 {
-    double Best = 1e30;
-    for (int Repetition = 0; Repetition < 40; ++Repetition) {
-        const auto Begin = std::chrono::steady_clock::now();
-        for (int Pass = 0; Pass < 100; ++Pass) {
-            float (*const F)(float) = Function;
-            for (int I = 0; I < Count; ++I) {
-                Out[I] = F(In[I]);
-            }
+    const auto Begin = std::chrono::steady_clock::now();
+    for (int Round = 0; Round < 50; ++Round) {
+        float (*const F)(float) = Function;
+        for (int I = 0; I < Count; ++I) {
+            Out[I] = F(In[I]);
         }
-        const double Seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - Begin).count();
-        const double PerCall = Seconds * 1e9 / (100.0 * Count);
-        if (PerCall < Best) {
-            Best = PerCall;
-        }
+    }
+    const double Seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - Begin).count();
+    return Seconds * 1e9 / (50.0 * Count);
+}
+
+struct Timing {
+    double Builtin, Library, Empty;
+};
+
+// The best of many passes of each, taken in turn, so that a slow spell of the machine (other
+// work, a clock change) falls on all three alike.
+Timing Compare(float (*Builtin)(float), float (*Library)(float))
+{
+    Timing Best = {1e30, 1e30, 1e30};
+    for (int Repetition = 0; Repetition < 80; ++Repetition) {
+        const double B = Pass(Builtin), L = Pass(Library), E = Pass(Empty);
+        Best.Builtin = B < Best.Builtin ? B : Best.Builtin;
+        Best.Library = L < Best.Library ? L : Best.Library;
+        Best.Empty = E < Best.Empty ? E : Best.Empty;
     }
     return Best;
 }
@@ -59,28 +72,31 @@ int main()
     for (float &X : In) {
         X = static_cast<float>(-87.0 + 175.0 * Uniform(State));
     }
-    const double BuiltinExp = NanosecondsPerCall(QVL_ExpF);
-    const double LibraryExp = NanosecondsPerCall(::expf);
-    const double EmptyExp = NanosecondsPerCall(Empty);
+    const Timing Exp = Compare(QVL_ExpF, ::expf);
     const double Low = std::log(1e-30), High = std::log(1e30);
     for (float &X : In) {
         X = static_cast<float>(std::exp(Low + (High - Low) * Uniform(State)));
     }
-    const double BuiltinLog = NanosecondsPerCall(QVL_LogF);
-    const double LibraryLog = NanosecondsPerCall(::logf);
-    const double EmptyLog = NanosecondsPerCall(Empty);
+    const Timing Log = Compare(QVL_LogF, ::logf);
     for (float &X : In) {
-        X = static_cast<float>(-10.0 + 20.0 * Uniform(State));
+        X = static_cast<float>(-100.0 + 200.0 * Uniform(State));
     }
-    const double BuiltinAtan = NanosecondsPerCall(QVL_ATanF);
-    const double LibraryAtan = NanosecondsPerCall(::atanf);
-    const double EmptyAtan = NanosecondsPerCall(Empty);
+    const Timing Atan = Compare(QVL_ATanF, ::atanf);
+    for (float &X : In) {
+        X = static_cast<float>(-1.0 + 2.0 * Uniform(State));
+    }
+    const Timing Acos = Compare(QVL_ACosF, ::acosf);
     std::printf("%-28s %10s %10s %10s\n", "ns per call", "built-in", "C library", "empty");
-    std::printf("%-28s %10.2f %10.2f %10.2f\n", "exp, uniform on [-87, 88]", BuiltinExp, LibraryExp,
-                EmptyExp);
-    std::printf("%-28s %10.2f %10.2f %10.2f\n", "log, log-uniform 1e-30..1e30", BuiltinLog,
-                LibraryLog, EmptyLog);
-    std::printf("%-28s %10.2f %10.2f %10.2f\n", "atan, uniform on [-10, 10]", BuiltinAtan,
-                LibraryAtan, EmptyAtan);
+    const struct {
+        const char *Name;
+        const Timing &T;
+    } Rows[] = {{"exp, uniform on [-87, 88]", Exp},
+                {"log, log-uniform 1e-30..1e30", Log},
+                {"atan, uniform on [-100, 100]", Atan},
+                {"acos, uniform on [-1, 1]", Acos}};
+    for (const auto &Row : Rows) {
+        std::printf("%-28s %10.2f %10.2f %10.2f\n", Row.Name, Row.T.Builtin, Row.T.Library,
+                    Row.T.Empty);
+    }
     return 0;
 }

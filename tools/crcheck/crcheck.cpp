@@ -1,10 +1,10 @@
-// qvl_crcheck - checks the library's built-in expf, logf and atanf (QVL_BUILTIN_MATH) against
-// MPFR:
-// for every input and rounding mode asked for, the result must be the exact function's value
-// rounded to float in that mode, bit for bit, with exactly the IEEE exception flags of that
-// rounding. Run with every input, it is the proof that the functions are correctly rounded.
+// qvl_crcheck - checks the library's built-in expf, logf, atanf and acosf (QVL_BUILTIN_MATH)
+// against MPFR: for every input and rounding mode asked for, the result must be the exact
+// function's value rounded to float in that mode, bit for bit, with exactly the IEEE exception
+// flags of that rounding. Run with every input, it is the proof that the functions are correctly
+// rounded.
 //
-//   qvl_crcheck [--function exp|log|atan|all] [--mode nearest|upward|downward|towardzero|all]
+//   qvl_crcheck [--function exp|log|atan|acos|all] [--mode nearest|upward|downward|towardzero|all]
 //               [--step N] [--start HEX] [--count N] [--inputs FILE] [--threads N]
 //               [--show N] [--hard-out FILE] [--hard-bits B]
 //
@@ -79,7 +79,8 @@ struct Function {
 };
 const Function Functions[] = {{"exp", QVL_ExpF, mpfr_exp, 0x33800000u}, // 2^-24
                               {"log", QVL_LogF, mpfr_log, 0u},
-                              {"atan", QVL_ATanF, mpfr_atan, 0x39000000u}}; // 2^-13
+                              {"atan", QVL_ATanF, mpfr_atan, 0x39000000u}, // 2^-13
+                              {"acos", QVL_ACosF, mpfr_acos, 0u}};
 const int FunctionCount = sizeof Functions / sizeof Functions[0];
 
 const int AllFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW | FE_UNDERFLOW | FE_INEXACT;
@@ -417,7 +418,7 @@ void Work(Shared &S)
 [[noreturn]] void Usage(const char *Message)
 {
     std::fprintf(stderr, "qvl_crcheck: %s\n", Message);
-    std::fprintf(stderr, "usage: qvl_crcheck [--function exp|log|atan|all] "
+    std::fprintf(stderr, "usage: qvl_crcheck [--function exp|log|atan|acos|all] "
                          "[--mode nearest|upward|downward|towardzero|all]\n"
                          "                   [--step N] [--start HEX] [--count N] [--inputs FILE] "
                          "[--threads N]\n"
