@@ -612,6 +612,409 @@ inline float Atan(float X)
     return AtanAccurate(X);
 }
 
+// ---------------------------------------------------------------------------------------------
+// sin, cos, tan
+// ---------------------------------------------------------------------------------------------
+//
+// All three work on a = |x| (sine and tangent are odd, cosine even) and the same reduction:
+// t = a 128/pi = k + u with k the nearest integer, so |u| <= 1/2, and j = k mod 256; then
+// a = 2 pi n + j pi/128 + b with b = u pi/128, and
+//     sin a = sin(j pi/128) cos b + cos(j pi/128) sin b,
+// cos a the same with j + 64 for j. Near a multiple of pi/2, where the result (or, for the
+// tangent, the cosine) is small, it is sin b times one: its relative error is that of u, which
+// is why the reduction must keep u's relative error small however near a comes to such a
+// multiple. The exhaustive search over every float (the generator of the tables only states the
+// windows; the nearest approach was measured over all 2^31 magnitudes with the accurate
+// reduction) finds |u| >= 2^-27 wherever j is a multiple of 64, and the bounds below use that.
+
+// The fast paths' reduction, for 2^-12 <= a < inf: J = k mod 256 and u.
+struct TrigReduction {
+    uint32_t J;
+    double U;
+};
+
+// An unsigned integer below 2^52 (or 2^52 itself) as a double, exactly and without a
+// conversion instruction: its bits added below those of 2^52, which is then taken away.
+inline double SmallInteger(uint64_t N) { return BitsDouble(0x4330000000000000ull + N) - 0x1p52; }
+
+// a < 2^25: t = a C1 + a C2 + a C3 (128/pi in three parts). a C1 and a C2 are exact (29-bit
+// constants, 24-bit a); k is the integer part of their sum plus one half (the sum rounds in the
+// caller's mode, and adding 1/2 rounds again, but k stays within 1/2 + 2^-20 of t, below 2^31).
+// a C1 - k is exact (both are multiples of a C1's last place, and the difference is below
+// 2^(e + 53) of that place), a C2 is added with one rounding, a C3 (below 2^-28) with another.
+// u errs by at most 2^-53 of |u| twice, plus 2^-80 for a C3's rounding and 128/pi's rest
+// (2^-109 a): below 3.5 2^-53 of |u| when |u| >= 2^-27, and 2^-52.5 absolute everywhere.
+inline TrigReduction TrigReduceMedium(float A)
+{
+    const double AD = static_cast<double>(A);
+    const double T1 = AD * TrigC1, T2 = AD * TrigC2;
+    const int32_t K = static_cast<int32_t>((T1 + T2) + 0.5);
+    TrigReduction R;
+    R.J = static_cast<uint32_t>(K) & 255u;
+    R.U = ((T1 - static_cast<double>(K)) + T2) + AD * TrigC3;
+    return R;
+}
+
+// a >= 2^25, a = m 2^(E - 150): the product of m with two words of the window of 128/pi bits
+// for E, modulo 2^128, is t 2^120 modulo 2^128 (the third word and the bits below would add less
+// than 2^-96 to t). Its top byte is k mod 256 before rounding to nearest; the 120 bits below,
+// shifted up to the top and read as a signed number, are u 2^128 with |u| <= 1/2, and the byte
+// goes up by one when u is negative. u is then converted from its top 104 bits in two exact
+// parts of 52 bits with one rounding, 2^-53 of u, besides the truncation (2^-96 of t).
+inline TrigReduction TrigReduceLarge(uint32_t Magnitude)
+{
+    const uint64_t M = (Magnitude & 0x7FFFFFu) | 0x800000u;
+    const uint64_t *W = TrigWindows[(Magnitude >> 23) - TrigWindowFirst];
+    const U128 Low = Multiply64(M, W[1]);
+    const uint64_t High = M * W[0] + Low.Hi; // t 2^120 mod 2^128, the top word
+    // The sign of u, as a mask of ones or zeros: the magnitude is taken without a branch (the
+    // sign is as likely one way as the other).
+    const uint64_t Negative = 0u - ((High >> 55) & 1u);
+    const uint64_t Hi = ((High << 8) | (Low.Lo >> 56)) ^ Negative, Lo = (Low.Lo << 8) ^ Negative;
+    const uint64_t MagnitudeLo = Lo - Negative; // |u| 2^128: ones' complement plus one
+    const uint64_t MagnitudeHi = Hi + (MagnitudeLo < Lo ? 1u : 0u);
+    TrigReduction R;
+    R.J = static_cast<uint32_t>((High >> 56) - Negative) & 255u;
+    const uint64_t Top = MagnitudeHi >> 11;
+    const uint64_t Rest = ((MagnitudeHi & 0x7FFu) << 41) | (MagnitudeLo >> 23);
+    const double U = SmallInteger(Top) * 0x1p-53 + SmallInteger(Rest) * 0x1p-105;
+    R.U = BitsDouble(DoubleBits(U) ^ (Negative << 63));
+    return R;
+}
+
+inline TrigReduction TrigReduce(uint32_t Magnitude)
+{
+    if (Magnitude < 0x4C000000u) { // 2^25
+        return TrigReduceMedium(BitsFloat(Magnitude));
+    }
+    return TrigReduceLarge(Magnitude);
+}
+
+// sin b and cos b - 1 from u, and their combination with the table.
+struct TrigParts {
+    double SinB, CosBMinus1;
+};
+
+// sin(u pi/128) = u q(u^2), within 2^-54.5 relative; cos(u pi/128) - 1 = u^2 p(u^2), within
+// 2^-67.7 absolute (the generator measures both). The evaluation adds 2^-52 to sin b (the
+// products and sums after the leading term are below 2^-12 of it) and 2^-60 of one to cos b - 1.
+inline TrigParts TrigPolynomials(double U)
+{
+    const double V = U * U;
+    TrigParts P;
+    P.SinB = U * (TrigS0 + V * (TrigS1 + V * TrigS2));
+    P.CosBMinus1 = V * (TrigK0 + V * (TrigK1 + V * TrigK2));
+    return P;
+}
+
+// sin(j pi/128 + b) = S + (S (cos b - 1) + C sin b), S and C the table's sine and cosine of
+// j pi/128. Where S is 0 (j = 0 or 128), C is +-1 and the result is +-sin b with no rounding
+// at all: within 2^-54.5 + 2^-52 + u's 3.5 2^-53, below 2^-50.5. Elsewhere the result is at
+// least sin(pi/256) and at least a third of |S| + |S (cos b - 1)| + |C sin b|: the table's
+// roundings (2^-53 of S and of C), sin b's error (2^-51.8 of its term), the two products and two
+// sums (2^-53 of terms each), and u's absolute error (2^-52.5 times pi/128, against a result of
+// at least 2^-6.4) stay below 2^-49.3 of the result. So the sine and the cosine err by less than
+// 2^-49.3 relative, which is below 26 units of the double's last place.
+inline double TrigCombine(uint32_t J, const TrigParts &P)
+{
+    const TrigEntry &E = TrigTable[J & 255u];
+    return E.Sin + (E.Sin * P.CosBMinus1 + E.Cos * P.SinB);
+}
+
+// The accurate path: the reduction with all three words of the window (t to 2^-160), u
+// normalised, b = u pi/128, and seven terms of the series of sin b/b and of cos b in 128-bit
+// fixed point. The value of a sine or cosine, M 2^Scale with the sign apart.
+struct TrigValue {
+    U128 M;
+    int Scale;
+    bool Negative;
+};
+
+// A right shift by any count (zero beyond 127).
+inline U128 ShiftRight(U128 A, int N)
+{
+    if (N >= 128) {
+        return Make(0, 0);
+    }
+    if (N >= 64) {
+        return Make(0, A.Hi >> (N - 64));
+    }
+    if (N == 0) {
+        return A;
+    }
+    return Make(A.Hi >> N, (A.Lo >> N) | (A.Hi << (64 - N)));
+}
+
+struct TrigAccurateReduction {
+    uint32_t J;
+    bool BNegative;
+    U128 B;    // |b| 2^(133 + Shift), in [2^126, 2^128)
+    int Shift; // the leading zeros of |u| 2^192, up to 128
+    U128 SinB; // |sin b| 2^(131 + Shift)
+    U128 CosB; // cos b 2^126
+};
+
+inline TrigAccurateReduction TrigAccurateReduce(uint32_t Magnitude)
+{
+    const uint64_t M = (Magnitude & 0x7FFFFFu) | 0x800000u;
+    const uint64_t *W = TrigWindows[(Magnitude >> 23) - TrigWindowFirst];
+    // m W mod 2^192 = t 2^184 mod 2^192, in three words P2 P1 P0.
+    const U128 Q0 = Multiply64(M, W[2]), Q1 = Multiply64(M, W[1]);
+    const uint64_t P0 = Q0.Lo;
+    const uint64_t P1 = Q0.Hi + Q1.Lo;
+    const uint64_t P2 = M * W[0] + Q1.Hi + (P1 < Q1.Lo ? 1u : 0u);
+    // u 2^192 as a signed number of three words: the fraction shifted to the top.
+    uint64_t S2 = (P2 << 8) | (P1 >> 56), S1 = (P1 << 8) | (P0 >> 56), S0 = P0 << 8;
+    TrigAccurateReduction R;
+    R.BNegative = (S2 >> 63) != 0u;
+    R.J = static_cast<uint32_t>((P2 >> 56) + (R.BNegative ? 1u : 0u)) & 255u;
+    if (R.BNegative) {
+        S0 = ~S0 + 1u;
+        S1 = ~S1 + (S0 == 0u ? 1u : 0u);
+        S2 = ~S2 + (S0 == 0u && S1 == 0u ? 1u : 0u);
+    }
+    // |u| 2^192 normalised to 128 bits: |u| = F 2^(-128 - Shift) with F in [2^127, 2^128).
+    U128 F = Make(S2, S1);
+    int Shift = 0;
+    if (S2 == 0u && S1 == 0u) {
+        // |u| < 2^-128: b counts as 0 (this happens only away from the multiples of pi/2,
+        // where the result needs b to an absolute 2^-120 and no more).
+        R.Shift = 128;
+        R.B = Make(0, 0);
+        R.SinB = Make(0, 0);
+        R.CosB = Make(1ull << 62, 0);
+        return R;
+    }
+    Shift = LeadingZeros(F);
+    F = ShiftLeft(F, Shift);
+    if (Shift != 0 && Shift < 64) {
+        F.Lo |= S0 >> (64 - Shift);
+    }
+    R.Shift = Shift;
+    // |b| = F pi/128 2^(-128 - Shift) = B 2^(-133 - Shift).
+    R.B = MultiplyHigh(F, TrigPiFixed);
+    // v = b^2 2^128 = B^2 2^(-266 - 2 Shift + 128).
+    const U128 V = ShiftRight(MultiplyHigh(R.B, R.B), 10 + 2 * Shift);
+    // sin b/b = 1 - v/3! + v^2/5! ... and cos b = 1 - v/2! + v^2/4! ..., 2^-126; each partial
+    // sum stays positive.
+    U128 QS = ExpTaylorFixed[13], QC = ExpTaylorFixed[12];
+    for (int N = 5; N >= 0; --N) {
+        QS = Sub(ExpTaylorFixed[2 * N + 1], MultiplyHigh(V, QS));
+        QC = Sub(ExpTaylorFixed[2 * N], MultiplyHigh(V, QC));
+    }
+    R.SinB = MultiplyHigh(R.B, QS); // |b| (sin b/b) 2^(133 + Shift + 126 - 128)
+    R.CosB = QC;
+    return R;
+}
+
+// sin(i pi/128) for any i, 2^-126, by the symmetries of the quarter-circle table.
+inline U128 TrigSinAt(uint32_t I)
+{
+    const uint32_t R = I & 63u, Quadrant = (I >> 6) & 3u;
+    const U128 S = TrigSinFixed[(Quadrant & 1u) != 0u ? 64u - R : R];
+    return Quadrant >= 2u ? Negate(S) : S;
+}
+
+// sin(i pi/128 + b), for i = j (the sine) or j + 64 (the cosine). Where i is a multiple of 128
+// it is +-sin b, kept to its full relative precision (2^-120: u is within 2^-160 + 2^-192 of
+// itself and at least 2^-27, the series' rest is 2^-125, the products lose 2^-126 each). Elsewhere
+// the value is at least sin(pi/256) and the fixed-point sum errs by less than 2^-122 absolute.
+inline TrigValue TrigAccurateAt(const TrigAccurateReduction &R, uint32_t I)
+{
+    TrigValue Out;
+    if ((I & 127u) == 0u) {
+        Out.M = R.SinB;
+        Out.Scale = -131 - R.Shift;
+        Out.Negative = R.BNegative != ((I & 128u) != 0u);
+        return Out;
+    }
+    const U128 S = TrigSinAt(I), C = TrigSinAt(I + 64u);
+    U128 SinB = ShiftRight(R.SinB, 5 + R.Shift); // |sin b| 2^126
+    if (R.BNegative) {
+        SinB = Negate(SinB);
+    }
+    // S cos b + C sin b, 2^-124 (each product floor(x y/2^128) of two 2^-126 values)
+    const U128 Y = Add(MultiplyHighSigned(S, R.CosB), MultiplyHighSigned(C, SinB));
+    Out.Negative = IsNegative(Y);
+    Out.M = Out.Negative ? Negate(Y) : Y;
+    Out.Scale = -124;
+    return Out;
+}
+
+// The quotient of two values M 2^Scale (tan = sin/cos): the divisor normalised to d in [1/2, 1),
+// its reciprocal r = 1/d from a double estimate (2^-51) and three Newton steps (2^-124), and one
+// product: within 2^-120 of the quotient.
+inline TrigValue TrigDivide(TrigValue N, TrigValue D)
+{
+    const int DShift = LeadingZeros(D.M), NShift = LeadingZeros(N.M);
+    const U128 DN = ShiftLeft(D.M, DShift), NN = ShiftLeft(N.M, NShift);
+    // 2d in [1, 2) from its top 53 bits (exact), its reciprocal rounded in the caller's mode,
+    // and that times 2^127, r 2^126, read from the double's bits.
+    const double Estimate =
+        1.0 / BitsDouble(0x3FF0000000000000ull | ((DN.Hi >> 11) & 0xFFFFFFFFFFFFFull));
+    const uint64_t EBits = DoubleBits(Estimate);
+    const int EExponent = static_cast<int>(EBits >> 52) - 1023; // -1, or 0 for exactly 1
+    U128 R = Make(((EBits & 0xFFFFFFFFFFFFFull) | (1ull << 52)) << (11 + EExponent), 0);
+    for (int Step = 0; Step < 3; ++Step) {
+        const U128 Error = Sub(Make(1ull << 63, 0), MultiplyHigh(DN, R)); // 2 - d r, 2^-126
+        R = ShiftLeft(MultiplyHigh(R, Error), 2);
+    }
+    // n = NN 2^(N.Scale - NShift) and d = DN 2^(D.Scale - DShift): n/d = NN R 2^(N.Scale - NShift
+    // - D.Scale + DShift - 254), and the product's high half is NN R 2^-128.
+    TrigValue Q;
+    Q.M = MultiplyHigh(NN, R);
+    Q.Scale = N.Scale - NShift - D.Scale + DShift - 126;
+    Q.Negative = N.Negative != D.Negative;
+    return Q;
+}
+
+// sin(+-0) = +-0 exactly; tiny arguments, infinities and NaNs.
+QVL_BUILTIN_COLD float SinEdge(float X)
+{
+    const uint32_t Magnitude = FloatBits(X) & 0x7FFFFFFFu;
+    if (Magnitude > 0x7F800000u) {
+        return X + X; // a quiet NaN; invalid for a signalling one
+    }
+    if (Magnitude == 0x7F800000u) {
+        return InvalidResult();
+    }
+    // |x| < 2^-12: sin x lies strictly between x (1 - 2^-26.5) and x, where no float and no
+    // midpoint lies (the nearest below x is 2^-25 of it away), and so does x (1 - 2^-26), a
+    // product exact in double: it rounds like sin x, with the same flags.
+    return static_cast<float>(static_cast<double>(X) * (1.0 - 0x1p-26));
+}
+
+QVL_BUILTIN_COLD float CosEdge(float X)
+{
+    const uint32_t Magnitude = FloatBits(X) & 0x7FFFFFFFu;
+    if (Magnitude > 0x7F800000u) {
+        return X + X;
+    }
+    if (Magnitude == 0x7F800000u) {
+        return InvalidResult();
+    }
+    if (Magnitude == 0u) {
+        return 1.0f; // cos(+-0) = 1 exactly
+    }
+    // 0 < |x| < 2^-12: 1 - 2^-25 < cos x < 1, between 1 and the midpoint below it, like
+    // 1 - 2^-30 (read from a volatile, so that its conversion happens here, with its flag).
+    volatile double Below = 1.0 - 0x1p-30;
+    return static_cast<float>(Below);
+}
+
+QVL_BUILTIN_COLD float TanEdge(float X)
+{
+    const uint32_t Magnitude = FloatBits(X) & 0x7FFFFFFFu;
+    if (Magnitude > 0x7F800000u) {
+        return X + X;
+    }
+    if (Magnitude == 0x7F800000u) {
+        return InvalidResult();
+    }
+    // |x| < 2^-12: tan x lies strictly between x and x (1 + 2^-25.5), short of the midpoint
+    // above x (at least 2^-25 of it away), and so does x (1 + 2^-26), exact in double.
+    return static_cast<float>(static_cast<double>(X) * (1.0 + 0x1p-26));
+}
+
+// Y with the float's sign bit flipped in (the odd functions of |x|), by the bits: exact, and with
+// no branch on a sign that is as likely one way as the other.
+inline double WithSignOf(double Y, uint32_t FloatBits)
+{
+    return BitsDouble(DoubleBits(Y) ^ (static_cast<uint64_t>(FloatBits >> 31) << 63));
+}
+
+// Whether 2^-12 <= |x| < inf, the fast paths' range (all of whose results are normal floats).
+inline bool TrigFastRange(uint32_t Magnitude)
+{
+    return Magnitude - 0x39800000u < 0x7F800000u - 0x39800000u;
+}
+
+QVL_BUILTIN_COLD float SinAccurate(float X)
+{
+    const uint32_t Bits = FloatBits(X);
+    const TrigAccurateReduction R = TrigAccurateReduce(Bits & 0x7FFFFFFFu);
+    const TrigValue V = TrigAccurateAt(R, R.J);
+    return Finish(V.M, V.Scale, V.Negative != ((Bits >> 31) != 0u));
+}
+
+QVL_BUILTIN_COLD float CosAccurate(float X)
+{
+    const TrigAccurateReduction R = TrigAccurateReduce(FloatBits(X) & 0x7FFFFFFFu);
+    const TrigValue V = TrigAccurateAt(R, R.J + 64u);
+    return Finish(V.M, V.Scale, V.Negative);
+}
+
+QVL_BUILTIN_COLD float TanAccurate(float X)
+{
+    const uint32_t Bits = FloatBits(X);
+    const TrigAccurateReduction R = TrigAccurateReduce(Bits & 0x7FFFFFFFu);
+    const TrigValue Q = TrigDivide(TrigAccurateAt(R, R.J), TrigAccurateAt(R, R.J + 64u));
+    return Finish(Q.M, Q.Scale, Q.Negative != ((Bits >> 31) != 0u));
+}
+
+inline float Sin(float X)
+{
+    const uint32_t Bits = FloatBits(X), Magnitude = Bits & 0x7FFFFFFFu;
+    if (!TrigFastRange(Magnitude)) {
+        return SinEdge(X);
+    }
+    const TrigReduction R = TrigReduce(Magnitude);
+    const double Y = TrigCombine(R.J, TrigPolynomials(R.U));
+    // 2^-49.3 relative is below 26 units of Y's last place.
+    if (ClearOfBoundaries(Y, 64)) {
+        return static_cast<float>(WithSignOf(Y, Bits));
+    }
+    return SinAccurate(X);
+}
+
+inline float Cos(float X)
+{
+    const uint32_t Magnitude = FloatBits(X) & 0x7FFFFFFFu;
+    if (!TrigFastRange(Magnitude)) {
+        return CosEdge(X);
+    }
+    const TrigReduction R = TrigReduce(Magnitude);
+    const double Y = TrigCombine(R.J + 64u, TrigPolynomials(R.U));
+    if (ClearOfBoundaries(Y, 64)) {
+        return static_cast<float>(Y);
+    }
+    return CosAccurate(X);
+}
+
+// tan = sin/cos from the fast sine and cosine: 2^-49.3 each and the division's rounding, below
+// 2^-48.2, which is 28 units.
+inline float Tan(float X)
+{
+    const uint32_t Bits = FloatBits(X), Magnitude = Bits & 0x7FFFFFFFu;
+    if (!TrigFastRange(Magnitude)) {
+        return TanEdge(X);
+    }
+    const TrigReduction R = TrigReduce(Magnitude);
+    const TrigParts P = TrigPolynomials(R.U);
+    const double Y = TrigCombine(R.J, P) / TrigCombine(R.J + 64u, P);
+    if (ClearOfBoundaries(Y, 128)) {
+        return static_cast<float>(WithSignOf(Y, Bits));
+    }
+    return TanAccurate(X);
+}
+
+// The sine and the cosine of one angle from one reduction: the same two results as Sin and
+// Cos, bit for bit, with the union of their flags.
+inline void SinCos(float X, float &SinX, float &CosX)
+{
+    const uint32_t Bits = FloatBits(X), Magnitude = Bits & 0x7FFFFFFFu;
+    if (!TrigFastRange(Magnitude)) {
+        SinX = SinEdge(X);
+        CosX = CosEdge(X);
+        return;
+    }
+    const TrigReduction R = TrigReduce(Magnitude);
+    const TrigParts P = TrigPolynomials(R.U);
+    const double S = TrigCombine(R.J, P), C = TrigCombine(R.J + 64u, P);
+    SinX = ClearOfBoundaries(S, 64) ? static_cast<float>(WithSignOf(S, Bits)) : SinAccurate(X);
+    CosX = ClearOfBoundaries(C, 64) ? static_cast<float>(C) : CosAccurate(X);
+}
+
 } // namespace
 } // namespace qvl_builtin
 
@@ -623,6 +1026,9 @@ __attribute__((aligned(64))) QVL_API float QVL_ExpF(float Value);
 __attribute__((aligned(64))) QVL_API float QVL_LogF(float Value);
 __attribute__((aligned(64))) QVL_API float QVL_PowerF(float Base, float Exponent);
 __attribute__((aligned(64))) QVL_API float QVL_ATanF(float Value);
+__attribute__((aligned(64))) QVL_API float QVL_SinF(float Angle);
+__attribute__((aligned(64))) QVL_API float QVL_CosF(float Angle);
+__attribute__((aligned(64))) QVL_API float QVL_TanF(float Angle);
 }
 #endif
 

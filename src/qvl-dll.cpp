@@ -359,23 +359,29 @@ template <class Record> inline Record Store(__m128 Value)
 // QVL_SinF, QVL_CosF, QVL_TanF, QVL_ACosF, QVL_ATanF, QVL_ExpF, QVL_LogF, QVL_SquareRootF -
 // the C library's functions. Each calls its function once with the argument unchanged and
 // returns its result unchanged: they are the library's only route to the platform's math.
-// Built with QVL_BUILTIN_MATH, the exponential and the logarithm (here and in QVL_PowerF) and
-// the arc tangent are the library's own, correctly rounded in every rounding mode
-// (qvl-builtin-math.h).
+// Built with QVL_BUILTIN_MATH, the exponential and the logarithm (here and in QVL_PowerF), the
+// arc tangent, the sine, the cosine and the tangent are the library's own, correctly rounded in
+// every rounding mode (qvl-builtin-math.h).
 #if defined(QVL_BUILTIN_MATH)
 #  include "qvl-builtin-math.h"
+#  define QVL_SINF qvl_builtin::Sin
+#  define QVL_COSF qvl_builtin::Cos
+#  define QVL_TANF qvl_builtin::Tan
 #  define QVL_ATANF qvl_builtin::Atan
 #  define QVL_EXPF qvl_builtin::Exp
 #  define QVL_LOGF qvl_builtin::Log
 #else
+#  define QVL_SINF sinf
+#  define QVL_COSF cosf
+#  define QVL_TANF tanf
 #  define QVL_ATANF atanf
 #  define QVL_EXPF expf
 #  define QVL_LOGF logf
 #endif
 
-extern "C" QVL_API float QVL_SinF(float Angle) { return sinf(Angle); }
-extern "C" QVL_API float QVL_CosF(float Angle) { return cosf(Angle); }
-extern "C" QVL_API float QVL_TanF(float Angle) { return tanf(Angle); }
+extern "C" QVL_API float QVL_SinF(float Angle) { return QVL_SINF(Angle); }
+extern "C" QVL_API float QVL_CosF(float Angle) { return QVL_COSF(Angle); }
+extern "C" QVL_API float QVL_TanF(float Angle) { return QVL_TANF(Angle); }
 extern "C" QVL_API float QVL_ACosF(float Value) { return acosf(Value); }
 extern "C" QVL_API float QVL_ATanF(float Value) { return QVL_ATANF(Value); }
 extern "C" QVL_API float QVL_ExpF(float Value) { return QVL_EXPF(Value); }
