@@ -11,7 +11,7 @@
 //   log1p: r + r^2 q(r) against log1p(r),  |r| <= 0.00390625: 1.9e-14 (2^-45.6)
 //   atan:  u + u^3 q(u^2) against atan(u), |u| <= 0.0078125075: 4.06e-15 (2^-47.8)
 //   sin:   u q(u^2) against sin(u pi/128), |u| <= 0.50001526: 3.9e-17 (2^-54.5)
-//   cos:   u^2 p(u^2) against cos(u pi/128) - 1 (absolute): 4.09e-21 (2^-67.7)
+//   cos:   u^2 p(u^2) against cos(u pi/128) - 1 (absolute): 5.93e-16 (2^-50.6)
 //   accurate paths: exp's Taylor rest 2^-137.2, log1p's series rest 2^-132.2, atan's 2^-144.4,
 //   sin's and cos's 2^-125.2
 //   128/pi - (C1 + C2 + C3) = 1.43e-33 (2^-109.1)
@@ -494,13 +494,12 @@ const U128 AtanSeriesFixed[10] = {
 const double TrigC1 = 0x1.45f306e000000p+5;   // 128/pi, 29 bits
 const double TrigC2 = -0x1.b1bbead000000p-26; // 128/pi - C1, 29 bits
 const double TrigC3 = -0x1.80f62a0b82b2dp-56; // 128/pi - C1 - C2
-// sin(u pi/128) ~ u (S0 + S1 u^2 + S2 u^4); cos(u pi/128) - 1 ~ u^2 (K0 + K1 u^2 + K2 u^4)
+// sin(u pi/128) ~ u (S0 + S1 u^2 + S2 u^4); cos(u pi/128) - 1 ~ u^2 (K0 + K1 u^2)
 const double TrigS0 = 0x1.921fb54442d18p-6;
 const double TrigS1 = -0x1.4abbce624651bp-19;
 const double TrigS2 = 0x1.466b53669358bp-34;
-const double TrigK0 = -0x1.3bd3cc9be45dep-12;
-const double TrigK1 = 0x1.03c1f081ad333p-26;
-const double TrigK2 = -0x1.55d36d847c732p-42;
+const double TrigK0 = -0x1.3bd3cc9bd9aefp-12;
+const double TrigK1 = 0x1.03c19b0b7b0c4p-26;
 // sin(j pi/128) and cos(j pi/128), j = 0..255
 struct TrigEntry {
     double Sin, Cos;

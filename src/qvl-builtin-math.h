@@ -623,11 +623,14 @@ inline float Atan(float X)
 // cos a the same with j + 64 for j. Near a multiple of pi/2, where the result (or, for the
 // tangent, the cosine) is small, it is sin b times one: its relative error is that of u, which
 // is why the reduction must keep u's relative error small however near a comes to such a
-// multiple. The exhaustive search over every float (the generator of the tables only states the
-// windows; the nearest approach was measured over all 2^31 magnitudes with the accurate
-// reduction) finds |u| >= 2^-27 wherever j is a multiple of 64, and the bounds below use that.
+// multiple. Over every float in the fast paths' range, |u| >= 2^-23.8 wherever j is a multiple
+// of 64 (measured with the accurate reduction over all 2^31 magnitudes: the nearest approach is
+// 0x1.f37c8ap+95, within 2^-29.2 of a multiple of pi/2), and the bounds below use that. An
+// operation rounded in a directed mode errs by up to a unit in the last place, 2^-52 relative,
+// and the bounds count that, not the half unit of rounding to nearest.
 
-// The fast paths' reduction, for 2^-12 <= a < inf: J = k mod 256 and u.
+// The fast paths' reduction: j and u, for x itself rather than |x| (the formulas hold for
+// either sign, and sin(-a), cos(-a) and tan(-a) then need no step of their own).
 struct TrigReduction {
     uint32_t J;
     double U;
@@ -637,34 +640,50 @@ struct TrigReduction {
 // conversion instruction: its bits added below those of 2^52, which is then taken away.
 inline double SmallInteger(uint64_t N) { return BitsDouble(0x4330000000000000ull + N) - 0x1p52; }
 
-// a < 2^25: t = a C1 + a C2 + a C3 (128/pi in three parts). a C1 and a C2 are exact (29-bit
-// constants, 24-bit a); k is the integer part of their sum plus one half (the sum rounds in the
-// caller's mode, and adding 1/2 rounds again, but k stays within 1/2 + 2^-20 of t, below 2^31).
-// a C1 - k is exact (both are multiples of a C1's last place, and the difference is below
-// 2^(e + 53) of that place), a C2 is added with one rounding, a C3 (below 2^-28) with another.
-// u errs by at most 2^-53 of |u| twice, plus 2^-80 for a C3's rounding and 128/pi's rest
-// (2^-109 a): below 3.5 2^-53 of |u| when |u| >= 2^-27, and 2^-52.5 absolute everywhere.
-inline TrigReduction TrigReduceMedium(float A)
+// 2^-12 <= |x| < 2^18: t = x C1 + x C2 + x C3 (128/pi in three parts). x C1 and x C2 are exact
+// (29-bit constants, 24-bit x), and so is x C1 - k for the nearest integer k (both are
+// multiples of x C1's last place, and the difference, below 1, needs at most 53 bits of them;
+// for |x| < 2^-7 only k = 0 is nearest). x C2 is added with one rounding, x C3 (below 2^-35) with
+// another: u errs by at most 2^-52 of |u| twice, plus 2^-87 for x C3's rounding and 128/pi's
+// rest (2^-109 |x|). That is below 2^-50.9 of |u| where |u| >= 2^-23.8, and 2^-52 absolute
+// everywhere.
+//
+// k is x C1 rounded to an integer by the usual shift, two additions that round in the caller's
+// mode. x C1 lies within 2^-6 of t (128/pi - C1 is below 2^-24), so rounding to nearest, k is
+// the nearest integer or next to it with |u| barely above 1/2; rounding in another mode, it is
+// the integer on one side of x C1, and u may come near 1 or -1. There the table's entry next to
+// a zero of the result would cancel with sin b, so u beyond 1/2 (u^2 > 1/4) takes k one step
+// further, and u is formed again from the new k (x C1 - k exact again).
+inline TrigReduction TrigReduceMedium(float X)
 {
-    const double AD = static_cast<double>(A);
-    const double T1 = AD * TrigC1, T2 = AD * TrigC2;
-    const int32_t K = static_cast<int32_t>((T1 + T2) + 0.5);
+    const double XD = static_cast<double>(X);
+    const double Shifter = 0x1.8p52;
+    const double T1 = XD * TrigC1, T2 = XD * TrigC2, T3 = XD * TrigC3;
+    const double Shifted = T1 + Shifter;
+    double KD = Shifted - Shifter;
     TrigReduction R;
-    R.J = static_cast<uint32_t>(K) & 255u;
-    R.U = ((T1 - static_cast<double>(K)) + T2) + AD * TrigC3;
+    R.J = static_cast<uint32_t>(DoubleBits(Shifted)); // k in the low bits, two's complement
+    R.U = ((T1 - KD) + T2) + T3;
+    if (R.U * R.U > 0.25) {
+        const bool Up = R.U > 0.0;
+        KD = Up ? KD + 1.0 : KD - 1.0;
+        R.J = Up ? R.J + 1u : R.J - 1u;
+        R.U = ((T1 - KD) + T2) + T3;
+    }
     return R;
 }
 
-// a >= 2^25, a = m 2^(E - 150): the product of m with two words of the window of 128/pi bits
-// for E, modulo 2^128, is t 2^120 modulo 2^128 (the third word and the bits below would add less
-// than 2^-96 to t). Its top byte is k mod 256 before rounding to nearest; the 120 bits below,
-// shifted up to the top and read as a signed number, are u 2^128 with |u| <= 1/2, and the byte
-// goes up by one when u is negative. u is then converted from its top 104 bits in two exact
-// parts of 52 bits with one rounding, 2^-53 of u, besides the truncation (2^-96 of t).
-inline TrigReduction TrigReduceLarge(uint32_t Magnitude)
+// |x| >= 2^18, |x| = m 2^(E - 150): the product of m with two words of the window of 128/pi
+// bits for E, modulo 2^128, is t 2^120 modulo 2^128 (the third word and the bits below would
+// add less than 2^-96 to t). Its top byte is k mod 256 before rounding to nearest; the 120 bits
+// below, shifted up to the top and read as a signed number, are u 2^128 with |u| <= 1/2, and
+// the byte goes up by one when u is negative. u is then converted from its top 104 bits in two
+// exact parts of 52 bits with one rounding, 2^-52 of u, besides the truncation (2^-96 of t).
+// For a negative x, j and u change sign.
+inline TrigReduction TrigReduceLarge(uint32_t Bits)
 {
-    const uint64_t M = (Magnitude & 0x7FFFFFu) | 0x800000u;
-    const uint64_t *W = TrigWindows[(Magnitude >> 23) - TrigWindowFirst];
+    const uint64_t M = (Bits & 0x7FFFFFu) | 0x800000u;
+    const uint64_t *W = TrigWindows[((Bits >> 23) & 0xFFu) - TrigWindowFirst];
     const U128 Low = Multiply64(M, W[1]);
     const uint64_t High = M * W[0] + Low.Hi; // t 2^120 mod 2^128, the top word
     // The sign of u, as a mask of ones or zeros: the magnitude is taken without a branch (the
@@ -673,21 +692,16 @@ inline TrigReduction TrigReduceLarge(uint32_t Magnitude)
     const uint64_t Hi = ((High << 8) | (Low.Lo >> 56)) ^ Negative, Lo = (Low.Lo << 8) ^ Negative;
     const uint64_t MagnitudeLo = Lo - Negative; // |u| 2^128: ones' complement plus one
     const uint64_t MagnitudeHi = Hi + (MagnitudeLo < Lo ? 1u : 0u);
-    TrigReduction R;
-    R.J = static_cast<uint32_t>((High >> 56) - Negative) & 255u;
     const uint64_t Top = MagnitudeHi >> 11;
     const uint64_t Rest = ((MagnitudeHi & 0x7FFu) << 41) | (MagnitudeLo >> 23);
     const double U = SmallInteger(Top) * 0x1p-53 + SmallInteger(Rest) * 0x1p-105;
-    R.U = BitsDouble(DoubleBits(U) ^ (Negative << 63));
+    // The sign of t u: u's, flipped for a negative x.
+    const uint64_t XNegative = 0u - static_cast<uint64_t>(Bits >> 31);
+    const uint32_t J = static_cast<uint32_t>((High >> 56) - Negative);
+    TrigReduction R;
+    R.J = static_cast<uint32_t>((J ^ XNegative) - XNegative);
+    R.U = BitsDouble(DoubleBits(U) ^ ((Negative ^ XNegative) << 63));
     return R;
-}
-
-inline TrigReduction TrigReduce(uint32_t Magnitude)
-{
-    if (Magnitude < 0x4C000000u) { // 2^25
-        return TrigReduceMedium(BitsFloat(Magnitude));
-    }
-    return TrigReduceLarge(Magnitude);
 }
 
 // sin b and cos b - 1 from u, and their combination with the table.
@@ -696,29 +710,30 @@ struct TrigParts {
 };
 
 // sin(u pi/128) = u q(u^2), within 2^-54.5 relative; cos(u pi/128) - 1 = u^2 p(u^2), within
-// 2^-67.7 absolute (the generator measures both). The evaluation adds 2^-52 to sin b (the
-// products and sums after the leading term are below 2^-12 of it) and 2^-60 of one to cos b - 1.
+// 2^-50.6 absolute (the generator measures both). The evaluation adds two roundings, 2^-51, to
+// sin b (the second half is below 2^-15 of the first) and 2^-59 of one to cos b - 1.
 inline TrigParts TrigPolynomials(double U)
 {
+    // The sine in halves evaluated side by side: its first term u S0 dominates.
     const double V = U * U;
     TrigParts P;
-    P.SinB = U * (TrigS0 + V * (TrigS1 + V * TrigS2));
-    P.CosBMinus1 = V * (TrigK0 + V * (TrigK1 + V * TrigK2));
+    P.SinB = U * TrigS0 + (U * V) * (TrigS1 + V * TrigS2);
+    P.CosBMinus1 = V * (TrigK0 + V * TrigK1);
     return P;
 }
 
-// sin(j pi/128 + b) = S + (S (cos b - 1) + C sin b), S and C the table's sine and cosine of
+// sin(j pi/128 + b) = (S + C sin b) + S (cos b - 1), S and C the table's sine and cosine of
 // j pi/128. Where S is 0 (j = 0 or 128), C is +-1 and the result is +-sin b with no rounding
-// at all: within 2^-54.5 + 2^-52 + u's 3.5 2^-53, below 2^-50.5. Elsewhere the result is at
-// least sin(pi/256) and at least a third of |S| + |S (cos b - 1)| + |C sin b|: the table's
-// roundings (2^-53 of S and of C), sin b's error (2^-51.8 of its term), the two products and two
-// sums (2^-53 of terms each), and u's absolute error (2^-52.5 times pi/128, against a result of
-// at least 2^-6.4) stay below 2^-49.3 of the result. So the sine and the cosine err by less than
-// 2^-49.3 relative, which is below 26 units of the double's last place.
+// at all: within 2^-54.5 + 2^-51 + u's 2^-50.9, below 2^-49.9. Elsewhere the result s is at
+// least sin(pi/256), |S| <= 2 |s| and |C sin b| <= |s|: the table's roundings (2^-53 of S and
+// of C), sin b's 2^-50.8, cos b - 1's 2^-50.6 (times S), the two products and the two sums
+// (2^-52 each of at most |s|), and u's absolute error (2^-52 times pi/128, against at least
+// 2^-6.4) add up to below 2^-48.1 of s. So the sine and the cosine err by less than 2^-48.1
+// relative, 30 units of the double's last place.
 inline double TrigCombine(uint32_t J, const TrigParts &P)
 {
     const TrigEntry &E = TrigTable[J & 255u];
-    return E.Sin + (E.Sin * P.CosBMinus1 + E.Cos * P.SinB);
+    return (E.Sin + E.Cos * P.SinB) + E.Sin * P.CosBMinus1;
 }
 
 // The accurate path: the reduction with all three words of the window (t to 2^-160), u
@@ -817,8 +832,9 @@ inline U128 TrigSinAt(uint32_t I)
 
 // sin(i pi/128 + b), for i = j (the sine) or j + 64 (the cosine). Where i is a multiple of 128
 // it is +-sin b, kept to its full relative precision (2^-120: u is within 2^-160 + 2^-192 of
-// itself and at least 2^-27, the series' rest is 2^-125, the products lose 2^-126 each). Elsewhere
-// the value is at least sin(pi/256) and the fixed-point sum errs by less than 2^-122 absolute.
+// itself and at least 2^-23.8, the series' rest is 2^-125, the products lose 2^-126 each).
+// Elsewhere the value is at least sin(pi/256) and the fixed-point sum errs by less than 2^-122
+// absolute.
 inline TrigValue TrigAccurateAt(const TrigAccurateReduction &R, uint32_t I)
 {
     TrigValue Out;
@@ -916,13 +932,6 @@ QVL_BUILTIN_COLD float TanEdge(float X)
     return static_cast<float>(static_cast<double>(X) * (1.0 + 0x1p-26));
 }
 
-// Y with the float's sign bit flipped in (the odd functions of |x|), by the bits: exact, and with
-// no branch on a sign that is as likely one way as the other.
-inline double WithSignOf(double Y, uint32_t FloatBits)
-{
-    return BitsDouble(DoubleBits(Y) ^ (static_cast<uint64_t>(FloatBits >> 31) << 63));
-}
-
 // Whether 2^-12 <= |x| < inf, the fast paths' range (all of whose results are normal floats).
 inline bool TrigFastRange(uint32_t Magnitude)
 {
@@ -952,28 +961,43 @@ QVL_BUILTIN_COLD float TanAccurate(float X)
     return Finish(Q.M, Q.Scale, Q.Negative != ((Bits >> 31) != 0u));
 }
 
+// Whether 2^-12 <= |x| < 2^18, the medium range, which the first test keeps on the shortest path
+// (the float's bits doubled lose the sign).
+inline bool TrigMediumRange(uint32_t Bits)
+{
+    return Bits * 2u - 0x39800000u * 2u < (0x48800000u - 0x39800000u) * 2u;
+}
+
 inline float Sin(float X)
 {
     const uint32_t Bits = FloatBits(X), Magnitude = Bits & 0x7FFFFFFFu;
-    if (!TrigFastRange(Magnitude)) {
+    TrigReduction R;
+    if (TrigMediumRange(Bits)) {
+        R = TrigReduceMedium(X);
+    } else if (TrigFastRange(Magnitude)) {
+        R = TrigReduceLarge(Bits);
+    } else {
         return SinEdge(X);
     }
-    const TrigReduction R = TrigReduce(Magnitude);
     const double Y = TrigCombine(R.J, TrigPolynomials(R.U));
-    // 2^-49.3 relative is below 26 units of Y's last place.
+    // 2^-48.1 relative is below 30 units of Y's last place.
     if (ClearOfBoundaries(Y, 64)) {
-        return static_cast<float>(WithSignOf(Y, Bits));
+        return static_cast<float>(Y);
     }
     return SinAccurate(X);
 }
 
 inline float Cos(float X)
 {
-    const uint32_t Magnitude = FloatBits(X) & 0x7FFFFFFFu;
-    if (!TrigFastRange(Magnitude)) {
+    const uint32_t Bits = FloatBits(X), Magnitude = Bits & 0x7FFFFFFFu;
+    TrigReduction R;
+    if (TrigMediumRange(Bits)) {
+        R = TrigReduceMedium(X);
+    } else if (TrigFastRange(Magnitude)) {
+        R = TrigReduceLarge(Bits);
+    } else {
         return CosEdge(X);
     }
-    const TrigReduction R = TrigReduce(Magnitude);
     const double Y = TrigCombine(R.J + 64u, TrigPolynomials(R.U));
     if (ClearOfBoundaries(Y, 64)) {
         return static_cast<float>(Y);
@@ -981,19 +1005,23 @@ inline float Cos(float X)
     return CosAccurate(X);
 }
 
-// tan = sin/cos from the fast sine and cosine: 2^-49.3 each and the division's rounding, below
-// 2^-48.2, which is 28 units.
+// tan = sin/cos from the fast sine and cosine: 2^-48.1 each and the division's rounding, below
+// 2^-47.1, which is 61 units.
 inline float Tan(float X)
 {
     const uint32_t Bits = FloatBits(X), Magnitude = Bits & 0x7FFFFFFFu;
-    if (!TrigFastRange(Magnitude)) {
+    TrigReduction R;
+    if (TrigMediumRange(Bits)) {
+        R = TrigReduceMedium(X);
+    } else if (TrigFastRange(Magnitude)) {
+        R = TrigReduceLarge(Bits);
+    } else {
         return TanEdge(X);
     }
-    const TrigReduction R = TrigReduce(Magnitude);
     const TrigParts P = TrigPolynomials(R.U);
     const double Y = TrigCombine(R.J, P) / TrigCombine(R.J + 64u, P);
     if (ClearOfBoundaries(Y, 128)) {
-        return static_cast<float>(WithSignOf(Y, Bits));
+        return static_cast<float>(Y);
     }
     return TanAccurate(X);
 }
@@ -1003,15 +1031,19 @@ inline float Tan(float X)
 inline void SinCos(float X, float &SinX, float &CosX)
 {
     const uint32_t Bits = FloatBits(X), Magnitude = Bits & 0x7FFFFFFFu;
-    if (!TrigFastRange(Magnitude)) {
+    TrigReduction R;
+    if (TrigMediumRange(Bits)) {
+        R = TrigReduceMedium(X);
+    } else if (TrigFastRange(Magnitude)) {
+        R = TrigReduceLarge(Bits);
+    } else {
         SinX = SinEdge(X);
         CosX = CosEdge(X);
         return;
     }
-    const TrigReduction R = TrigReduce(Magnitude);
     const TrigParts P = TrigPolynomials(R.U);
     const double S = TrigCombine(R.J, P), C = TrigCombine(R.J + 64u, P);
-    SinX = ClearOfBoundaries(S, 64) ? static_cast<float>(WithSignOf(S, Bits)) : SinAccurate(X);
+    SinX = ClearOfBoundaries(S, 64) ? static_cast<float>(S) : SinAccurate(X);
     CosX = ClearOfBoundaries(C, 64) ? static_cast<float>(C) : CosAccurate(X);
 }
 

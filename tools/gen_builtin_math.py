@@ -256,7 +256,7 @@ trig_c_rest = abs(trig_c - trig_c1 - trig_c2 - trig_c3)
 # rounded in the caller's mode.
 trig_u_max = mpf(1) / 2 + mpf(2) ** -16
 TRIG_SIN_DEGREE = 2  # sin(u pi/128) = u q(u^2), q of degree 2 (5 in u)
-TRIG_COS_DEGREE = 2  # cos(u pi/128) - 1 = u^2 p(u^2), p of degree 2 (6 in u)
+TRIG_COS_DEGREE = 1  # cos(u pi/128) - 1 = u^2 p(u^2), p of degree 1 (4 in u)
 trig_angle = mpmath.pi / 128
 
 
@@ -433,7 +433,7 @@ emit("// ---- sin, cos, tan ----")
 emit("const double TrigC1 = %s; // 128/pi, 29 bits" % double_hex(trig_c1))
 emit("const double TrigC2 = %s; // 128/pi - C1, 29 bits" % double_hex(trig_c2))
 emit("const double TrigC3 = %s; // 128/pi - C1 - C2" % double_hex(trig_c3))
-emit("// sin(u pi/128) ~ u (S0 + S1 u^2 + S2 u^4); cos(u pi/128) - 1 ~ u^2 (K0 + K1 u^2 + K2 u^4)")
+emit("// sin(u pi/128) ~ u (S0 + S1 u^2 + S2 u^4); cos(u pi/128) - 1 ~ u^2 (K0 + K1 u^2)")
 for i, c in enumerate(trig_sin_coefficients):
     emit("const double TrigS%d = %s;" % (i, double_hex(c)))
 for i, c in enumerate(trig_cos_coefficients):

@@ -67,6 +67,9 @@
 #if defined(__linux__)
 #  include <sched.h>
 #endif
+#if defined(__x86_64__) && defined(__SSE2__)
+#  include <xmmintrin.h>
+#endif
 
 namespace {
 
@@ -109,6 +112,39 @@ struct Pass {
 };
 
 const int AllFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW | FE_UNDERFLOW | FE_INEXACT;
+
+// The rounding mode and the flags around each call. On x86-64 the library's arithmetic is all
+// SSE, so its control and status register is all there is to set and read: done directly, it
+// costs a few cycles, where the C library's functions also save and load the x87 environment
+// (most of a sweep's time). Elsewhere, the C library's.
+#if defined(__x86_64__) && defined(__SSE2__)
+// FE_* of x86 are the register's flag bits, and its rounding field is FE_* << 3.
+static_assert(FE_INVALID == 0x01 && FE_DIVBYZERO == 0x04 && FE_OVERFLOW == 0x08 &&
+                  FE_UNDERFLOW == 0x10 && FE_INEXACT == 0x20 && FE_TOWARDZERO == 0xC00,
+              "x86 flag and rounding encodings");
+inline void StartCall(int Fenv)
+{
+    _mm_setcsr((_mm_getcsr() & ~(0x6000u | 0x3Fu)) | (static_cast<unsigned>(Fenv) << 3));
+}
+inline int EndCall()
+{
+    const unsigned Csr = _mm_getcsr();
+    _mm_setcsr(Csr & ~(0x6000u | 0x3Fu)); // to nearest, flags clear
+    return static_cast<int>(Csr & static_cast<unsigned>(AllFlags));
+}
+#else
+inline void StartCall(int Fenv)
+{
+    std::fesetround(Fenv);
+    std::feclearexcept(FE_ALL_EXCEPT);
+}
+inline int EndCall()
+{
+    const int Flags = std::fetestexcept(AllFlags);
+    std::fesetround(FE_TONEAREST);
+    return Flags;
+}
+#endif
 
 std::string FlagNames(int Flags)
 {
@@ -260,9 +296,7 @@ public:
         if (Flip) {
             mpfr_neg(Value, Value, MPFR_RNDN); // exact
         }
-        for (int M = 0; M < 4; ++M) {
-            Out[M] = RoundTo(Value, Modes[M].Mpfr, Inexact_[I], Special_);
-        }
+        RoundAll(Value, Inexact_[I], Special_, Out);
         double H = 0;
         if ((XBits & 0x7FFFFFFFu) >= F.TrivialBelow) {
             H = Hardness(Value, Inexact_[I]);
@@ -274,21 +308,35 @@ public:
     }
 
 private:
-    Expected RoundTo(mpfr_srcptr Value_, mpfr_rnd_t Rnd, bool Inexact, int Special)
+    // Rounds to binary32 in the four modes: the exponent range is set to binary32's once for
+    // the four (MPFR keeps it per thread, and each change costs a look-up), after tininess is
+    // decided with the wide range.
+    void RoundAll(mpfr_srcptr Value, bool Inexact, int Special, Expected Out[4])
     {
-        Expected E;
-        E.AnyNaN = false;
+        bool TinyResult[4];
+        for (int M = 0; M < 4; ++M) {
+            TinyResult[M] = mpfr_regular_p(Value) && Tiny(Value, Modes[M].Mpfr);
+        }
         const mpfr_exp_t Emin = mpfr_get_emin(), Emax = mpfr_get_emax();
         mpfr_set_emin(-148); // binary32: the least subnormal is 2^-149 = 0.5 2^-148
         mpfr_set_emax(128);
+        for (int M = 0; M < 4; ++M) {
+            Out[M] = RoundTo(Value, Modes[M].Mpfr, Inexact, Special, TinyResult[M]);
+        }
+        mpfr_set_emin(Emin);
+        mpfr_set_emax(Emax);
+    }
+
+    Expected RoundTo(mpfr_srcptr Value, mpfr_rnd_t Rnd, bool Inexact, int Special, bool TinyResult)
+    {
+        Expected E;
+        E.AnyNaN = false;
         mpfr_clear_flags();
-        int T = mpfr_set(Rounded_, Value_, Rnd);
+        int T = mpfr_set(Rounded_, Value, Rnd);
         T = mpfr_check_range(Rounded_, T, Rnd);
         T = mpfr_subnormalize(Rounded_, T, Rnd);
         const bool Overflow = mpfr_overflow_p() != 0;
         const float Result = mpfr_get_flt(Rounded_, MPFR_RNDN); // exact
-        mpfr_set_emin(Emin);
-        mpfr_set_emax(Emax);
         E.Bits = ToBits(Result);
         const bool ResultInexact = Inexact || T != 0;
         int Flags = Special;
@@ -298,7 +346,7 @@ private:
         if (Overflow) {
             Flags |= FE_OVERFLOW | FE_INEXACT;
         }
-        if (ResultInexact && mpfr_regular_p(Value_) && Tiny(Value_, Rnd)) {
+        if (ResultInexact && TinyResult) {
             Flags |= FE_UNDERFLOW;
         }
         E.Flags = Flags;
@@ -307,25 +355,25 @@ private:
 
     // Tiny: below 2^-126 in magnitude, before rounding, or after rounding to 24 bits with an
     // unbounded exponent range.
-    bool Tiny(mpfr_srcptr Value_, mpfr_rnd_t Rnd)
+    bool Tiny(mpfr_srcptr Value, mpfr_rnd_t Rnd)
     {
-        if (mpfr_get_exp(Value_) > -125) {
+        if (mpfr_get_exp(Value) > -125) {
             return false; // at least 2^-126
         }
         if (TinyBeforeRounding) {
             return true;
         }
-        mpfr_set(Unbounded_, Value_, Rnd);
+        mpfr_set(Unbounded_, Value, Rnd);
         return mpfr_get_exp(Unbounded_) <= -126; // below 2^-126
     }
 
-    double Hardness(mpfr_srcptr Value_, bool Inexact)
+    double Hardness(mpfr_srcptr Value, bool Inexact)
     {
-        if (!Inexact || !mpfr_regular_p(Value_)) {
+        if (!Inexact || !mpfr_regular_p(Value)) {
             return 0;
         }
         // Significant bits of the float result at this binade (subnormals have fewer).
-        const long E = static_cast<long>(mpfr_get_exp(Value_)) - 1; // v in [2^E, 2^(E+1))
+        const long E = static_cast<long>(mpfr_get_exp(Value)) - 1; // v in [2^E, 2^(E+1))
         long Bits = 24;
         if (E < -126) {
             Bits = 24 - (-126 - E);
@@ -334,7 +382,7 @@ private:
             return 0;
         }
         // The 96-bit significand; the grid of floats and midpoints keeps its top Bits + 1 bits.
-        mpfr_get_z_2exp(Mantissa_, Value_);
+        mpfr_get_z_2exp(Mantissa_, Value);
         mpz_abs(Mantissa_, Mantissa_);
         const unsigned long Below = static_cast<unsigned long>(96 - (Bits + 1));
         mpz_fdiv_r_2exp(Rest_, Mantissa_, Below);
@@ -431,11 +479,9 @@ void CheckOne(const Shared &S, const Function &F, uint32_t X, const Expected E[4
         if ((S.Opt->ModeMask & (1 << M)) == 0) {
             continue;
         }
-        std::fesetround(Modes[M].Fenv);
-        std::feclearexcept(FE_ALL_EXCEPT);
+        StartCall(Modes[M].Fenv);
         const float Result = F.Library(FromBits(X));
-        const int Flags = std::fetestexcept(AllFlags);
-        std::fesetround(FE_TONEAREST);
+        const int Flags = EndCall();
         const uint32_t Got = ToBits(Result);
         Tally &T = L.Tallies[M];
         ++T.Checked;
