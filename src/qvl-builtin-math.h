@@ -675,32 +675,30 @@ inline TrigReduction TrigReduceMedium(float X)
 
 // |x| >= 2^18, |x| = m 2^(E - 150): the product of m with two words of the window of 128/pi
 // bits for E, modulo 2^128, is t 2^120 modulo 2^128 (the third word and the bits below would
-// add less than 2^-96 to t). Its top byte is k mod 256 before rounding to nearest; the 120 bits
-// below, shifted up to the top and read as a signed number, are u 2^128 with |u| <= 1/2, and
-// the byte goes up by one when u is negative. u is then converted from its top 104 bits in two
-// exact parts of 52 bits with one rounding, 2^-52 of u, besides the truncation (2^-96 of t).
-// For a negative x, j and u change sign.
+// add less than 2^-96 to t). Its top byte rounded to nearest (half added below it) is k mod
+// 256; the 120 bits below, shifted up to the top and read as a signed number, are u 2^128 with
+// |u| <= 1/2. u is converted in two exact parts, its top 52 bits with the sign and the next 52,
+// with one rounding, 2^-52 of u, besides the truncations (2^-96 of t). For a negative x, j and
+// u change sign.
 inline TrigReduction TrigReduceLarge(uint32_t Bits)
 {
     const uint64_t M = (Bits & 0x7FFFFFu) | 0x800000u;
     const uint64_t *W = TrigWindows[((Bits >> 23) & 0xFFu) - TrigWindowFirst];
     const U128 Low = Multiply64(M, W[1]);
     const uint64_t High = M * W[0] + Low.Hi; // t 2^120 mod 2^128, the top word
-    // The sign of u, as a mask of ones or zeros: the magnitude is taken without a branch (the
-    // sign is as likely one way as the other).
-    const uint64_t Negative = 0u - ((High >> 55) & 1u);
-    const uint64_t Hi = ((High << 8) | (Low.Lo >> 56)) ^ Negative, Lo = (Low.Lo << 8) ^ Negative;
-    const uint64_t MagnitudeLo = Lo - Negative; // |u| 2^128: ones' complement plus one
-    const uint64_t MagnitudeHi = Hi + (MagnitudeLo < Lo ? 1u : 0u);
-    const uint64_t Top = MagnitudeHi >> 11;
-    const uint64_t Rest = ((MagnitudeHi & 0x7FFu) << 41) | (MagnitudeLo >> 23);
-    const double U = SmallInteger(Top) * 0x1p-53 + SmallInteger(Rest) * 0x1p-105;
-    // The sign of t u: u's, flipped for a negative x.
+    const uint64_t Hi = (High << 8) | (Low.Lo >> 56), Lo = Low.Lo << 8; // u 2^128
+    // The top 52 bits with the sign, between -2^51 and 2^51, exactly as a double: added below
+    // the bits of 1.5 2^52, which is then taken away (two's complement in the low bits).
+    const uint64_t Top = static_cast<uint64_t>(static_cast<int64_t>(Hi) >> 12);
+    const uint64_t Rest = ((Hi & 0xFFFu) << 40) | (Lo >> 24);
+    const double TopD = BitsDouble(0x4338000000000000ull + Top) - 0x1.8p52;
+    const double U = TopD * 0x1p-52 + SmallInteger(Rest) * 0x1p-104;
+    // Negated for a negative x, without a branch (the sign is as likely one way as the other).
     const uint64_t XNegative = 0u - static_cast<uint64_t>(Bits >> 31);
-    const uint32_t J = static_cast<uint32_t>((High >> 56) - Negative);
+    const uint32_t J = static_cast<uint32_t>((High + (1ull << 55)) >> 56);
     TrigReduction R;
     R.J = static_cast<uint32_t>((J ^ XNegative) - XNegative);
-    R.U = BitsDouble(DoubleBits(U) ^ ((Negative ^ XNegative) << 63));
+    R.U = BitsDouble(DoubleBits(U) ^ (XNegative << 63));
     return R;
 }
 

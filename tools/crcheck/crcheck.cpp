@@ -433,6 +433,8 @@ struct Shared {
     Pass P;
     uint64_t RangeItems, Items;
     std::atomic<uint64_t> Next{0};
+    std::chrono::steady_clock::time_point Begin;
+    std::atomic<int64_t> LastReport{0}; // seconds since Begin of the last progress line
     std::mutex Lock;
     Tally Tallies[2][4];
     std::vector<std::pair<uint32_t, double>> Hard[2];
@@ -514,6 +516,16 @@ void Work(Shared &S)
             break;
         }
         const uint64_t End = Begin + Chunk < S.Items ? Begin + Chunk : S.Items;
+        // A progress line on the standard error every minute, for the long sweeps.
+        const int64_t Elapsed = std::chrono::duration_cast<std::chrono::seconds>(
+                                    std::chrono::steady_clock::now() - S.Begin)
+                                    .count();
+        int64_t Last = S.LastReport.load();
+        if (Elapsed >= Last + 60 && S.LastReport.compare_exchange_strong(Last, Elapsed)) {
+            std::fprintf(stderr,
+                         "qvl_crcheck: %s: %" PRIu64 " of %" PRIu64 " inputs after %" PRId64 " s\n",
+                         Functions[S.P.Index[0]].Name, Begin, S.Items, Elapsed);
+        }
         for (uint64_t Item = Begin; Item < End; ++Item) {
             const uint32_t X = InputAt(S, Item);
             Ref.Evaluate(S.P, X);
@@ -744,6 +756,7 @@ int main(int argc, char **argv)
         S.RangeItems = RangeItems;
         S.Items = RangeItems + Opt.Listed.size();
         const auto Begin = std::chrono::steady_clock::now();
+        S.Begin = Begin;
         std::vector<std::thread> Workers;
         for (unsigned T = 0; T < Opt.Threads; ++T) {
             Workers.emplace_back(Work, std::ref(S));
