@@ -1,14 +1,14 @@
-// The library's own correctly rounded single-precision exponential, logarithm and arc tangent,
-// used instead of the C library's when QVL is built with QVL_BUILTIN_MATH. Included only by
-// qvl-dll.cpp, in its scalar section: everything here is internal (an anonymous namespace), with no
-// data but read-only tables.
+// The library's own correctly rounded single-precision exponential, logarithm, arc tangent, sine,
+// cosine and tangent, used instead of the C library's when QVL is built with QVL_BUILTIN_MATH.
+// Included only by qvl-dll.cpp, in its scalar section: everything here is internal (an anonymous
+// namespace), with no data but read-only tables.
 //
 // What "correctly rounded" means here: for every float x, the result is the exact value of
-// exp(x), log(x) or atan(x) rounded to float in the caller's rounding mode, with the IEEE exception
-// flags of that rounding. The code never reads or changes the rounding mode. Its double arithmetic
-// runs in the caller's mode, so every error bound below holds for the worst of the four modes,
-// and the one rounding that must follow the mode, the last conversion to float, is the
-// hardware's own conversion.
+// exp(x), log(x), atan(x), sin(x), cos(x) or tan(x) (x in radians, taken exactly) rounded to
+// float in the caller's rounding mode, with the IEEE exception flags of that rounding. The code
+// never reads or changes the rounding mode. Its double arithmetic runs in the caller's mode, so
+// every error bound below holds for the worst of the four modes, and the one rounding that must
+// follow the mode, the last conversion to float, is the hardware's own conversion.
 //
 // Each function has three parts:
 //   - a fast evaluation in double with a known relative error bound;

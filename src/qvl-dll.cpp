@@ -379,6 +379,15 @@ template <class Record> inline Record Store(__m128 Value)
 #  define QVL_LOGF logf
 #endif
 
+// The sine and the cosine of one angle, for the formulas that use both: with the built-in
+// functions one reduction serves the two (the same results, bit for bit, and the same flags as
+// the two calls); otherwise the two calls.
+#if defined(QVL_BUILTIN_MATH)
+#  define QVL_SINCOSF(Angle, Sine, Cosine) qvl_builtin::SinCos((Angle), (Sine), (Cosine))
+#else
+#  define QVL_SINCOSF(Angle, Sine, Cosine) ((Sine) = QVL_SinF(Angle), (Cosine) = QVL_CosF(Angle))
+#endif
+
 extern "C" QVL_API float QVL_SinF(float Angle) { return QVL_SINF(Angle); }
 extern "C" QVL_API float QVL_CosF(float Angle) { return QVL_COSF(Angle); }
 extern "C" QVL_API float QVL_TanF(float Angle) { return QVL_TANF(Angle); }
@@ -1801,8 +1810,8 @@ inline QvlMat4 Rotate(float Angle, QvlVec3 Axis)
     // A zero axis normalises to zero, leaving c on the diagonal: a scaling, not a rotation.
     const QvlVec3 N = NormalizeVec3(Axis);
     const float Radians = QVL_ToRadians(Angle);
-    const float S = QVL_SinF(Radians);
-    const float C = QVL_CosF(Radians);
+    float S, C;
+    QVL_SINCOSF(Radians, S, C);
     const float K = 1.0f - C;
     // Each entry: (a x b) x k, then plus the cosine on the diagonal, or plus/minus the third
     // axis component times the sine off it, the k-term being the minuend.
@@ -1823,8 +1832,8 @@ namespace sse2 {
 inline QvlMat4 Rotate(float Angle, V Axis)
 {
     const float Radians = QVL_ToRadians(Angle);
-    const float Sine = QVL_SinF(Radians);
-    const float Cosine = QVL_CosF(Radians);
+    float Sine, Cosine;
+    QVL_SINCOSF(Radians, Sine, Cosine);
     // The axis is normalised after the two calls (the order of independent steps is free),
     // so only it and the sine wait in memory across them, not the products made from it.
     const V N = Normalize<Dot3>(Axis); // (x, y, z); zero for a zero axis
@@ -2358,9 +2367,11 @@ inline QvlQuaternion QuaternionFromAxisAngle(QvlVec3 Axis, float Angle)
     // divisions), so a power-of-two rescaling of the axis cancels exactly. W is never divided.
     const float Length = QVL_SquareRootF(DotVec3(Axis, Axis));
     const float HalfAngle = Angle / 2.0f;
-    const QvlVec3 Scaled = MultiplyVec3f(Axis, QVL_SinF(HalfAngle));
+    float Sine, Cosine;
+    QVL_SINCOSF(HalfAngle, Sine, Cosine);
+    const QvlVec3 Scaled = MultiplyVec3f(Axis, Sine);
     const QvlVec3 Vector = DivideVec3f(Scaled, Length);
-    QvlQuaternion Result = {Vector.X, Vector.Y, Vector.Z, QVL_CosF(HalfAngle)};
+    QvlQuaternion Result = {Vector.X, Vector.Y, Vector.Z, Cosine};
     return Result;
 }
 } // namespace plain
@@ -2370,8 +2381,10 @@ inline V QuaternionFromAxisAngle(V Axis, float Angle)
 {
     const V Length = _mm_sqrt_ss(Dot3(Axis, Axis));
     const float HalfAngle = Angle / 2.0f;
-    const V Vector = _mm_div_ps(_mm_mul_ps(Axis, Splat(QVL_SinF(HalfAngle))), Lane<0>(Length));
-    const V W = _mm_set_ss(QVL_CosF(HalfAngle));
+    float Sine, Cosine;
+    QVL_SINCOSF(HalfAngle, Sine, Cosine);
+    const V Vector = _mm_div_ps(_mm_mul_ps(Axis, Splat(Sine)), Lane<0>(Length));
+    const V W = _mm_set_ss(Cosine);
     // (x, y, z, w): lanes 0-2 of the divided axis, the cosine in lane 3.
     return _mm_shuffle_ps(Vector, _mm_shuffle_ps(Vector, W, _MM_SHUFFLE(0, 0, 2, 2)),
                           _MM_SHUFFLE(2, 0, 1, 0));

@@ -95,9 +95,10 @@ PlatformRecorder ActiveRecorder = nullptr;
 void *RecorderContext = nullptr;
 
 #if defined(QVL_REFERENCE_MPFR)
-// The library built with its own exponential, logarithm and arc tangent defines them as the exact
-// function's value correctly rounded to float in the current rounding mode; here MPFR computes that
-// value, with the IEEE flags of the rounding, independently of the library's code.
+// The library built with its own exponential, logarithm, arc tangent, sine, cosine and tangent
+// defines them as the exact function's value correctly rounded to float in the current rounding
+// mode; here MPFR computes that value, with the IEEE flags of the rounding, independently of the
+// library's code.
 mpfr_rnd_t CurrentMpfrMode()
 {
     switch (std::fegetround()) {
@@ -167,19 +168,25 @@ float CorrectlyRounded(int (*Function)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t), float
 }
 
 float MpfrATanF(float X) { return CorrectlyRounded(mpfr_atan, X); }
+float MpfrSinF(float X) { return CorrectlyRounded(mpfr_sin, X); }
+float MpfrCosF(float X) { return CorrectlyRounded(mpfr_cos, X); }
+float MpfrTanF(float X) { return CorrectlyRounded(mpfr_tan, X); }
 float MpfrExpF(float X) { return CorrectlyRounded(mpfr_exp, X); }
 float MpfrLogF(float X) { return CorrectlyRounded(mpfr_log, X); }
 #endif
 
-float (*volatile const SinFunction)(float) = ::sinf;
-float (*volatile const CosFunction)(float) = ::cosf;
-float (*volatile const TanFunction)(float) = ::tanf;
 float (*volatile const ACosFunction)(float) = ::acosf;
 #if defined(QVL_REFERENCE_MPFR)
+float (*volatile const SinFunction)(float) = MpfrSinF;
+float (*volatile const CosFunction)(float) = MpfrCosF;
+float (*volatile const TanFunction)(float) = MpfrTanF;
 float (*volatile const ATanFunction)(float) = MpfrATanF;
 float (*volatile const ExpFunction)(float) = MpfrExpF;
 float (*volatile const LogFunction)(float) = MpfrLogF;
 #else
+float (*volatile const SinFunction)(float) = ::sinf;
+float (*volatile const CosFunction)(float) = ::cosf;
+float (*volatile const TanFunction)(float) = ::tanf;
 float (*volatile const ATanFunction)(float) = ::atanf;
 float (*volatile const ExpFunction)(float) = ::expf;
 float (*volatile const LogFunction)(float) = ::logf;
