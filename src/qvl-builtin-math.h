@@ -197,6 +197,11 @@ inline double BitsDouble(uint64_t Bits)
 // 2^E for a normal double exponent.
 inline double PowerOfTwo(int E) { return BitsDouble(static_cast<uint64_t>(E + 1023) << 52); }
 
+// An unsigned integer below 2^52 (or 2^52 itself) as a double, exactly and without a
+// conversion instruction (32-bit x86 has none for 64-bit integers but the x87 unit's): its bits
+// added below those of 2^52, which is then taken away.
+inline double SmallInteger(uint64_t N) { return BitsDouble(0x4330000000000000ull + N) - 0x1p52; }
+
 // The fast paths' rounding test. A float's last place lies 29 bits above a double's, so the
 // floats and the midpoints between them are the doubles whose low 28 bits are zero. The exact
 // value rounds to the same float as Y, in every mode, when it lies between the same two of those
@@ -254,7 +259,7 @@ inline float Finish(U128 A, int Scale, bool Negative)
     A = ShiftLeft(A, Shift);
     Scale -= Shift;
     const uint64_t Cell = A.Hi >> 30;
-    const double Centre = static_cast<double>(2u * Cell + 1u) * PowerOfTwo(Scale + 128 - 35);
+    const double Centre = SmallInteger(2u * Cell + 1u) * PowerOfTwo(Scale + 128 - 35);
     return static_cast<float>(Negative ? -Centre : Centre);
 }
 
@@ -635,10 +640,6 @@ struct TrigReduction {
     uint32_t J;
     double U;
 };
-
-// An unsigned integer below 2^52 (or 2^52 itself) as a double, exactly and without a
-// conversion instruction: its bits added below those of 2^52, which is then taken away.
-inline double SmallInteger(uint64_t N) { return BitsDouble(0x4330000000000000ull + N) - 0x1p52; }
 
 // 2^-12 <= |x| < 2^18: t = x C1 + x C2 + x C3 (128/pi in three parts). x C1 and x C2 are exact
 // (29-bit constants, 24-bit x), and so is x C1 - k for the nearest integer k (both are
