@@ -621,21 +621,21 @@ inline float Atan(float X)
 // sin, cos, tan
 // ---------------------------------------------------------------------------------------------
 //
-// All three work on a = |x| (sine and tangent are odd, cosine even) and the same reduction:
-// t = a 128/pi = k + u with k the nearest integer, so |u| <= 1/2, and j = k mod 256; then
-// a = 2 pi n + j pi/128 + b with b = u pi/128, and
-//     sin a = sin(j pi/128) cos b + cos(j pi/128) sin b,
-// cos a the same with j + 64 for j. Near a multiple of pi/2, where the result (or, for the
-// tangent, the cosine) is small, it is sin b times one: its relative error is that of u, which
-// is why the reduction must keep u's relative error small however near a comes to such a
-// multiple. Over every float in the fast paths' range, |u| >= 2^-23.8 wherever j is a multiple
+// All three rest on one reduction: t = x 128/pi = k + u with k the nearest integer, so
+// |u| <= 1/2, and j = k mod 256; then x = 2 pi n + j pi/128 + b with b = u pi/128, and
+//     sin x = sin(j pi/128) cos b + cos(j pi/128) sin b,
+// cos x the same with j + 64 for j, tan x their quotient. The fast paths reduce x itself (the
+// formulas hold for either sign); the accurate path reduces |x| and puts the sign back at the
+// end (sine and tangent are odd, cosine even). Near a multiple of pi/2, where the result (or,
+// for the tangent, the cosine) is small, it is sin b times one: its relative error is that of
+// u, which is why the reduction must keep u's relative error small however near x comes to such
+// a multiple. Over every float in the fast paths' range, |u| >= 2^-23.8 wherever j is a multiple
 // of 64 (measured with the accurate reduction over all 2^31 magnitudes: the nearest approach is
 // 0x1.f37c8ap+95, within 2^-29.2 of a multiple of pi/2), and the bounds below use that. An
 // operation rounded in a directed mode errs by up to a unit in the last place, 2^-52 relative,
 // and the bounds count that, not the half unit of rounding to nearest.
 
-// The fast paths' reduction: j and u, for x itself rather than |x| (the formulas hold for
-// either sign, and sin(-a), cos(-a) and tan(-a) then need no step of their own).
+// The fast paths' reduction: j and u of x itself, so that a negative x needs no step of its own.
 struct TrigReduction {
     uint32_t J;
     double U;
