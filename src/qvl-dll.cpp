@@ -359,25 +359,39 @@ template <class Record> inline Record Store(__m128 Value)
 // QVL_SinF, QVL_CosF, QVL_TanF, QVL_ACosF, QVL_ATanF, QVL_ExpF, QVL_LogF, QVL_SquareRootF -
 // the C library's functions. Each calls its function once with the argument unchanged and
 // returns its result unchanged: they are the library's only route to the platform's math.
-// Built with QVL_BUILTIN_MATH, the exponential and the logarithm (here and in QVL_PowerF), the
-// arc tangent and the arc cosine are the library's own, correctly rounded in every rounding mode
-// (qvl-builtin-math.h).
+// Built with QVL_BUILTIN_MATH, all seven (and the exponential and logarithm in QVL_PowerF) are
+// the library's own, correctly rounded in every rounding mode (qvl-builtin-math.h).
 #if defined(QVL_BUILTIN_MATH)
 #  include "qvl-builtin-math.h"
 #  define QVL_ACOSF qvl_builtin::Acos
+#  define QVL_SINF qvl_builtin::Sin
+#  define QVL_COSF qvl_builtin::Cos
+#  define QVL_TANF qvl_builtin::Tan
 #  define QVL_ATANF qvl_builtin::Atan
 #  define QVL_EXPF qvl_builtin::Exp
 #  define QVL_LOGF qvl_builtin::Log
 #else
 #  define QVL_ACOSF acosf
+#  define QVL_SINF sinf
+#  define QVL_COSF cosf
+#  define QVL_TANF tanf
 #  define QVL_ATANF atanf
 #  define QVL_EXPF expf
 #  define QVL_LOGF logf
 #endif
 
-extern "C" QVL_API float QVL_SinF(float Angle) { return sinf(Angle); }
-extern "C" QVL_API float QVL_CosF(float Angle) { return cosf(Angle); }
-extern "C" QVL_API float QVL_TanF(float Angle) { return tanf(Angle); }
+// The sine and the cosine of one angle, for the formulas that use both: with the built-in
+// functions one reduction serves the two (the same results, bit for bit, and the same flags as
+// the two calls); otherwise the two calls.
+#if defined(QVL_BUILTIN_MATH)
+#  define QVL_SINCOSF(Angle, Sine, Cosine) qvl_builtin::SinCos((Angle), (Sine), (Cosine))
+#else
+#  define QVL_SINCOSF(Angle, Sine, Cosine) ((Sine) = QVL_SinF(Angle), (Cosine) = QVL_CosF(Angle))
+#endif
+
+extern "C" QVL_API float QVL_SinF(float Angle) { return QVL_SINF(Angle); }
+extern "C" QVL_API float QVL_CosF(float Angle) { return QVL_COSF(Angle); }
+extern "C" QVL_API float QVL_TanF(float Angle) { return QVL_TANF(Angle); }
 extern "C" QVL_API float QVL_ACosF(float Value) { return QVL_ACOSF(Value); }
 extern "C" QVL_API float QVL_ATanF(float Value) { return QVL_ATANF(Value); }
 extern "C" QVL_API float QVL_ExpF(float Value) { return QVL_EXPF(Value); }
@@ -1805,8 +1819,8 @@ inline QvlMat4 Rotate(float Angle, QvlVec3 Axis)
     // A zero axis normalises to zero, leaving c on the diagonal: a scaling, not a rotation.
     const QvlVec3 N = NormalizeVec3(Axis);
     const float Radians = QVL_ToRadians(Angle);
-    const float S = QVL_SinF(Radians);
-    const float C = QVL_CosF(Radians);
+    float S, C;
+    QVL_SINCOSF(Radians, S, C);
     const float K = 1.0f - C;
     // Each entry: (a x b) x k, then plus the cosine on the diagonal, or plus/minus the third
     // axis component times the sine off it, the k-term being the minuend.
@@ -1827,8 +1841,8 @@ namespace sse2 {
 inline QvlMat4 Rotate(float Angle, V Axis)
 {
     const float Radians = QVL_ToRadians(Angle);
-    const float Sine = QVL_SinF(Radians);
-    const float Cosine = QVL_CosF(Radians);
+    float Sine, Cosine;
+    QVL_SINCOSF(Radians, Sine, Cosine);
     // The axis is normalised after the two calls (the order of independent steps is free),
     // so only it and the sine wait in memory across them, not the products made from it.
     const V N = Normalize<Dot3>(Axis); // (x, y, z); zero for a zero axis
@@ -2362,9 +2376,17 @@ inline QvlQuaternion QuaternionFromAxisAngle(QvlVec3 Axis, float Angle)
     // divisions), so a power-of-two rescaling of the axis cancels exactly. W is never divided.
     const float Length = QVL_SquareRootF(DotVec3(Axis, Axis));
     const float HalfAngle = Angle / 2.0f;
+#if defined(QVL_BUILTIN_MATH)
+    float Sine, Cosine;
+    QVL_SINCOSF(HalfAngle, Sine, Cosine);
+    const QvlVec3 Scaled = MultiplyVec3f(Axis, Sine);
+    const QvlVec3 Vector = DivideVec3f(Scaled, Length);
+    QvlQuaternion Result = {Vector.X, Vector.Y, Vector.Z, Cosine};
+#else
     const QvlVec3 Scaled = MultiplyVec3f(Axis, QVL_SinF(HalfAngle));
     const QvlVec3 Vector = DivideVec3f(Scaled, Length);
     QvlQuaternion Result = {Vector.X, Vector.Y, Vector.Z, QVL_CosF(HalfAngle)};
+#endif
     return Result;
 }
 } // namespace plain
@@ -2374,8 +2396,15 @@ inline V QuaternionFromAxisAngle(V Axis, float Angle)
 {
     const V Length = _mm_sqrt_ss(Dot3(Axis, Axis));
     const float HalfAngle = Angle / 2.0f;
+#  if defined(QVL_BUILTIN_MATH)
+    float Sine, Cosine;
+    QVL_SINCOSF(HalfAngle, Sine, Cosine);
+    const V Vector = _mm_div_ps(_mm_mul_ps(Axis, Splat(Sine)), Lane<0>(Length));
+    const V W = _mm_set_ss(Cosine);
+#  else
     const V Vector = _mm_div_ps(_mm_mul_ps(Axis, Splat(QVL_SinF(HalfAngle))), Lane<0>(Length));
     const V W = _mm_set_ss(QVL_CosF(HalfAngle));
+#  endif
     // (x, y, z, w): lanes 0-2 of the divided axis, the cosine in lane 3.
     return _mm_shuffle_ps(Vector, _mm_shuffle_ps(Vector, W, _MM_SHUFFLE(0, 0, 2, 2)),
                           _MM_SHUFFLE(2, 0, 1, 0));

@@ -1,5 +1,5 @@
 # MPFR (Debian: libmpfr-dev) as the imported target qvl_mpfr, where it is found: the reference
-# for the built-in exponential, logarithm, arc tangent and arc cosine.
+# for the built-in correctly rounded math.
 if(NOT TARGET qvl_mpfr)
   find_path(QVL_MPFR_INCLUDE_DIR mpfr.h)
   find_library(QVL_MPFR_LIBRARY mpfr)

@@ -1,7 +1,7 @@
-// The built-in exponential, logarithm, arc tangent and arc cosine (QVL_BUILTIN_MATH) on their
-// special and boundary values: the result in each of the four rounding modes and exactly the IEEE
-// flags, from a table written down by hand (the values from 300-bit arithmetic), without MPFR. Also
-// the control state: no call may leave the rounding mode changed.
+// The built-in correctly rounded math (QVL_BUILTIN_MATH) on its special and boundary values: the
+// result in each of the four rounding modes and exactly the IEEE flags, from a table written down
+// by hand (the values from 300-bit arithmetic, 2000 for the sines of huge arguments), without
+// MPFR. Also the control state: no call may leave the rounding mode changed.
 //
 //   qvl_crmath_special
 #include "qvl.h"
@@ -21,7 +21,7 @@ const int Underflow = FE_UNDERFLOW | FE_INEXACT;
 const uint32_t AnyNaN = 0xFFFFFFFFu; // any quiet NaN
 
 struct Case {
-    const char *Function; // "exp", "log", "atan", "acos" or "pow"
+    const char *Function; // "exp", "log", "atan", "acos", "sin", "cos", "tan" or "pow"
     uint32_t X, Y;        // arguments (Y: the exponent of pow)
     uint32_t Result[4];   // to nearest, upward, downward, toward zero
     int Raised;           // the same in every mode
@@ -110,6 +110,53 @@ const Case Cases[] = {
     {"acos", 0xFF800000u, 0, {AnyNaN, AnyNaN, AnyNaN, AnyNaN}, FE_INVALID},
     {"acos", 0x7FC00000u, 0, {AnyNaN, AnyNaN, AnyNaN, AnyNaN}, 0},
     {"acos", 0xFF800001u, 0, {AnyNaN, AnyNaN, AnyNaN, AnyNaN}, FE_INVALID},
+    // sin(+-0) = +-0 and tan(+-0) = +-0 exactly, cos(+-0) = 1 exactly; the infinities give NaN
+    // with invalid; NaNs pass quiet, a signalling one raising invalid.
+    {"sin", 0x00000000u, 0, {0x00000000u, 0x00000000u, 0x00000000u, 0x00000000u}, 0},
+    {"sin", 0x80000000u, 0, {0x80000000u, 0x80000000u, 0x80000000u, 0x80000000u}, 0},
+    {"tan", 0x80000000u, 0, {0x80000000u, 0x80000000u, 0x80000000u, 0x80000000u}, 0},
+    {"cos", 0x80000000u, 0, {0x3F800000u, 0x3F800000u, 0x3F800000u, 0x3F800000u}, 0},
+    {"sin", 0x7F800000u, 0, {AnyNaN, AnyNaN, AnyNaN, AnyNaN}, FE_INVALID},
+    {"cos", 0xFF800000u, 0, {AnyNaN, AnyNaN, AnyNaN, AnyNaN}, FE_INVALID},
+    {"tan", 0x7F800000u, 0, {AnyNaN, AnyNaN, AnyNaN, AnyNaN}, FE_INVALID},
+    {"sin", 0xFFC00000u, 0, {AnyNaN, AnyNaN, AnyNaN, AnyNaN}, 0},
+    {"cos", 0x7FA00000u, 0, {AnyNaN, AnyNaN, AnyNaN, AnyNaN}, FE_INVALID},
+    {"tan", 0xFF800001u, 0, {AnyNaN, AnyNaN, AnyNaN, AnyNaN}, FE_INVALID},
+    // Tiny arguments: sin x lies just inside x and tan x just outside, so the directed modes
+    // move off x, toward zero for the sine and away from it for the tangent (subnormals with
+    // underflow); cos x lies just below 1. Then both sides of 2^-12, where the fast path starts.
+    {"sin", 0x00000001u, 0, {0x00000001u, 0x00000001u, 0x00000000u, 0x00000000u}, Underflow},
+    {"sin", 0x80000001u, 0, {0x80000001u, 0x80000000u, 0x80000001u, 0x80000000u}, Underflow},
+    {"tan", 0x00000001u, 0, {0x00000001u, 0x00000002u, 0x00000001u, 0x00000001u}, Underflow},
+    {"tan", 0x80000001u, 0, {0x80000001u, 0x80000001u, 0x80000002u, 0x80000001u}, Underflow},
+    {"cos", 0x00000001u, 0, {0x3F800000u, 0x3F800000u, 0x3F7FFFFFu, 0x3F7FFFFFu}, Inexact},
+    {"sin", 0x0D800000u, 0, {0x0D800000u, 0x0D800000u, 0x0D7FFFFFu, 0x0D7FFFFFu}, Inexact},
+    {"tan", 0x0D800000u, 0, {0x0D800000u, 0x0D800001u, 0x0D800000u, 0x0D800000u}, Inexact},
+    {"cos", 0x0D800000u, 0, {0x3F800000u, 0x3F800000u, 0x3F7FFFFFu, 0x3F7FFFFFu}, Inexact},
+    {"sin", 0x397FFFFFu, 0, {0x397FFFFFu, 0x397FFFFFu, 0x397FFFFEu, 0x397FFFFEu}, Inexact},
+    {"sin", 0x39800000u, 0, {0x39800000u, 0x39800000u, 0x397FFFFFu, 0x397FFFFFu}, Inexact},
+    {"cos", 0x397FFFFFu, 0, {0x3F800000u, 0x3F800000u, 0x3F7FFFFFu, 0x3F7FFFFFu}, Inexact},
+    {"cos", 0x39800000u, 0, {0x3F800000u, 0x3F800000u, 0x3F7FFFFFu, 0x3F7FFFFFu}, Inexact},
+    {"tan", 0x397FFFFFu, 0, {0x397FFFFFu, 0x39800000u, 0x397FFFFFu, 0x397FFFFFu}, Inexact},
+    {"tan", 0x39800000u, 0, {0x39800000u, 0x39800001u, 0x39800000u, 0x39800000u}, Inexact},
+    // The floats nearest pi, pi/2 and pi/4: their sines and cosines are the small differences
+    // to the exact multiples, and tan(pi/4 rounded) lies just above 1.
+    {"sin", 0x40490FDBu, 0, {0xB3BBBD2Eu, 0xB3BBBD2Eu, 0xB3BBBD2Fu, 0xB3BBBD2Eu}, Inexact},
+    {"cos", 0x40490FDBu, 0, {0xBF800000u, 0xBF7FFFFFu, 0xBF800000u, 0xBF7FFFFFu}, Inexact},
+    {"sin", 0x3FC90FDBu, 0, {0x3F800000u, 0x3F800000u, 0x3F7FFFFFu, 0x3F7FFFFFu}, Inexact},
+    {"cos", 0x3FC90FDBu, 0, {0xB33BBD2Eu, 0xB33BBD2Eu, 0xB33BBD2Fu, 0xB33BBD2Eu}, Inexact},
+    {"tan", 0x3FC90FDBu, 0, {0xCBAE8A4Au, 0xCBAE8A4Au, 0xCBAE8A4Bu, 0xCBAE8A4Au}, Inexact},
+    {"tan", 0x3F490FDBu, 0, {0x3F800000u, 0x3F800001u, 0x3F800000u, 0x3F800000u}, Inexact},
+    // Huge arguments: 0x1.f37c8ap+95, the float nearest a multiple of pi/2 (2^-29.2 from it),
+    // and +-FLT_MAX.
+    {"sin", 0x6F79BE45u, 0, {0x3F800000u, 0x3F800000u, 0x3F7FFFFFu, 0x3F7FFFFFu}, Inexact},
+    {"cos", 0x6F79BE45u, 0, {0xB0DDEEA9u, 0xB0DDEEA9u, 0xB0DDEEAAu, 0xB0DDEEA9u}, Inexact},
+    {"tan", 0x6F79BE45u, 0, {0xCE13A60Eu, 0xCE13A60Du, 0xCE13A60Eu, 0xCE13A60Du}, Inexact},
+    {"sin", 0x7F7FFFFFu, 0, {0xBF0599B3u, 0xBF0599B3u, 0xBF0599B4u, 0xBF0599B3u}, Inexact},
+    {"cos", 0x7F7FFFFFu, 0, {0x3F5A5F96u, 0x3F5A5F97u, 0x3F5A5F96u, 0x3F5A5F96u}, Inexact},
+    {"tan", 0x7F7FFFFFu, 0, {0xBF1C9ECAu, 0xBF1C9ECAu, 0xBF1C9ECBu, 0xBF1C9ECAu}, Inexact},
+    {"sin", 0xFF7FFFFFu, 0, {0x3F0599B3u, 0x3F0599B4u, 0x3F0599B3u, 0x3F0599B3u}, Inexact},
+    {"tan", 0xFF7FFFFFu, 0, {0x3F1C9ECAu, 0x3F1C9ECBu, 0x3F1C9ECAu, 0x3F1C9ECAu}, Inexact},
 
     // QVL_PowerF through them: log(0) = -inf (division by zero), times 2, then exp(-inf) = +0;
     // times 0 is invalid; a negative base has a NaN logarithm (invalid).
@@ -166,6 +213,12 @@ int main()
                 Result = QVL_ATanF(FromBits(C.X));
             } else if (std::strcmp(C.Function, "acos") == 0) {
                 Result = QVL_ACosF(FromBits(C.X));
+            } else if (std::strcmp(C.Function, "sin") == 0) {
+                Result = QVL_SinF(FromBits(C.X));
+            } else if (std::strcmp(C.Function, "cos") == 0) {
+                Result = QVL_CosF(FromBits(C.X));
+            } else if (std::strcmp(C.Function, "tan") == 0) {
+                Result = QVL_TanF(FromBits(C.X));
             } else {
                 Result = QVL_PowerF(FromBits(C.X), FromBits(C.Y));
             }

@@ -1,12 +1,13 @@
-// qvl_crbench - throughput of the built-in expf, logf, atanf and acosf (QVL_BUILTIN_MATH) against
-// the C library's, in the same run: nanoseconds per call over 4096 independent inputs, the best of
-// many repetitions taken in turn, and an empty call through the same kind of pointer for the
-// overhead.
+// qvl_crbench - throughput of the built-in sinf, cosf, tanf, acosf, atanf, expf and logf
+// (QVL_BUILTIN_MATH) against the C library's, in the same run: nanoseconds per call over 4096
+// independent inputs, the best of many repetitions taken in turn, and an empty call through the
+// same kind of pointer for the overhead.
 //
 //   taskset -c 14 build/test-builtin-math/tools/crcheck/qvl_crbench
 //
 // Inputs: exp uniform on [-87, 88], log log-uniform on [1e-30, 1e30], atan uniform on [-100, 100],
-// acos uniform on [-1, 1] (fixed seed).
+// acos uniform on [-1, 1], sin, cos and tan uniform on [-pi, pi] (tan also on [-pi/2, pi/2]) and,
+// for huge arguments, log-uniform magnitudes from 1 to 1e38 with random signs (fixed seed).
 #include "qvl.h"
 
 #include <math.h>
@@ -86,14 +87,35 @@ int main()
         X = static_cast<float>(-1.0 + 2.0 * Uniform(State));
     }
     const Timing Acos = Compare(QVL_ACosF, ::acosf);
+    const double Pi = 3.14159265358979323846;
+    for (float &X : In) {
+        X = static_cast<float>(-Pi + 2.0 * Pi * Uniform(State));
+    }
+    const Timing Sin = Compare(QVL_SinF, ::sinf);
+    const Timing Cos = Compare(QVL_CosF, ::cosf);
+    const Timing Tan = Compare(QVL_TanF, ::tanf);
+    for (float &X : In) {
+        X = static_cast<float>(-Pi / 2 + Pi * Uniform(State));
+    }
+    const Timing TanHalf = Compare(QVL_TanF, ::tanf);
+    const double HugeHigh = std::log(1e38);
+    for (float &X : In) {
+        const double Magnitude = std::exp(HugeHigh * Uniform(State));
+        X = static_cast<float>(Uniform(State) < 0.5 ? -Magnitude : Magnitude);
+    }
+    const Timing SinHuge = Compare(QVL_SinF, ::sinf);
+    const Timing CosHuge = Compare(QVL_CosF, ::cosf);
+    const Timing TanHuge = Compare(QVL_TanF, ::tanf);
     std::printf("%-28s %10s %10s %10s\n", "ns per call", "built-in", "C library", "empty");
     const struct {
         const char *Name;
         const Timing &T;
-    } Rows[] = {{"exp, uniform on [-87, 88]", Exp},
-                {"log, log-uniform 1e-30..1e30", Log},
-                {"atan, uniform on [-100, 100]", Atan},
-                {"acos, uniform on [-1, 1]", Acos}};
+    } Rows[] = {{"exp, uniform on [-87, 88]", Exp},     {"log, log-uniform 1e-30..1e30", Log},
+                {"atan, uniform on [-100, 100]", Atan}, {"acos, uniform on [-1, 1]", Acos},
+                {"sin, uniform on [-pi, pi]", Sin},     {"cos, uniform on [-pi, pi]", Cos},
+                {"tan, uniform on [-pi, pi]", Tan},     {"tan, on [-pi/2, pi/2]", TanHalf},
+                {"sin, huge, to 1e38", SinHuge},        {"cos, huge, to 1e38", CosHuge},
+                {"tan, huge, to 1e38", TanHuge}};
     for (const auto &Row : Rows) {
         std::printf("%-28s %10.2f %10.2f %10.2f\n", Row.Name, Row.T.Builtin, Row.T.Library,
                     Row.T.Empty);
