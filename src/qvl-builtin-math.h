@@ -252,6 +252,22 @@ inline double AbsoluteValue(double X)
 // added below those of 2^52, which is then taken away.
 inline double SmallInteger(uint64_t N) { return BitsDouble(0x4330000000000000ull + N) - 0x1p52; }
 
+// The top 52 bits of a 64-bit word, as a double (the rest truncated), and a double that is an
+// integer of 2^52 to 2^64 as that integer: again without the x87 unit's conversions.
+inline double TopBits(uint64_t N) { return SmallInteger(N >> 12) * 0x1p12; }
+inline uint64_t LargeInteger(double V)
+{
+    const uint64_t Bits = DoubleBits(V);
+    return ((Bits & 0xFFFFFFFFFFFFFull) | (1ull << 52)) << ((Bits >> 52) - 1075u);
+}
+
+// A double that is an integer of magnitude below 2^51, as that integer: added to 1.5 2^52
+// (exactly), its bits hold it in two's complement.
+inline int64_t ExactInteger(double V)
+{
+    return static_cast<int64_t>(DoubleBits(V + 0x1.8p52) - 0x4338000000000000ull);
+}
+
 // 2^E for a normal double exponent.
 inline double PowerOfTwo(int E) { return BitsDouble(static_cast<uint64_t>(E + 1023) << 52); }
 
@@ -370,7 +386,7 @@ QVL_BUILTIN_COLD float ExpAccurate(float X)
     if ((Bits >> 31) != 0u) {
         XF = Negate(XF);
     }
-    int64_t K = static_cast<int64_t>(static_cast<double>(X) * (ExpInvLn2N * 0.25)); // x 64/ln2
+    int64_t K = static_cast<int32_t>(static_cast<double>(X) * (ExpInvLn2N * 0.25)); // x 64/ln2
     const U128 KC = MultiplySmall(ExpLn2Fixed, static_cast<uint64_t>(K < 0 ? -K : K));
     U128 R = K < 0 ? Add(XF, KC) : Sub(XF, KC);
     while (IsNegative(R)) {
@@ -494,7 +510,7 @@ QVL_BUILTIN_COLD float LogAccurate(uint32_t Bits, int32_t Extra)
     }
     const LogReduction X = LogReduce(Bits);
     const double R = X.M * LogTable[X.J].C - 1.0;
-    const int64_t RI = static_cast<int64_t>(R * 0x1p52); // exact
+    const int64_t RI = ExactInteger(R * 0x1p52); // exact
     U128 R128 = Make(RI < 0 ? ~0ull : 0u, static_cast<uint64_t>(RI));
     R128 = ShiftLeft(R128, 76); // r 2^128
     U128 Q = LogSeriesFixed[16];
@@ -613,8 +629,8 @@ inline U128 AtanRatioFixed(U128 YF, U128 XF, int J)
     // 1/d for d = Denominator 2^(Shift - 128) in [1/2, 1): R = r 2^126, r in (1, 2].
     const int Shift = LeadingZeros(Denominator);
     const U128 D = ShiftLeft(Denominator, Shift);
-    const double Estimate = 1.0 / (static_cast<double>(D.Hi) * 0x1p-64);
-    U128 R = ShiftLeft(Make(0, static_cast<uint64_t>(Estimate * 0x1p62)), 64);
+    const double Estimate = 1.0 / (TopBits(D.Hi) * 0x1p-64);
+    U128 R = ShiftLeft(Make(0, LargeInteger(Estimate * 0x1p62)), 64);
     for (int Step = 0; Step < 3; ++Step) {
         const U128 Error = Sub(Make(1ull << 63, 0), MultiplyHigh(D, R)); // 2 - d r, 2^-126
         R = ShiftLeft(MultiplyHigh(R, Error), 2);
@@ -784,8 +800,8 @@ QVL_BUILTIN_COLD float AcosAccurate(float X)
     // Shift/2). R = r 2^125 with r ~ 1/sqrt(d) in (1, 2]; each step r (3 - d r^2)/2.
     const int Shift = LeadingZeros(W) & ~1;
     const U128 D = ShiftLeft(W, Shift);
-    const double Estimate = 1.0 / SquareRoot(static_cast<double>(D.Hi) * 0x1p-64);
-    U128 R = ShiftLeft(Make(0, static_cast<uint64_t>(Estimate * 0x1p61)), 64);
+    const double Estimate = 1.0 / SquareRoot(TopBits(D.Hi) * 0x1p-64);
+    U128 R = ShiftLeft(Make(0, LargeInteger(Estimate * 0x1p61)), 64);
     for (int Step = 0; Step < 3; ++Step) {
         const U128 DR2 = MultiplyHigh(D, MultiplyHigh(R, R));            // d r^2 2^122
         const U128 Factor = Sub(Make(3ull << 61, 0), ShiftLeft(DR2, 3)); // (3 - d r^2) 2^125

@@ -3,7 +3,8 @@
 // emulators): run it on both and compare the lines. Each line is a 64-bit FNV-1a digest of the
 // result bits and the IEEE flags of every input of the range, in one rounding mode.
 //
-//   qvl_crdigest [--function exp|log|atan|sin|cos|tan|all] [--start HEX] [--count N] [--step N]
+//   qvl_crdigest [--function exp|log|atan|acos|sin|cos|tan|all] [--start HEX] [--count N] [--step
+//   N]
 //                [--flags yes|no]
 //
 // Defaults: all functions, every 257th bit pattern (16.7 million inputs), the four modes, flags
@@ -46,8 +47,9 @@ struct Function {
     const char *Name;
     float (*Library)(float);
 };
-const Function Functions[] = {{"exp", QVL_ExpF}, {"log", QVL_LogF}, {"atan", QVL_ATanF},
-                              {"sin", QVL_SinF}, {"cos", QVL_CosF}, {"tan", QVL_TanF}};
+const Function Functions[] = {{"exp", QVL_ExpF},   {"log", QVL_LogF}, {"atan", QVL_ATanF},
+                              {"acos", QVL_ACosF}, {"sin", QVL_SinF}, {"cos", QVL_CosF},
+                              {"tan", QVL_TanF}};
 
 const struct {
     const char *Name;
@@ -72,7 +74,7 @@ uint64_t Mix(uint64_t Digest, uint32_t Word)
 
 [[noreturn]] void Usage()
 {
-    std::fprintf(stderr, "usage: qvl_crdigest [--function exp|log|atan|sin|cos|tan|all] "
+    std::fprintf(stderr, "usage: qvl_crdigest [--function exp|log|atan|acos|sin|cos|tan|all] "
                          "[--start HEX] [--count N] [--step N] [--flags yes|no]\n");
     std::exit(2);
 }
