@@ -783,7 +783,9 @@ QVL_BUILTIN_COLD float AcosAccurate(float X)
     if (Magnitude == 0x3F800000u) {
         // acos(1) = +0 exactly; acos(-1) = pi, and the double nearest pi lies within 2^-52 of
         // it, far closer than any float or midpoint.
-        return Negative ? static_cast<float>(AcosCases[3].Hi) : 0.0f;
+        // One conversion of the chosen double: a conversion of pi written in both arms of the
+        // choice can be evaluated for x = 1 too, raising inexact for an exact result.
+        return static_cast<float>(Negative ? AcosCases[3].Hi : 0.0);
     }
     if (Magnitude < 0x32000000u) {
         // |x| < 2^-27: acos x lies within 2^-27 of pi/2, and no float or midpoint lies within
