@@ -33,9 +33,11 @@
  * QVL_LogF() return the platform's sinf, cosf, tanf, acosf, atanf, expf and logf results
  * unchanged, so they, QVL_PowerF() and the functions built on them (QVL_Perspective(),
  * QVL_Rotate(), QVL_Slerp(), QVL_QuaternionFromAxisAngle()) give the same bits only where
- * those platform functions agree. The library never reads or changes the floating-point
- * environment: it rounds in the caller's mode, and the values given here are those of the
- * default mode.
+ * those platform functions agree. Built with QVL_BUILTIN_MATH (a build option, off by
+ * default), the seven wrappers are the library's own functions instead, correctly rounded in
+ * every rounding mode with IEEE's flags: then all 84 functions give the same bits on every
+ * platform. The library never reads or changes the floating-point environment: it rounds in
+ * the caller's mode, and the values given here are those of the default mode.
  */
 /**
  * @mainpage QVL
@@ -161,17 +163,17 @@ typedef struct QvlMat4 {
  * @{
  */
 
-/** @brief sinf(Angle), Angle in radians, as the platform computes it. */
+/** @brief sinf(Angle), Angle in radians: the platform's, or the built-in, correctly rounded one. */
 QVL_API float QVL_SinF(float Angle);
-/** @brief cosf(Angle), Angle in radians, as the platform computes it. */
+/** @brief cosf(Angle), Angle in radians: the platform's, or the built-in, correctly rounded one. */
 QVL_API float QVL_CosF(float Angle);
-/** @brief tanf(Angle), Angle in radians, as the platform computes it. */
+/** @brief tanf(Angle), Angle in radians: the platform's, or the built-in, correctly rounded one. */
 QVL_API float QVL_TanF(float Angle);
 /** @brief acosf(Value) in radians; Value is not clamped, so |Value| > 1 gives NaN. */
 QVL_API float QVL_ACosF(float Value);
-/** @brief atanf(Value) in radians, as the platform computes it. */
+/** @brief atanf(Value) in radians: the platform's, or the built-in, correctly rounded one. */
 QVL_API float QVL_ATanF(float Value);
-/** @brief expf(Value), as the platform computes it. */
+/** @brief expf(Value): the platform's, or the built-in, correctly rounded one. */
 QVL_API float QVL_ExpF(float Value);
 /** @brief logf(Value), the natural logarithm: 0 gives -inf, a negative Value NaN. */
 QVL_API float QVL_LogF(float Value);
