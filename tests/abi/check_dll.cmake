@@ -16,26 +16,10 @@
 # Usage: cmake -DLIBRARY=... -DIMPORT_LIBRARY=... -DOBJDUMP=... -DNM=... -DEXPORTS=...
 #              [-DPLATFORM_MATH=...] -P check_dll.cmake
 cmake_minimum_required(VERSION 3.25)
-foreach(var LIBRARY IMPORT_LIBRARY OBJDUMP NM EXPORTS)
-  if(NOT DEFINED ${var})
-    message(FATAL_ERROR "check_dll.cmake: ${var} is not set")
-  endif()
-endforeach()
+include("${CMAKE_CURRENT_LIST_DIR}/abi_common.cmake")
+abi_require(check_dll.cmake LIBRARY IMPORT_LIBRARY OBJDUMP NM EXPORTS)
 
-if(NOT DEFINED PLATFORM_MATH)
-  get_filename_component(abi_dir "${EXPORTS}" DIRECTORY)
-  if(EXISTS "${abi_dir}/platform-math.txt")
-    file(STRINGS "${abi_dir}/platform-math.txt" PLATFORM_MATH REGEX "^[a-z]+$")
-  else()
-    set(PLATFORM_MATH sinf cosf tanf acosf atanf expf logf sqrtf)
-  endif()
-endif()
-
-set(failed FALSE)
-macro(fail)
-  message(SEND_ERROR ${ARGN})
-  set(failed TRUE)
-endmacro()
+abi_platform_math()
 
 function(compare what expected actual)
   set(missing ${expected})

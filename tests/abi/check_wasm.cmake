@@ -10,21 +10,9 @@
 # Usage: cmake -DLIBRARY=... -DNM=... -DOBJDUMP=... -DEXPORTS=... [-DPLATFORM_MATH=...]
 #              -P check_wasm.cmake
 cmake_minimum_required(VERSION 3.25)
-foreach(var LIBRARY NM OBJDUMP EXPORTS)
-  if(NOT DEFINED ${var})
-    message(FATAL_ERROR "check_wasm.cmake: ${var} is not set")
-  endif()
-endforeach()
-if(NOT DEFINED PLATFORM_MATH)
-  get_filename_component(abi_dir "${EXPORTS}" DIRECTORY)
-  file(STRINGS "${abi_dir}/platform-math.txt" PLATFORM_MATH REGEX "^[a-z]+$")
-endif()
-
-set(failed FALSE)
-macro(fail)
-  message(SEND_ERROR ${ARGN})
-  set(failed TRUE)
-endmacro()
+include("${CMAKE_CURRENT_LIST_DIR}/abi_common.cmake")
+abi_require(check_wasm.cmake LIBRARY NM OBJDUMP EXPORTS)
+abi_platform_math()
 
 # 1. Outside symbols ----------------------------------------------------------------------
 execute_process(COMMAND ${NM} --undefined-only "${LIBRARY}" OUTPUT_VARIABLE text RESULT_VARIABLE rc)
