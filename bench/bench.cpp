@@ -5,10 +5,10 @@
 // and, where the kernel lets a process count its own cycles through perf_event, the core
 // cycles ("<impl>_cycles").
 #include "cases.h"
+#include "timing.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -19,26 +19,12 @@
 #  include <sys/syscall.h>
 #  include <unistd.h>
 #endif
-#if defined(__x86_64__) || defined(__i386__)
-#  include <x86intrin.h>
-#endif
 
 namespace {
 
-volatile uint32_t OpaqueZero = 0;
+using bench::Clock;
 
-// The time-stamp counter where there is one (reference cycles at a constant rate), else
-// nanoseconds.
-uint64_t Clock()
-{
-#if defined(__x86_64__) || defined(__i386__)
-    return __rdtsc();
-#else
-    return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                     std::chrono::steady_clock::now().time_since_epoch())
-                                     .count());
-#endif
-}
+volatile uint32_t OpaqueZero = 0;
 
 // Core cycles of this thread in user mode, or -1 where the kernel or the hypervisor does not
 // offer the counter.

@@ -5,6 +5,7 @@
 // the name "Case/impl@items", and tools/bench_report.py divides them by the number of items.
 // Without valgrind the program just runs every pass once (a quick smoke test).
 #include "cases.h"
+#include "timing.h"
 
 #include <valgrind/callgrind.h>
 
@@ -13,15 +14,7 @@
 
 namespace {
 
-// Makes the compiler assume the pointed-to memory is read, so that no pass is optimised away.
-inline void Escape(void *P)
-{
-#if defined(__GNUC__)
-    asm volatile("" : : "r"(P) : "memory");
-#else
-    (void)P;
-#endif
-}
+using bench::Escape;
 
 template <class Case, bench::Impl I> void CountOne()
 {

@@ -33,46 +33,24 @@
 // time-stamp-counter ticks on x86 (nanoseconds elsewhere); a ratio is the median of the
 // ratios within each repetition, with their first and third quartiles.
 #include "cases.h"
+#include "timing.h"
 
 #include <dlfcn.h>
 #include <math.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
-#if defined(__x86_64__) || defined(__i386__)
-#  include <x86intrin.h>
-#endif
-
 namespace {
 
+using bench::Clock;
+using bench::Escape;
+
 volatile uint32_t OpaqueZero = 0;
-
-uint64_t Clock()
-{
-#if defined(__x86_64__) || defined(__i386__)
-    return __rdtsc();
-#else
-    return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                     std::chrono::steady_clock::now().time_since_epoch())
-                                     .count());
-#endif
-}
-
-// Makes the compiler assume the pointed-to memory is read, so that no pass is optimised away.
-inline void Escape(void *P)
-{
-#if defined(__GNUC__)
-    asm volatile("" : : "r"(P) : "memory");
-#else
-    (void)P;
-#endif
-}
 
 // ------------------------------------------------------------------------------------------
 // Scalar functions
