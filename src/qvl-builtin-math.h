@@ -42,12 +42,23 @@
 #  define QVL_BUILTIN_SQRT_NEON 1
 #endif
 
+// The accurate paths stay out of line, so that the fast paths stay short.
 #if defined(__GNUC__) || defined(__clang__)
 #  define QVL_BUILTIN_COLD __attribute__((noinline, cold))
 #elif defined(_MSC_VER)
 #  define QVL_BUILTIN_COLD __declspec(noinline)
 #else
 #  define QVL_BUILTIN_COLD
+#endif
+
+// The fast paths go inline into every caller, the library's builders included. GCC does that
+// on its own; Clang's inliner leaves the larger ones (SinCos in QVL_Rotate and
+// QVL_QuaternionFromAxisAngle) as calls unless told. Forced under GCC, they would make the
+// exports look larger to it, and it would then keep the builders' calls of QVL_SinF as calls.
+#if defined(__clang__)
+#  define QVL_BUILTIN_INLINE inline __attribute__((always_inline))
+#else
+#  define QVL_BUILTIN_INLINE inline
 #endif
 
 namespace qvl_builtin {
@@ -441,7 +452,7 @@ QVL_BUILTIN_COLD float ExpEdge(float X)
     return (Bits >> 31) == 0u ? Overflowing() : Underflowing();
 }
 
-inline float Exp(float X)
+QVL_BUILTIN_INLINE float Exp(float X)
 {
     // 2^-25 <= |x| < 87: every result is a normal float, and no flag but inexact can arise
     // (every intermediate, the float product included, is a normal number).
@@ -553,7 +564,7 @@ QVL_BUILTIN_COLD float LogEdge(float X)
     return LogAccurate(Scaled, -23);
 }
 
-inline float Log(float X)
+QVL_BUILTIN_INLINE float Log(float X)
 {
     const uint32_t Bits = FloatBits(X);
     // One unsigned test keeps the positive normal floats on the fast path.
@@ -701,7 +712,7 @@ QVL_BUILTIN_COLD float AtanEdge(float X)
     return static_cast<float>(static_cast<double>(X) * (1.0 - 0x1p-26));
 }
 
-inline float Atan(float X)
+QVL_BUILTIN_INLINE float Atan(float X)
 {
     const uint32_t Magnitude = FloatBits(X) & 0x7FFFFFFFu;
     // 2^-13 <= |x| < inf on the fast path, whose results are normal floats.
@@ -842,7 +853,7 @@ QVL_BUILTIN_COLD float AcosEdge(float X)
     return static_cast<float>(AtanHalfPiHi);
 }
 
-inline float Acos(float X)
+QVL_BUILTIN_INLINE float Acos(float X)
 {
     const uint32_t Magnitude = FloatBits(X) & 0x7FFFFFFFu;
     // 2^-27 <= |x| <= 1 on the fast path, whose results are +0 (x = 1) or normal floats of at
@@ -1209,7 +1220,7 @@ inline bool TrigMediumRange(uint32_t Bits)
     return Bits * 2u - 0x39800000u * 2u < (0x48800000u - 0x39800000u) * 2u;
 }
 
-inline float Sin(float X)
+QVL_BUILTIN_INLINE float Sin(float X)
 {
     const uint32_t Bits = FloatBits(X), Magnitude = Bits & 0x7FFFFFFFu;
     TrigReduction R;
@@ -1228,7 +1239,7 @@ inline float Sin(float X)
     return SinAccurate(X);
 }
 
-inline float Cos(float X)
+QVL_BUILTIN_INLINE float Cos(float X)
 {
     const uint32_t Bits = FloatBits(X), Magnitude = Bits & 0x7FFFFFFFu;
     TrigReduction R;
@@ -1248,7 +1259,7 @@ inline float Cos(float X)
 
 // tan = sin/cos from the fast sine and cosine: 2^-48.1 each and the division's rounding, below
 // 2^-47.1, which is 61 units.
-inline float Tan(float X)
+QVL_BUILTIN_INLINE float Tan(float X)
 {
     const uint32_t Bits = FloatBits(X), Magnitude = Bits & 0x7FFFFFFFu;
     TrigReduction R;
@@ -1269,7 +1280,7 @@ inline float Tan(float X)
 
 // The sine and the cosine of one angle from one reduction: the same two results as Sin and
 // Cos, bit for bit, with the union of their flags.
-inline void SinCos(float X, float &SinX, float &CosX)
+QVL_BUILTIN_INLINE void SinCos(float X, float &SinX, float &CosX)
 {
     const uint32_t Bits = FloatBits(X), Magnitude = Bits & 0x7FFFFFFFu;
     TrigReduction R;

@@ -389,13 +389,22 @@ template <class Record> inline Record Store(__m128 Value)
 #  define QVL_SINCOSF(Angle, Sine, Cosine) ((Sine) = QVL_SinF(Angle), (Cosine) = QVL_CosF(Angle))
 #endif
 
-extern "C" QVL_API float QVL_SinF(float Angle) { return QVL_SINF(Angle); }
-extern "C" QVL_API float QVL_CosF(float Angle) { return QVL_COSF(Angle); }
-extern "C" QVL_API float QVL_TanF(float Angle) { return QVL_TANF(Angle); }
-extern "C" QVL_API float QVL_ACosF(float Value) { return QVL_ACOSF(Value); }
-extern "C" QVL_API float QVL_ATanF(float Value) { return QVL_ATANF(Value); }
-extern "C" QVL_API float QVL_ExpF(float Value) { return QVL_EXPF(Value); }
-extern "C" QVL_API float QVL_LogF(float Value) { return QVL_LOGF(Value); }
+// With the built-in math an export's body is the whole function, and the builders call the
+// exports (QVL_Slerp calls QVL_SinF three times). GCC inlines those calls; Clang's inliner
+// keeps them as calls, each a call and a return more, unless told to inline.
+#if defined(QVL_BUILTIN_MATH) && defined(__clang__)
+#  define QVL_SCALAR_INLINE __attribute__((always_inline))
+#else
+#  define QVL_SCALAR_INLINE
+#endif
+
+extern "C" QVL_API QVL_SCALAR_INLINE float QVL_SinF(float Angle) { return QVL_SINF(Angle); }
+extern "C" QVL_API QVL_SCALAR_INLINE float QVL_CosF(float Angle) { return QVL_COSF(Angle); }
+extern "C" QVL_API QVL_SCALAR_INLINE float QVL_TanF(float Angle) { return QVL_TANF(Angle); }
+extern "C" QVL_API QVL_SCALAR_INLINE float QVL_ACosF(float Value) { return QVL_ACOSF(Value); }
+extern "C" QVL_API QVL_SCALAR_INLINE float QVL_ATanF(float Value) { return QVL_ATANF(Value); }
+extern "C" QVL_API QVL_SCALAR_INLINE float QVL_ExpF(float Value) { return QVL_EXPF(Value); }
+extern "C" QVL_API QVL_SCALAR_INLINE float QVL_LogF(float Value) { return QVL_LOGF(Value); }
 // The square root is the IEEE operation, correctly rounded. With the library's own math it is
 // the instruction itself, so that nothing at all comes from the C library: the builtin, built
 // with -fno-math-errno (no call left for a negative argument, which would only set errno), is
