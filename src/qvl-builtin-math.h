@@ -982,10 +982,14 @@ inline TrigParts TrigPolynomials(double U)
 // (2^-52 each of at most |s|), and u's absolute error (2^-52 times pi/128, against at least
 // 2^-6.4) add up to below 2^-48.1 of s. So the sine and the cosine err by less than 2^-48.1
 // relative, 30 units of the double's last place.
+//
+// The cosine of j pi/128 is the sine 64 entries further on, so one table of 320 sines serves
+// both, and both loads index it with the same j (one address computation, no pair to scale).
 inline double TrigCombine(uint32_t J, const TrigParts &P)
 {
-    const TrigEntry &E = TrigTable[J & 255u];
-    return (E.Sin + E.Cos * P.SinB) + E.Sin * P.CosBMinus1;
+    const double *Entry = TrigSinTable + (J & 255u);
+    const double S = Entry[0], C = Entry[64];
+    return (S + C * P.SinB) + S * P.CosBMinus1;
 }
 
 // The accurate path: the reduction with all three words of the window (t to 2^-160), u

@@ -356,7 +356,7 @@ def trig_sin_exact(j):
     return mpmath.sin(mpf(j) * mpmath.pi / 128)
 
 
-trig_table = [(to_double(trig_sin_exact(j)), to_double(trig_sin_exact(j + 64))) for j in range(TRIG_N)]
+trig_sines = [to_double(trig_sin_exact(j)) for j in range(TRIG_N + 64)]
 trig_sin_fixed = [fixed(trig_sin_exact(i), 126) for i in range(65)]
 # pi/128 normalised: times 2^133 it lies in [2^127, 2^128).
 trig_pi_fixed = fixed(trig_angle, 133)
@@ -534,13 +534,10 @@ for i, c in enumerate(trig_sin_coefficients):
     emit("const double TrigS%d = %s;" % (i, double_hex(c)))
 for i, c in enumerate(trig_cos_coefficients):
     emit("const double TrigK%d = %s;" % (i, double_hex(c)))
-emit("// sin(j pi/128) and cos(j pi/128), j = 0..255")
-emit("struct TrigEntry {")
-emit("    double Sin, Cos;")
-emit("};")
-emit("const TrigEntry TrigTable[%d] = {" % TRIG_N)
-for s, c in trig_table:
-    emit("    {%s, %s}," % (double_hex(s), double_hex(c)))
+emit("// sin(j pi/128), j = 0..%d: cos(j pi/128) is the entry 64 further on." % (TRIG_N + 63))
+emit("const double TrigSinTable[%d] = {" % (TRIG_N + 64))
+for j in range(0, TRIG_N + 64, 4):
+    emit("    " + " ".join("%s," % double_hex(v) for v in trig_sines[j:j + 4]))
 emit("};")
 emit("// Bits of 128/pi for each biased exponent E from %d: floor(128/pi 2^(E + 34)) mod 2^192," %
      TRIG_WINDOW_FIRST)
