@@ -55,11 +55,13 @@
 // on its own; Clang's inliner leaves the larger ones (SinCos in QVL_Rotate and
 // QVL_QuaternionFromAxisAngle) as calls unless told. Forced under GCC, they would make the
 // exports look larger to it, and it would then keep the builders' calls of QVL_SinF as calls.
+// QVL_BUILTIN_ALWAYS_INLINE is the attribute alone, for the exports that wrap them.
 #if defined(__clang__)
-#  define QVL_BUILTIN_INLINE inline __attribute__((always_inline))
+#  define QVL_BUILTIN_ALWAYS_INLINE __attribute__((always_inline))
 #else
-#  define QVL_BUILTIN_INLINE inline
+#  define QVL_BUILTIN_ALWAYS_INLINE
 #endif
+#define QVL_BUILTIN_INLINE inline QVL_BUILTIN_ALWAYS_INLINE
 
 namespace qvl_builtin {
 namespace {

@@ -392,8 +392,8 @@ template <class Record> inline Record Store(__m128 Value)
 // With the built-in math an export's body is the whole function, and the builders call the
 // exports (QVL_Slerp calls QVL_SinF three times). GCC inlines those calls; Clang's inliner
 // keeps them as calls, each a call and a return more, unless told to inline.
-#if defined(QVL_BUILTIN_MATH) && defined(__clang__)
-#  define QVL_SCALAR_INLINE __attribute__((always_inline))
+#if defined(QVL_BUILTIN_MATH)
+#  define QVL_SCALAR_INLINE QVL_BUILTIN_ALWAYS_INLINE
 #else
 #  define QVL_SCALAR_INLINE
 #endif
