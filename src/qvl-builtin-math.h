@@ -22,7 +22,7 @@
 //     2^-100 relative. Its result is placed in the middle of a cell of a grid 1024 times finer
 //     than the float spacing (Finish below): a double in the same cell as the exact value
 //     rounds like it in every mode, subnormal and overflowing results included.
-// The constants come from tools/gen_builtin_math.py (qvl-builtin-math-tables.h).
+// The constants come from tools/gen_builtin_math.py (builtin-math/tables.h).
 //
 // Only IEEE basic operations on float and double, integer operations and the tables: no fused
 // multiply-add, no long double, no call to a math library.
@@ -184,7 +184,7 @@ inline int LeadingZeros(U128 A) // A != 0
 } // namespace
 } // namespace qvl_builtin
 
-#include "qvl-builtin-math-tables.h"
+#include "builtin-math/tables.h"
 
 namespace qvl_builtin {
 namespace {

@@ -1,8 +1,8 @@
 # Regenerates the built-in math constants with tools/gen_builtin_math.py, formats them as the
-# repository does, and fails unless they are the committed src/qvl-builtin-math-tables.h.
+# repository does, and fails unless they are the committed src/builtin-math/tables.h.
 # Usage: cmake -DPYTHON=... -DCLANG_FORMAT=... -DSOURCE_DIR=... -P check_tables.cmake
 cmake_minimum_required(VERSION 3.25)
-set(header "${SOURCE_DIR}/src/qvl-builtin-math-tables.h")
+set(header "${SOURCE_DIR}/src/builtin-math/tables.h")
 execute_process(
   COMMAND "${PYTHON}" "${SOURCE_DIR}/tools/gen_builtin_math.py"
   COMMAND "${CLANG_FORMAT}" "--assume-filename=${header}"
@@ -16,7 +16,7 @@ foreach(rc IN LISTS results)
 endforeach()
 file(READ "${header}" committed)
 if(NOT generated STREQUAL committed)
-  message(FATAL_ERROR "src/qvl-builtin-math-tables.h is not what tools/gen_builtin_math.py "
+  message(FATAL_ERROR "src/builtin-math/tables.h is not what tools/gen_builtin_math.py "
     "writes: regenerate it (see its first lines)")
 endif()
-message(STATUS "src/qvl-builtin-math-tables.h is what tools/gen_builtin_math.py writes")
+message(STATUS "src/builtin-math/tables.h is what tools/gen_builtin_math.py writes")
