@@ -1,10 +1,11 @@
-# Generated from src/qvl-functions.def by bindings/python/generate.py: do not edit.
-# Regenerate with: python3 bindings/python/generate.py
+# Generated from src/qvl-functions.def by tools/generate.py: do not edit.
+# Regenerate with: python3 tools/generate.py
 """QVL's functions, bound to the library with their C signatures.
 
 For each function of the list: QVL_<Name>, the raw ctypes function, whose float results
 are Float instances that keep the library's bits; and its Python function, named by the
-rule in generate.py, which returns floats as Python floats and truth values as bools.
+rule of python_name() in tools/generate.py, which returns floats as Python floats and
+truth values as bools.
 """
 
 from ctypes import c_float, c_int32

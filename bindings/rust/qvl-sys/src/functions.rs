@@ -1,6 +1,6 @@
 // The functions of src/qvl-functions.def, in its order. Generated from the list by
-// bindings/rust/generate.cmake: change the list and run `cmake -P bindings/rust/generate.cmake`
-// instead of editing this file; the test rust_bindings_list fails while the two disagree.
+// tools/generate.py: change the list and run `python3 tools/generate.py` instead of
+// editing this file; the test generated_files_current fails while the two disagree.
 
 /// The number of exported functions.
 pub const FUNCTION_COUNT: usize = 84;

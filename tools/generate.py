@@ -1,0 +1,675 @@
+#!/usr/bin/env python3
+"""Writes every committed file that is derived rather than written by hand.
+
+    python3 tools/generate.py                          # rewrite them in the source tree
+    python3 tools/generate.py --check [--scratch DIR]  # write them into DIR and compare
+
+From src/qvl-functions.def, the one list of functions:
+    tests/abi/exports.txt                 the names the ABI tests hold the built library to;
+    tests/api/declarations.txt            the declarations the test api_header_list holds
+                                          include/qvl.h to;
+    bindings/python/qvl/_functions.py     the Python binding's functions;
+    bindings/rust/qvl-sys/src/functions.rs  the Rust binding's declarations and its list macro;
+    tests/fuzz/corpus/                    the fuzzer's seeds, one file per function and pattern;
+    README.md                             the API index, between its two marker lines.
+From tools/builtin_math.py (needs mpmath, Debian: python3-mpmath):
+    src/builtin-math/tables.h             the built-in math's constants.
+
+The C and C++ uses of the list (the conformance and flags tests' catalogue, the corpus
+replayer's call table, the signature checks) include it as an X-macro list and are expanded by
+the compiler: nothing is derived from it there that could fall behind.
+
+--check writes everything into DIR (a temporary directory if none is given), compares it with
+the source tree and fails naming each file that differs and the command that mends it; the
+test generated_files_current runs it, and the build target regenerate runs the generator.
+Writing leaves a file that is already right untouched, so a rebuild after it compiles nothing.
+"""
+
+import argparse
+import difflib
+import keyword
+import pathlib
+import re
+import sys
+import tempfile
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+LIST = "src/qvl-functions.def"
+FIX = "python3 tools/generate.py (or: cmake --build --preset test --target regenerate)"
+
+
+class Failure(Exception):
+    pass
+
+
+# ------------------------------------------------------------------------------------------------
+# The list
+# ------------------------------------------------------------------------------------------------
+class Function:
+    def __init__(self, family, result, name, parameters):
+        self.family = family
+        self.result = result
+        self.name = name
+        self.parameters = parameters  # [(type, parameter), ...]
+
+
+# The families in their order; the list's comment line before each family's first entry is its
+# title.
+FAMILIES = (
+    "Scalar",
+    "VectorConstructors",
+    "VectorArithmetic",
+    "VectorGeometry",
+    "MatrixArithmetic",
+    "Projections",
+    "Transforms",
+    "QuaternionArithmetic",
+    "QuaternionInterpolation",
+)
+IDENTIFIER = re.compile(r"[A-Za-z_][A-Za-z0-9_]*$")
+ENTRY = re.compile(r"QVL_FUNCTION(\d+)\(([^()]*)\)\s*$")
+TITLE = re.compile(r"/\* (.+) \*/$")
+
+
+def read_list(path):
+    """The list's functions in order, and each family's title. Every line that begins with
+    QVL_FUNCTION must be an entry QVL_FUNCTION<n>(Family, Result, Name, Type1, Parameter1, ...)
+    of single identifiers; a slip stops the generator rather than drop a function."""
+    functions = []
+    titles = {}
+    title = None
+    for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+        where = f"{LIST}:{number}"
+        match = TITLE.match(line)
+        if match:
+            title = match.group(1)
+            continue
+        if not line.startswith("QVL_FUNCTION"):
+            continue
+        match = ENTRY.match(line)
+        if not match:
+            raise Failure(f"{where}: not of the form QVL_FUNCTION<n>(Family, Result, Name, ...)")
+        arity = int(match.group(1))
+        fields = [field.strip() for field in match.group(2).split(",")]
+        for field in fields:
+            if not IDENTIFIER.match(field):
+                raise Failure(f"{where}: '{field}' is not a single identifier")
+        if len(fields) != 3 + 2 * arity:
+            raise Failure(f"{where}: QVL_FUNCTION{arity} takes family, result, name and "
+                          f"{arity} type and parameter pairs")
+        family, result, name = fields[:3]
+        if family not in FAMILIES:
+            raise Failure(f"{where}: {family} is not one of the families {', '.join(FAMILIES)}")
+        if not name.startswith("QVL_"):
+            raise Failure(f"{where}: {name} is not an exported name (QVL_...)")
+        if any(f.name == name for f in functions):
+            raise Failure(f"{where}: {name} is listed twice")
+        if not functions or functions[-1].family != family:
+            if family in titles:
+                raise Failure(f"{where}: the functions of {family} are not all together")
+            if title is None:
+                raise Failure(f"{where}: no /* title */ line before the family {family}")
+            titles[family] = title
+        title = None
+        functions.append(Function(family, result, name, list(zip(fields[3::2], fields[4::2]))))
+    order = [family for family in FAMILIES if family in titles]
+    if list(titles) != order:
+        raise Failure(f"{LIST}: the families must come in the order {', '.join(FAMILIES)}")
+    if not functions:
+        raise Failure(f"{LIST}: no QVL_FUNCTION entries")
+    return functions, titles
+
+
+def declaration(function):
+    """Result Name(Type Parameter, ...), spaced as the header writes it."""
+    parameters = ", ".join(f"{t} {p}" for t, p in function.parameters) or "void"
+    return f"{function.result} {function.name}({parameters})"
+
+
+# ------------------------------------------------------------------------------------------------
+# The export list and the declarations
+# ------------------------------------------------------------------------------------------------
+def exports_txt(functions):
+    lines = [f"# Generated from {LIST} by tools/generate.py: do not edit. One exported name a line."]
+    lines += [f.name for f in functions]
+    return "\n".join(lines) + "\n"
+
+
+def declarations_txt(functions):
+    lines = [f"# Generated from {LIST} by tools/generate.py: do not edit. The declarations",
+             "# include/qvl.h must make, in this order (tests/api/check_header.cmake)."]
+    lines += [declaration(f) for f in functions]
+    return "\n".join(lines) + "\n"
+
+
+# ------------------------------------------------------------------------------------------------
+# Python: bindings/python/qvl/_functions.py
+# ------------------------------------------------------------------------------------------------
+# The C types of the list and what stands for them in Python: the ctypes type of an argument, the
+# type a raw call returns, the type the Python function returns, and its annotation.
+PYTHON_ARGUMENT = {
+    "float": "c_float",
+    "int32_t": "c_int32",
+    "QvlBool": "c_int32",
+    "QvlVec2": "Vec2",
+    "QvlVec3": "Vec3",
+    "QvlVec4": "Vec4",
+    "QvlQuaternion": "Quaternion",
+    "QvlMat4": "Mat4",
+}
+# A raw float result is a Float, whose bytes are the library's: a Python float would quiet a
+# signalling NaN. The Python functions return floats, and 1 or 0 as a bool.
+PYTHON_RAW_RESULT = dict(PYTHON_ARGUMENT, float="Float")
+PYTHON_RESULT = PYTHON_ARGUMENT
+PYTHON_ANNOTATION = {
+    "float": "float",
+    "int32_t": "int",
+    "QvlBool": "bool",
+    "QvlVec2": "Vec2",
+    "QvlVec3": "Vec3",
+    "QvlVec4": "Vec4",
+    "QvlQuaternion": "Quaternion",
+    "QvlMat4": "Mat4",
+}
+
+
+def python_name(name):
+    """The Python name of a C function or parameter name: the C name without QVL_, with an
+    underscore before each capital letter that follows a lower-case letter or a digit, all in
+    lower case. So QVL_AddVec3 is add_vec3, QVL_MultiplyMat4ByVec4 multiply_mat4_by_vec4,
+    QVL_MultiplyVec3f multiply_vec3f, QVL_DivideQuaternionF divide_quaternion_f, QVL_SinF sin_f,
+    QVL_NLerp nlerp and QVL_Vec4i vec4i; AspectRatio is aspect_ratio, FOV fov."""
+    if name.startswith("QVL_"):
+        name = name[len("QVL_"):]
+    python = re.sub(r"(?<=[a-z0-9])(?=[A-Z])", "_", name).lower()
+    return python + "_" if keyword.iskeyword(python) else python
+
+
+def python_functions(functions, titles):
+    for f in functions:
+        for type_name in [f.result] + [t for t, _ in f.parameters]:
+            if type_name not in PYTHON_ANNOTATION:
+                raise Failure(f"{LIST}: {f.name}: the type {type_name} has no Python counterpart")
+    names = [python_name(f.name) for f in functions]
+    for name in set(names):
+        if names.count(name) > 1:
+            raise Failure(f"{LIST}: two functions are named {name} in Python")
+
+    out = []
+    emit = out.append
+    emit(f"# Generated from {LIST} by tools/generate.py: do not edit.")
+    emit("# Regenerate with: python3 tools/generate.py")
+    emit('"""QVL\'s functions, bound to the library with their C signatures.')
+    emit("")
+    emit("For each function of the list: QVL_<Name>, the raw ctypes function, whose float results")
+    emit("are Float instances that keep the library's bits; and its Python function, named by the")
+    emit("rule of python_name() in tools/generate.py, which returns floats as Python floats and")
+    emit("truth values as bools.")
+    emit('"""')
+    emit("")
+    emit("from ctypes import c_float, c_int32")
+    emit("")
+    emit("from ._library import bind as _bind")
+    emit("from ._records import Float, Mat4, Quaternion, Vec2, Vec3, Vec4, int32 as _int32")
+    emit("")
+    emit("#: The list in its order, with the C type names:")
+    emit("#: (family, C name, Python name, result, ((type, parameter), ...)).")
+    emit("FUNCTIONS = (")
+    for f in functions:
+        params = "".join(f'("{t}", "{p}"), ' for t, p in f.parameters).rstrip(" ")
+        params = f"({params})" if f.parameters else "()"
+        emit(f'    ("{f.family}", "{f.name}", "{python_name(f.name)}", "{f.result}", {params}),')
+    emit(")")
+    emit("")
+    emit("#: The C names, in the list's order.")
+    emit("C_NAMES = tuple(entry[1] for entry in FUNCTIONS)")
+    emit("")
+    emit("__all__ = [")
+    for f in functions:
+        emit(f'    "{python_name(f.name)}",')
+    emit("]")
+
+    current_family = None
+    for f in functions:
+        emit("")
+        emit("")
+        if f.family != current_family:
+            current_family = f.family
+            emit(f"# {titles[f.family]}")
+            emit("")
+        argtypes = "".join(f", {PYTHON_ARGUMENT[t]}" for t, _ in f.parameters)
+        signature = ", ".join(f"{t} {p}" for t, p in f.parameters)
+        emit(f'{f.name} = _bind("{f.name}", {PYTHON_RAW_RESULT[f.result]}{argtypes})')
+        bound = f.name
+        if PYTHON_RESULT[f.result] != PYTHON_RAW_RESULT[f.result]:
+            bound = f"_{f.name}"
+            emit(f'{bound} = _bind("{f.name}", {PYTHON_RESULT[f.result]}{argtypes})')
+        names = [python_name(p) for _, p in f.parameters]
+        typed = ", ".join(f"{n}: {PYTHON_ANNOTATION[t]}" for (t, _), n in zip(f.parameters, names))
+        passed = ", ".join(f"_int32({n})" if t == "int32_t" else n
+                           for (t, _), n in zip(f.parameters, names))
+        call = f"{bound}({passed})"
+        if f.result == "QvlBool":
+            call = f"{call} != 0"
+        emit("")
+        emit("")
+        emit(f"def {python_name(f.name)}({typed}) -> {PYTHON_ANNOTATION[f.result]}:")
+        emit(f'    """{f.name}({signature}) -> {f.result}; see qvl.h."""')
+        emit(f"    return {call}")
+    return "\n".join(out) + "\n"
+
+
+# ------------------------------------------------------------------------------------------------
+# Rust: bindings/rust/qvl-sys/src/functions.rs
+# ------------------------------------------------------------------------------------------------
+RUST_RECORDS = ("QvlBool", "QvlVec2", "QvlVec3", "QvlVec4", "QvlQuaternion", "QvlMat4")
+RUST_SCALARS = {"float": "f32", "int32_t": "i32"}
+
+
+def rust_type(c_type, in_macro):
+    """The Rust type of a C type of the list: in the declarations, inside the crate; in the
+    macro, whose expansion happens in other crates, the records named through $crate."""
+    if c_type in RUST_SCALARS:
+        return RUST_SCALARS[c_type]
+    if c_type in RUST_RECORDS:
+        return f"$crate::{c_type}" if in_macro else c_type
+    raise Failure(f"{LIST}: no Rust type for the C type '{c_type}'")
+
+
+RUST_MACRO_DOC = """\
+/// Expands to `callback! { (Family, QVL_Name, Result, (Parameter: Type, ...)), ... }` with
+/// every function of the list, in its order: the list itself, for code that needs one entry
+/// per function (call tables, symbol checks). The records are named through this crate.
+///
+/// ```
+/// macro_rules! names {
+///     ($(($family:ident, $name:ident, $result:ty, ($($parameter:ident: $type:ty),*))),* $(,)?) => {
+///         [$(stringify!($name)),*]
+///     };
+/// }
+/// let names = qvl_sys::for_each_function!(names);
+/// assert_eq!(names.len(), qvl_sys::FUNCTION_COUNT);
+/// assert_eq!(names[0], "QVL_SinF");
+/// ```
+"""
+
+
+def rust_functions(functions):
+    declarations = []
+    entries = []
+    family = None
+    for f in functions:
+        if f.family != family:
+            if family is not None:
+                declarations.append("")
+            declarations.append(f"    // {f.family}")
+            family = f.family
+        parameters = ", ".join(f"{p}: {rust_type(t, False)}" for t, p in f.parameters)
+        macro_parameters = ", ".join(f"{p}: {rust_type(t, True)}" for t, p in f.parameters)
+        declarations.append(f"    pub fn {f.name}({parameters}) -> {rust_type(f.result, False)};")
+        entries.append(f"            ({f.family}, {f.name}, {rust_type(f.result, True)}, "
+                       f"({macro_parameters})),")
+    return (
+        f"// The functions of {LIST}, in its order. Generated from the list by\n"
+        "// tools/generate.py: change the list and run `python3 tools/generate.py` instead of\n"
+        "// editing this file; the test generated_files_current fails while the two disagree.\n"
+        "\n"
+        "/// The number of exported functions.\n"
+        f"pub const FUNCTION_COUNT: usize = {len(functions)};\n"
+        "\n"
+        'extern "C" {\n' + "\n".join(declarations) + "\n}\n"
+        "\n" + RUST_MACRO_DOC + "#[macro_export]\n"
+        "macro_rules! for_each_function {\n"
+        "    ($callback:ident) => {\n"
+        "        $callback! {\n" + "\n".join(entries) + "\n"
+        "        }\n"
+        "    };\n"
+        "}\n")
+
+
+# ------------------------------------------------------------------------------------------------
+# The fuzzer's seeds: tests/fuzz/corpus/
+# ------------------------------------------------------------------------------------------------
+# For every function, a handful of inputs in the fuzzer's format (tests/fuzz/fuzz_qvl.cpp: byte 0
+# the function's index in the list, then the argument words, little-endian) built from special
+# values, so that fuzzing starts at the edges where flags and NaNs arise. One file per function
+# and pattern, named QVL_Name.pattern; a pattern that gives a function the same words as an
+# earlier one is left out. The patterns:
+#   ordinary   moderate values, different in every word;
+#   zero       every word +0 (integers 0): zero divisors, zero lengths, 0 x 0;
+#   inf-first  the first argument infinite (signs alternating), the others ordinary;
+#   inf-last   the last argument infinite, the others ordinary;
+#   nan        the first word a quiet NaN, the last a signalling one, the others ordinary;
+#   tiny       2^-75 (whose square underflows to zero) and the smallest subnormal, alternating;
+#   huge       2^64 (whose square overflows) and the largest float, alternating.
+# Integers take ordinary small values, or INT32_MIN, INT32_MAX and 2^24 + 1 at the edges.
+SEED_WORDS = {"float": 1, "int32_t": 1, "QvlVec2": 2, "QvlVec3": 3, "QvlVec4": 4,
+              "QvlQuaternion": 4, "QvlMat4": 16}
+SEED_ORDINARY = (
+    0x3FC00000,  # 1.5
+    0xBF400000,  # -0.75
+    0x40000000,  # 2
+    0x40500000,  # 3.25
+    0xC0900000,  # -4.5
+    0x3DCCCCCD,  # 0.1
+    0x40A00000,  # 5
+    0xC0C40000,  # -6.125
+    0x3E99999A,  # 0.3
+    0x40E00000,  # 7
+    0xBF19999A,  # -0.6
+    0x41080000,  # 8.5
+    0x41100000,  # 9
+    0xC1240000,  # -10.25
+    0x3F333333,  # 0.7
+    0x41400000,  # 12
+    0x3F800000,  # 1
+)
+SEED_ORDINARY_INTS = (3, -2, 5, 7, 1, -1)
+SEED_TINY = (0x1A000000, 0x00000001)  # 2^-75, the smallest subnormal
+SEED_HUGE = (0x5F800000, 0x7F7FFFFF)  # 2^64, the largest float
+SEED_EDGE_INTS = (0x80000000, 0x7FFFFFFF, 0x01000001)
+SEED_PATTERNS = ("ordinary", "zero", "inf-first", "inf-last", "nan", "tiny", "huge")
+
+
+def seed_words(function, pattern):
+    """The words of one function's arguments under one pattern."""
+    kinds = []
+    for t, _ in function.parameters:
+        if t not in SEED_WORDS:
+            raise Failure(f"{LIST}: {function.name}: no seed words for the type {t}")
+        kinds.append(t)
+    total = sum(SEED_WORDS[t] for t in kinds)
+    last = len(kinds) - 1
+    words = []
+    index = 0  # across all words, so that Left and Right differ
+    for argument, kind in enumerate(kinds):
+        is_int = kind == "int32_t"
+        for word_in_argument in range(SEED_WORDS[kind]):
+            if is_int:
+                word = SEED_ORDINARY_INTS[index % len(SEED_ORDINARY_INTS)] & 0xFFFFFFFF
+            else:
+                word = SEED_ORDINARY[index % len(SEED_ORDINARY)]
+            if pattern == "zero":
+                word = 0
+            elif pattern in ("inf-first", "inf-last"):
+                if argument == (0 if pattern == "inf-first" else last):
+                    if is_int:
+                        word = 0x7FFFFFFF
+                    else:
+                        word = 0x7F800000 if word_in_argument % 2 == 0 else 0xFF800000
+            elif pattern == "nan":
+                if not is_int and index == 0:
+                    word = 0x7FC00000
+                elif not is_int and index + 1 == total:
+                    word = 0x7FA00000
+                elif is_int:
+                    word = SEED_EDGE_INTS[0]
+            elif pattern == "tiny":
+                word = (SEED_EDGE_INTS[index % len(SEED_EDGE_INTS)] if is_int
+                        else SEED_TINY[index % len(SEED_TINY)])
+            elif pattern == "huge":
+                word = (SEED_EDGE_INTS[(index + 1) % len(SEED_EDGE_INTS)] if is_int
+                        else SEED_HUGE[index % len(SEED_HUGE)])
+            words.append(word)
+            index += 1
+    return tuple(words)
+
+
+def fuzz_seeds(functions):
+    """{file name: bytes} of the seed corpus."""
+    if len(functions) > 256:
+        raise Failure(f"{LIST}: the fuzzer's inputs name a function in one byte, so at most 256")
+    seeds = {}
+    for index, f in enumerate(functions):
+        written = set()
+        for pattern in SEED_PATTERNS:
+            words = seed_words(f, pattern)
+            if words in written:
+                continue
+            written.add(words)
+            seeds[f"{f.name}.{pattern}"] = bytes([index]) + b"".join(
+                w.to_bytes(4, "little") for w in words)
+    return seeds
+
+
+# ------------------------------------------------------------------------------------------------
+# README.md: the API index
+# ------------------------------------------------------------------------------------------------
+README_BEGIN = "<!-- generated by tools/generate.py: API index -->"
+README_END = "<!-- end of generated API index -->"
+# What each family's functions do, for the index's last column.
+FAMILY_SUMMARIES = {
+    "Scalar": "sine, cosine, tangent, arc cosine, arc tangent, exponential and logarithm (the "
+              "platform's C library functions, or with `QVL_BUILTIN_MATH` the library's own, "
+              "correctly rounded), the IEEE square root and its reciprocal, powers, degrees to "
+              "radians, interpolation, clamping",
+    "VectorConstructors": "records from floats (bits copied), from integers, a `QvlVec4` from a "
+                          "`QvlVec3` and W",
+    "VectorArithmetic": "per component, by a vector or by a float; IEEE equality of every "
+                        "component",
+    "VectorGeometry": "sums left to right from X; normalisation by one rounded reciprocal, zero "
+                      "guarded",
+    "MatrixArithmetic": "zero and diagonal matrices, element-wise operations, products, "
+                        "transpose",
+    "Projections": "depth −1 at the near plane and +1 at the far; `Perspective` takes degrees "
+                   "across X",
+    "Transforms": "translation, rotation by degrees about an axis, scaling, the look-at view "
+                  "matrix",
+    "QuaternionArithmetic": "construction, the Hamilton product (Right acts first), inverse, "
+                            "normalisation (no guard)",
+    "QuaternionInterpolation": "interpolation without the shorter-arc choice, to a rotation "
+                               "matrix, from an axis and radians",
+}
+NUMBER_WORDS = ("no", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine",
+                "ten", "eleven", "twelve")
+SIZED = re.compile(r"(.*Vec)([234])(\w*)$")
+
+
+def index_names(names):
+    """The names without QVL_, each run of Vec2, Vec3 and Vec4 versions in a row written once:
+    AddVec2, AddVec3, AddVec4 as AddVec2/3/4, MultiplyVec2f, ... as MultiplyVec2f/3f/4f."""
+    short = [name[len("QVL_"):] for name in names]
+    out = []
+    i = 0
+    while i < len(short):
+        match = SIZED.match(short[i])
+        if match and match.group(2) == "2" and i + 2 < len(short):
+            stem, suffix = match.group(1), match.group(3)
+            if short[i + 1] == f"{stem}3{suffix}" and short[i + 2] == f"{stem}4{suffix}":
+                out.append(f"`{stem}2{suffix}/3{suffix}/4{suffix}`")
+                i += 3
+                continue
+        out.append(f"`{short[i]}`")
+        i += 1
+    return out
+
+
+def api_index(functions, titles):
+    for family in titles:
+        if family not in FAMILY_SUMMARIES:
+            raise Failure(f"tools/generate.py: no summary of the family {family} for the index")
+    families = list(titles)
+    count = NUMBER_WORDS[len(families)] if len(families) < len(NUMBER_WORDS) else len(families)
+    lines = [
+        README_BEGIN,
+        f"The {len(functions)} functions in {count} families (names without the `QVL_` prefix; "
+        "`2/3/4` stands for the",
+        "`Vec2`, `Vec3` and `Vec4` versions). Every function's formula, to the order of its sums, "
+        "is in",
+        "the reference that `cmake --workflow --preset docs` writes to "
+        "`build/docs/html/index.html`, and",
+        "in the comments of [include/qvl.h](include/qvl.h), which declares them in this order.",
+        "",
+        "| Family | Functions | What they do |",
+        "|---|---|---|",
+    ]
+    for family in families:
+        names = [f.name for f in functions if f.family == family]
+        lines.append(f"| {titles[family]} | {' '.join(index_names(names))} | "
+                     f"{FAMILY_SUMMARIES[family]} |")
+    lines.append(README_END)
+    return "\n".join(lines)
+
+
+def readme(current, functions, titles):
+    begin = current.find(README_BEGIN + "\n")
+    end = current.find(README_END + "\n")
+    if begin < 0 or end < begin:
+        raise Failure(f"README.md: the API index must stand between the lines\n  {README_BEGIN}\n"
+                      f"  {README_END}")
+    return current[:begin] + api_index(functions, titles) + current[end + len(README_END):]
+
+
+# ------------------------------------------------------------------------------------------------
+# Everything
+# ------------------------------------------------------------------------------------------------
+def builtin_math_tables():
+    sys.path.insert(0, str(ROOT / "tools"))
+    try:
+        import builtin_math
+    except ModuleNotFoundError as error:
+        if error.name != "mpmath":
+            raise
+        raise Failure("src/builtin-math/tables.h: its constants are computed with the Python "
+                      "module mpmath, which is not installed (Debian: python3-mpmath)")
+    return builtin_math.tables_h()
+
+
+def outputs():
+    """{path: text or bytes} for the files, {directory: {name: bytes}} for the seed corpus, and
+    the failures met (a missing tool fails the run, after everything else is done)."""
+    functions, titles = read_list(ROOT / LIST)
+    files = {
+        "tests/abi/exports.txt": exports_txt(functions),
+        "tests/api/declarations.txt": declarations_txt(functions),
+        "bindings/python/qvl/_functions.py": python_functions(functions, titles),
+        "bindings/rust/qvl-sys/src/functions.rs": rust_functions(functions),
+        "README.md": readme((ROOT / "README.md").read_text(encoding="utf-8"), functions, titles),
+    }
+    failures = []
+    try:
+        files["src/builtin-math/tables.h"] = builtin_math_tables()
+    except Failure as failure:
+        failures.append(str(failure))
+    directories = {"tests/fuzz/corpus": fuzz_seeds(functions)}
+    return files, directories, failures
+
+
+def as_bytes(content):
+    return content.encode("utf-8") if isinstance(content, str) else content
+
+
+def write(path, content):
+    """Writes content to path unless it already holds it; True if it wrote."""
+    data = as_bytes(content)
+    if path.is_file() and path.read_bytes() == data:
+        return False
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_bytes(data)
+    return True
+
+
+def write_all(root, files, directories):
+    """Writes everything under root, and removes the files of the generated directories that
+    are not generated; the paths written or removed."""
+    changed = [p for p, content in files.items() if write(root / p, content)]
+    for directory, members in directories.items():
+        for name, content in members.items():
+            if write(root / directory / name, content):
+                changed.append(f"{directory}/{name}")
+        for stale in sorted((root / directory).iterdir()):
+            if stale.name not in members:
+                stale.unlink()
+                changed.append(f"{directory}/{stale.name}")
+    return changed
+
+
+def text_diff(expected, actual, path, limit=40):
+    try:
+        expected_lines = expected.decode("utf-8").splitlines(True)
+        actual_lines = actual.decode("utf-8").splitlines(True)
+    except UnicodeDecodeError:
+        return ""
+    lines = list(difflib.unified_diff(actual_lines, expected_lines, f"{path} (in the tree)",
+                                      f"{path} (generated)"))
+    shown = "".join(lines[:limit])
+    if len(lines) > limit:
+        shown += f"... ({len(lines) - limit} more lines of difference)\n"
+    return shown
+
+
+def check(scratch, files, directories):
+    """Writes everything under scratch and compares it with the tree; the differences."""
+    write_all(scratch, files, directories)
+    differences = []
+
+    def compare(relative):
+        generated = (scratch / relative).read_bytes()
+        tree = ROOT / relative
+        if not tree.is_file():
+            differences.append(f"{relative} is missing (generated: {scratch / relative})")
+        elif tree.read_bytes() != generated:
+            differences.append(f"{relative} differs from what the generator writes "
+                               f"({scratch / relative}):\n"
+                               + text_diff(generated, tree.read_bytes(), relative))
+
+    for relative in files:
+        compare(relative)
+    for directory, members in directories.items():
+        for name in members:
+            compare(f"{directory}/{name}")
+        if (ROOT / directory).is_dir():
+            for extra in sorted((ROOT / directory).iterdir()):
+                if extra.name not in members:
+                    differences.append(f"{directory}/{extra.name} is not generated any more")
+    return differences
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--check", action="store_true",
+                        help="write into a scratch directory and compare with the tree")
+    parser.add_argument("--scratch", type=pathlib.Path,
+                        help="the scratch directory of --check (default: a temporary one)")
+    options = parser.parse_args()
+    if options.scratch and not options.check:
+        parser.error("--scratch goes with --check")
+    try:
+        files, directories, failures = outputs()
+    except Failure as failure:
+        print(f"tools/generate.py: {failure}", file=sys.stderr)
+        return 1
+
+    total = len(files) + sum(len(members) for members in directories.values())
+    if options.check:
+        if options.scratch:
+            differences = check(options.scratch.resolve(), files, directories)
+        else:
+            with tempfile.TemporaryDirectory(prefix="qvl-generated-") as scratch:
+                differences = check(pathlib.Path(scratch), files, directories)
+        for difference in differences:
+            print(f"tools/generate.py: {difference}", file=sys.stderr)
+        for failure in failures:
+            print(f"tools/generate.py: {failure}", file=sys.stderr)
+        if differences:
+            print(f"tools/generate.py: {len(differences)} generated file(s) out of date: run\n"
+                  f"  {FIX}\nand commit the result with the change that caused it",
+                  file=sys.stderr)
+        if differences or failures:
+            return 1
+        print(f"tools/generate.py: all {total} generated files are current")
+        return 0
+
+    changed = write_all(ROOT, files, directories)
+    for path in changed:
+        print(f"tools/generate.py: {'wrote' if (ROOT / path).exists() else 'removed'} {path}")
+    for failure in failures:
+        print(f"tools/generate.py: {failure}", file=sys.stderr)
+    if failures:
+        return 1
+    print(f"tools/generate.py: {total} generated files, {len(changed)} changed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
