@@ -20,8 +20,10 @@ case "${1:-}" in
 esac
 
 # Every tracked C and C++ source (the X-macro lists and assembly are not C++ and are kept by
-# hand).
-mapfile -t sources < <(git ls-files '*.c' '*.h' '*.cpp' '*.hpp')
+# hand), but the generated src/builtin-math/tables.h: tools/generate.py lays it out itself, as
+# this style does, and the test generated_files_current holds it to that, so that another
+# clang-format version can neither fail it nor be asked to rewrite it.
+mapfile -t sources < <(git ls-files '*.c' '*.h' '*.cpp' '*.hpp' ':!src/builtin-math/tables.h')
 if ! clang-format --dry-run --Werror "${sources[@]}"; then
   echo "check.sh: formatting differs from .clang-format; run: clang-format -i \$(git ls-files '*.c' '*.h' '*.cpp' '*.hpp')" >&2
   exit 1

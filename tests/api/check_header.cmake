@@ -1,20 +1,21 @@
 # Holds the public header to the one list of functions: HEADER must declare exactly the
-# functions of LIST, in the same order, each with the listed result type and the listed
-# parameter types and names.
+# functions of DECLARATIONS (tests/api/declarations.txt, which tools/generate.py writes from
+# src/qvl-functions.def: one "Result Name(Type Parameter, ...)" a line), in the same order,
+# each with the listed result type and the listed parameter types and names.
 #
 # Only declarations are read. Comments and preprocessor lines are set aside first, whatever
 # they say; what remains must hold one "QVL_API <Result> <Name>(<parameters>);" per function,
 # which may run over several lines. A QVL_ function declared without QVL_API is an error too,
 # since it would not be exported.
 #
-# Usage: cmake -DHEADER=.../include/qvl.h -DLIST=.../src/qvl-functions.def -P check_header.cmake
+# Usage: cmake -DHEADER=.../include/qvl.h -DDECLARATIONS=.../tests/api/declarations.txt
+#          -P check_header.cmake
 cmake_minimum_required(VERSION 3.25)
-foreach(var HEADER LIST)
+foreach(var HEADER DECLARATIONS)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "check_header.cmake: ${var} is not set")
   endif()
 endforeach()
-include("${CMAKE_CURRENT_LIST_DIR}/QvlFunctionList.cmake")
 
 set(failed FALSE)
 macro(fail)
@@ -65,7 +66,15 @@ function(code_of file out)
 endfunction()
 
 # The list --------------------------------------------------------------------------------
-qvl_read_function_list("${LIST}" listed)
+file(STRINGS "${DECLARATIONS}" lines REGEX "^[^#]")
+set(listed_NAMES "")
+foreach(line IN LISTS lines)
+  if(NOT line MATCHES "^[A-Za-z_][A-Za-z0-9_]* (QVL_[A-Za-z0-9_]+)\\([^()]*\\)$")
+    message(FATAL_ERROR "${DECLARATIONS}: not a declaration 'Result Name(parameters)': ${line}")
+  endif()
+  list(APPEND listed_NAMES "${CMAKE_MATCH_1}")
+  set(listed_${CMAKE_MATCH_1}_DECLARATION "${line}")
+endforeach()
 
 # The header's declarations ---------------------------------------------------------------
 code_of("${HEADER}" code)
@@ -109,10 +118,10 @@ if(declared)
   list(REMOVE_ITEM undeclared ${declared})
 endif()
 foreach(name IN LISTS unlisted)
-  fail("${name} is declared in the header but missing from ${LIST}")
+  fail("${name} is declared in the header but missing from ${DECLARATIONS}")
 endforeach()
 foreach(name IN LISTS undeclared)
-  fail("${name} is listed in ${LIST} but not declared in the header")
+  fail("${name} is listed in ${DECLARATIONS} but not declared in the header")
 endforeach()
 
 foreach(name IN LISTS listed_NAMES)
@@ -137,7 +146,7 @@ if(NOT unlisted AND NOT undeclared)
 endif()
 
 if(failed)
-  message(FATAL_ERROR "${HEADER} does not match ${LIST}")
+  message(FATAL_ERROR "${HEADER} does not match ${DECLARATIONS}")
 endif()
 list(LENGTH listed_NAMES count)
 message(STATUS "${HEADER} declares the ${count} listed functions, in order, as listed")

@@ -10,9 +10,9 @@
 Every function and operator is one call of the library, which computes everything: the package
 only passes values. The records Vec2, Vec3, Vec4, Quaternion and Mat4 are ctypes structures with
 the library's layout; the 84 functions have Python names (QVL_MultiplyMat4ByVec4 is
-multiply_mat4_by_vec4: see generate.py for the rule), and qvl.raw has them under their C names,
-returning float results as Float, which keeps their bits. qvl.as_numpy and <Record>.from_numpy
-share arrays of records with numpy without copying.
+multiply_mat4_by_vec4: the rule is python_name() in the repository's tools/generate.py), and
+qvl.raw has them under their C names, returning float results as Float, which keeps their bits.
+qvl.as_numpy and <Record>.from_numpy share arrays of records with numpy without copying.
 
 The library is the file named by the environment variable QVL_LIBRARY, else the one in the
 source tree's build directory when the package is used from a QVL checkout, else the installed

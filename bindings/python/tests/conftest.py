@@ -1,9 +1,8 @@
 """Shared set-up of the binding's tests.
 
-Under CTest, QVL_LIBRARY names the library just built, and QVL_CORPUS and QVL_FUNCTION_LIST the
-source tree's corpus and list of functions. Run by hand from a checkout
-(python3 -m pytest bindings/python/tests), the package finds the library of build/release or
-build/test, and the files are found in the tree.
+Under CTest, QVL_LIBRARY names the library just built, and QVL_CORPUS the source tree's
+corpus. Run by hand from a checkout (python3 -m pytest bindings/python/tests), the package finds
+the library of build/release or build/test, and the corpus is found in the tree.
 """
 
 import os
@@ -29,8 +28,3 @@ def _path(variable, default):
 @pytest.fixture(scope="session")
 def corpus_path():
     return _path("QVL_CORPUS", SOURCE_ROOT / "tests" / "conformance" / "corpus.bin")
-
-
-@pytest.fixture(scope="session")
-def function_list_path():
-    return _path("QVL_FUNCTION_LIST", SOURCE_ROOT / "src" / "qvl-functions.def")

@@ -1,10 +1,9 @@
 """The 84 functions: their Python names, parameters and argument checks, and what their results
 are in Python. The table itself is generated from src/qvl-functions.def and held to it by the
-test python_generated; the corpus replay calls every function."""
+test generated_files_current; the corpus replay calls every function."""
 
 import ctypes
 import inspect
-import re
 import struct
 
 import pytest
@@ -15,10 +14,7 @@ from qvl import Float, Vec2, Vec3, Vec4, raw
 SNAN = 0x7F800001
 
 
-def test_every_listed_function_is_there_under_both_names(function_list_path):
-    listed = re.findall(r"^QVL_FUNCTION\d\(\w+, \w+, (QVL_\w+)", function_list_path.read_text(),
-                        re.MULTILINE)
-    assert [entry[1] for entry in qvl.FUNCTIONS] == listed
+def test_every_listed_function_is_there_under_both_names():
     for _, c_name, python_name, _, parameters in qvl.FUNCTIONS:
         assert len(getattr(raw, c_name).argtypes) == len(parameters), c_name
         function = getattr(qvl, python_name)
