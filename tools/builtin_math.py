@@ -527,7 +527,8 @@ def tables_h():
     emit("// The accurate path: atan(j/64), pi/2 and (-1)^k/(2k+1) in units of 2^-126.")
     array("const U128 AtanTableFixed[%d]" % (ATAN_N + 1), [u128(v) for v in atan_table_fixed])
     emit("const U128 AtanHalfPiFixed = %s;" % u128(half_pi_fixed))
-    array("const U128 AtanSeriesFixed[%d]" % ATAN_SERIES_TERMS, [u128(v) for v in atan_series_fixed])
+    array("const U128 AtanSeriesFixed[%d]" % ATAN_SERIES_TERMS,
+          [u128(v) for v in atan_series_fixed])
     emit()
     emit("// ---- acos ----")
     emit("// asin(y) ~ y + y^3 (Q0 + Q1 y^2 + ... + Q%d y^%d)" % (ACOS_DEGREE, 2 * ACOS_DEGREE))

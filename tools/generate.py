@@ -130,7 +130,8 @@ def declaration(function):
 # The export list and the declarations
 # ------------------------------------------------------------------------------------------------
 def exports_txt(functions):
-    lines = [f"# Generated from {LIST} by tools/generate.py: do not edit. One exported name a line."]
+    lines = [f"# Generated from {LIST} by tools/generate.py: do not edit. One exported name "
+             "a line."]
     lines += [f.name for f in functions]
     return "\n".join(lines) + "\n"
 
