@@ -599,19 +599,20 @@ def text_diff(expected, actual, path, limit=40):
     return shown
 
 
-def check(scratch, files, directories):
-    """Writes everything under scratch and compares it with the tree; the differences."""
+def check(scratch, files, directories, kept):
+    """Writes everything under scratch and compares it with the tree; the differences. Where
+    the scratch directory is kept, they name the generated copy."""
     write_all(scratch, files, directories)
     differences = []
 
     def compare(relative):
         generated = (scratch / relative).read_bytes()
         tree = ROOT / relative
+        copy = f" (generated: {scratch / relative})" if kept else ""
         if not tree.is_file():
-            differences.append(f"{relative} is missing (generated: {scratch / relative})")
+            differences.append(f"{relative} is missing{copy}")
         elif tree.read_bytes() != generated:
-            differences.append(f"{relative} differs from what the generator writes "
-                               f"({scratch / relative}):\n"
+            differences.append(f"{relative} differs from what the generator writes{copy}:\n"
                                + text_diff(generated, tree.read_bytes(), relative))
 
     for relative in files:
@@ -644,10 +645,10 @@ def main():
     total = len(files) + sum(len(members) for members in directories.values())
     if options.check:
         if options.scratch:
-            differences = check(options.scratch.resolve(), files, directories)
+            differences = check(options.scratch.resolve(), files, directories, True)
         else:
             with tempfile.TemporaryDirectory(prefix="qvl-generated-") as scratch:
-                differences = check(pathlib.Path(scratch), files, directories)
+                differences = check(pathlib.Path(scratch), files, directories, False)
         for difference in differences:
             print(f"tools/generate.py: {difference}", file=sys.stderr)
         for failure in failures:
