@@ -38,6 +38,13 @@
  * every rounding mode with IEEE's flags: then all 84 functions give the same bits on every
  * platform. The library never reads or changes the floating-point environment: it rounds in
  * the caller's mode, and the values given here are those of the default mode.
+ *
+ * What the platform's calling convention does to a result after the library has made it is
+ * the platform's: on 32-bit x86 a float is returned in the x87 register st(0), and loading a
+ * signalling NaN there quiets it, so QVL_Clamp() of a signalling-NaN Value returns it with the
+ * quiet bit set (0x7F93FC39 comes back as 0x7FD3FC39; other targets return 0x7F93FC39). A quiet
+ * NaN keeps its payload there, and the records, which 32-bit x86 returns in memory, keep
+ * every component's bits.
  */
 /**
  * @mainpage QVL
@@ -239,8 +246,8 @@ QVL_API float QVL_Lerp(float A, float Time, float B);
  * else Value.
  *
  * Two ordered tests, Min first; the bounds are not ordered, so QVL_Clamp(5, 3, 1) is 5 and
- * QVL_Clamp(5, 7, 1) is 1. A NaN Value is returned unchanged; a NaN bound never wins its test,
- * so it acts as no bound.
+ * QVL_Clamp(5, 7, 1) is 1. A NaN Value is returned unchanged (a signalling one quieted on
+ * 32-bit x86, by its calling convention); a NaN bound never wins its test, so it acts as no bound.
  */
 QVL_API float QVL_Clamp(float Min, float Value, float Max);
 
