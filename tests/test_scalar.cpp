@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-using qvltest::Bits;
-using qvltest::FromBits;
 using qvltest::Inf;
 using qvltest::NaN;
 
@@ -63,7 +61,7 @@ TEST(Scalar, WrappersReturnThePlatformResultUnchanged)
             if (std::isnan(Want)) {
                 EXPECT_TRUE(std::isnan(Got));
             } else {
-                EXPECT_EQ(Bits(Got), Bits(Want));
+                EXPECT_EQ(ToBits(Got), ToBits(Want));
             }
         }
     }
@@ -205,7 +203,7 @@ TEST(Scalar, Clamp)
     }
     // A NaN Value is returned unchanged, payload and all.
     const float Payload = FromBits(0x7FC01234u);
-    EXPECT_EQ(Bits(QVL_Clamp(0.0f, Payload, 1.0f)), 0x7FC01234u);
+    EXPECT_EQ(ToBits(QVL_Clamp(0.0f, Payload, 1.0f)), 0x7FC01234u);
 }
 
 } // namespace

@@ -32,19 +32,12 @@ const int MostCases = 3000;
 const int FewestCases = 200;
 const uint64_t CorpusSeed = 0x474F'4C44'454E'3031ull;
 
-uint32_t Bits(float Value)
-{
-    uint32_t B;
-    std::memcpy(&B, &Value, sizeof B);
-    return B;
-}
-
 void Record(void *Context, qvlref::Platform Function, float Argument, float Result)
 {
     auto *Calls = static_cast<std::vector<uint32_t> *>(Context);
     Calls->push_back(static_cast<uint32_t>(Function));
-    Calls->push_back(Bits(Argument));
-    Calls->push_back(Bits(Result));
+    Calls->push_back(ToBits(Argument));
+    Calls->push_back(ToBits(Result));
 }
 
 void Put(std::vector<unsigned char> &Out, uint32_t Word)

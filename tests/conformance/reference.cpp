@@ -18,6 +18,8 @@
 // folding of sinf(constant), no merging of sinf and cosf into sincosf).
 #include "reference.h"
 
+#include "qvl_bits.h"
+
 #include <math.h>
 
 #include <cstring>
@@ -32,20 +34,6 @@
 namespace qvlref {
 
 namespace {
-
-float FromBits(uint32_t Bits)
-{
-    float Value;
-    std::memcpy(&Value, &Bits, sizeof Value);
-    return Value;
-}
-
-uint32_t ToBits(float Value)
-{
-    uint32_t Bits;
-    std::memcpy(&Bits, &Value, sizeof Bits);
-    return Bits;
-}
 
 // The one rounding step of the model: a double result, rounded to float in the current mode.
 float Round(double Result)

@@ -20,6 +20,7 @@
  * The corpus format is described in make_corpus.cpp.
  */
 #include "qvl.h"
+#include "qvl_bits.h"
 
 #include <math.h>
 #include <stdint.h>
@@ -136,27 +137,6 @@ static uint32_t next_word(void)
     w = (uint32_t)data[position] | (uint32_t)data[position + 1] << 8 |
         (uint32_t)data[position + 2] << 16 | (uint32_t)data[position + 3] << 24;
     position += 4;
-    return w;
-}
-
-static int is_nan(uint32_t w) { return (w & 0x7F800000u) == 0x7F800000u && (w & 0x007FFFFFu) != 0; }
-
-static int same_float(uint32_t expected, uint32_t actual, int exact)
-{
-    return expected == actual || (!exact && is_nan(expected) && is_nan(actual));
-}
-
-static float from_bits(uint32_t w)
-{
-    float f;
-    memcpy(&f, &w, sizeof f);
-    return f;
-}
-
-static uint32_t to_bits(float f)
-{
-    uint32_t w;
-    memcpy(&w, &f, sizeof w);
     return w;
 }
 
@@ -284,8 +264,8 @@ int main(int argc, char **argv)
                 if (!platform_math) {
                     continue;
                 }
-                here = to_bits(math_functions[which](from_bits(argument)));
-                if (!same_float(result, here, 0)) {
+                here = ToBits(math_functions[which](FromBits(argument)));
+                if (!SameFloatBits(result, here, 0)) {
                     if (!platform_differs) {
                         ++platform_by_function[which];
                     }
@@ -297,7 +277,7 @@ int main(int argc, char **argv)
             }
             e->call(in, actual);
             for (i = 0; i < result_words; ++i) {
-                if (!same_float(expected[i], actual[i], exact)) {
+                if (!SameFloatBits(expected[i], actual[i], exact)) {
                     library_differs = 1;
                 }
             }

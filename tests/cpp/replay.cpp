@@ -15,6 +15,7 @@
 // computes in floating point; the checks compare words.
 #include "forms.h"
 #include "platform_math.h"
+#include "qvl_bits.h"
 
 #include <stdio.h>
 #include <string.h>
@@ -43,13 +44,6 @@ uint32_t next_word()
                        static_cast<uint32_t>(data[position + 3]) << 24;
     position += 4;
     return w;
-}
-
-bool is_nan(uint32_t w) { return (w & 0x7F800000u) == 0x7F800000u && (w & 0x007FFFFFu) != 0; }
-
-bool same_float(uint32_t expected, uint32_t actual, bool exact)
-{
-    return expected == actual || (!exact && is_nan(expected) && is_nan(actual));
 }
 
 void print_words(const char *label, const uint32_t *w, unsigned n)
@@ -130,7 +124,7 @@ int main(int argc, char **argv)
                     break;
                 }
                 if (platform_math &&
-                    !same_float(result, qvl_platform_math(which, argument), false)) {
+                    !SameFloatBits(result, qvl_platform_math(which, argument), false)) {
                     platform_differs = true;
                 }
             }
@@ -148,7 +142,7 @@ int main(int argc, char **argv)
                 const uint32_t *actual = out + k * result_words;
                 bool differs = false;
                 for (uint32_t i = 0; i < result_words; ++i) {
-                    differs = differs || !same_float(expected[i], actual[i], exact);
+                    differs = differs || !SameFloatBits(expected[i], actual[i], exact);
                 }
                 if (differs) {
                     ++differences;

@@ -141,13 +141,6 @@ int ParseFlags(const char *Text)
     return Flags;
 }
 
-float FloatOf(uint32_t Bits)
-{
-    float Value;
-    std::memcpy(&Value, &Bits, sizeof Value);
-    return Value;
-}
-
 // Words grouped by parameter, "(3F800000 7F800000) (00000000)", and the same as numbers.
 std::string Hex(const uint32_t *Words, const std::vector<Kind> &Kinds)
 {
@@ -176,7 +169,7 @@ std::string Numbers(const uint32_t *Words, const std::vector<Kind> &Kinds)
                 std::snprintf(Buffer, sizeof Buffer, "%" PRId32, static_cast<int32_t>(Words[I]));
             } else {
                 std::snprintf(Buffer, sizeof Buffer, "%.9g",
-                              static_cast<double>(FloatOf(Words[I])));
+                              static_cast<double>(FromBits(Words[I])));
             }
             Text += I == 0 ? "" : " ";
             Text += Buffer;
