@@ -322,14 +322,12 @@ void Decode(const uint8_t *Data, std::size_t Size, int Words, uint32_t *In)
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    const std::vector<ReferenceEntry> &Models = ReferenceCatalogue();
-    const std::vector<LibraryEntry> &Library = LibraryCatalogue();
-    for (std::size_t F = 0; F < FunctionCount; ++F) {
-        if (Models[F].Name != Library[F].Name || !(Models[F].Sig == Library[F].Sig) ||
-            Models[F].Sig.ArgWords() > MostArgWords ||
-            Models[F].Sig.ResultWords() > MostResultWords) {
-            std::fprintf(stderr, "qvl_fuzz: %s: the library and the model disagree in kind\n",
-                         Models[F].Name.c_str());
+    // The library and the model agree in names and kinds at compile time (catalogue.cpp,
+    // library.h); what is left is that every case fits the buffers.
+    for (const ReferenceEntry &Model : ReferenceCatalogue()) {
+        if (Model.Sig.ArgWords() > MostArgWords || Model.Sig.ResultWords() > MostResultWords) {
+            std::fprintf(stderr, "qvl_fuzz: %s: more words than the case buffers hold\n",
+                         Model.Name.c_str());
             std::exit(2);
         }
     }
