@@ -25,6 +25,7 @@
 #include "qvl.h"
 
 #include "catalogue.h"
+#include "driver.h"
 #include "library.h"
 
 #include <cfenv>
@@ -141,23 +142,7 @@ int ParseFlags(const char *Text)
     return Flags;
 }
 
-// Words grouped by parameter, "(3F800000 7F800000) (00000000)", and the same as numbers.
-std::string Hex(const uint32_t *Words, const std::vector<Kind> &Kinds)
-{
-    std::string Text;
-    char Buffer[32];
-    for (std::size_t A = 0; A < Kinds.size(); ++A) {
-        Text += A == 0 ? "(" : " (";
-        for (int I = 0; I < qvlconf::Words(Kinds[A]); ++I) {
-            std::snprintf(Buffer, sizeof Buffer, I == 0 ? "%08" PRIX32 : " %08" PRIX32, Words[I]);
-            Text += Buffer;
-        }
-        Text += ")";
-        Words += qvlconf::Words(Kinds[A]);
-    }
-    return Kinds.empty() ? "none" : Text;
-}
-
+// The words of a case as numbers, grouped by parameter like Hex (driver.h).
 std::string Numbers(const uint32_t *Words, const std::vector<Kind> &Kinds)
 {
     std::string Text;
@@ -225,8 +210,9 @@ void Report(const FindingKey &Key, const ReferenceEntry &Model, const uint32_t *
                  "  model     %s  flags %s\n"
                  "  library   %s  flags %s\n"
                  "            %s\n",
-                 Model.Name.c_str(), What.c_str(), Hex(In, Args).c_str(), Numbers(In, Args).c_str(),
-                 Hex(Expected.Result, Result).c_str(),
+                 Model.Name.c_str(), What.c_str(),
+                 (Args.empty() ? std::string("none") : Hex(In, Args)).c_str(),
+                 Numbers(In, Args).c_str(), Hex(Expected.Result, Result).c_str(),
                  FlagText(Expected.Flags & Config.ComparedFlags).c_str(),
                  Hex(Actual.Result, Result).c_str(),
                  FlagText(Actual.Flags & Config.ComparedFlags).c_str(),
