@@ -26,7 +26,8 @@ const float NaN = std::numeric_limits<float>::quiet_NaN();
 inline std::string Describe(float Value)
 {
     char Buffer[64];
-    std::snprintf(Buffer, sizeof Buffer, "%.9g (0x%08X)", static_cast<double>(Value), ToBits(Value));
+    std::snprintf(Buffer, sizeof Buffer, "%.9g (0x%08X)", static_cast<double>(Value),
+                  ToBits(Value));
     return Buffer;
 }
 

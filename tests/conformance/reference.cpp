@@ -173,11 +173,14 @@ float MpfrLogF(float X) { return CorrectlyRounded(mpfr_log, X); }
 // the functions themselves. Indexed by Platform; volatile, so that each call happens at run time.
 float (*volatile const Functions[8])(float) = {
 #if defined(QVL_REFERENCE_MPFR)
-    nullptr, MpfrSinF, MpfrCosF, MpfrTanF, MpfrACosF, MpfrATanF, MpfrExpF, MpfrLogF
+    nullptr,   MpfrSinF, MpfrCosF, MpfrTanF, MpfrACosF,
+    MpfrATanF, MpfrExpF, MpfrLogF
 #elif defined(QVL_REFERENCE_LIBRARY_MATH)
-    nullptr, QVL_SinF, QVL_CosF, QVL_TanF, QVL_ACosF, QVL_ATanF, QVL_ExpF, QVL_LogF
+    nullptr,   QVL_SinF, QVL_CosF, QVL_TanF, QVL_ACosF,
+    QVL_ATanF, QVL_ExpF, QVL_LogF
 #else
-    nullptr, ::sinf, ::cosf, ::tanf, ::acosf, ::atanf, ::expf, ::logf
+    nullptr, ::sinf, ::cosf, ::tanf, ::acosf,
+    ::atanf, ::expf, ::logf
 #endif
 };
 
