@@ -56,13 +56,7 @@ TEST(Scalar, WrappersReturnThePlatformResultUnchanged)
         }
         for (float X : Arguments) {
             SCOPED_TRACE(std::string(W.Name) + "(" + qvltest::Describe(X) + ")");
-            const float Got = W.Library(X);
-            const float Want = W.Platform(X);
-            if (std::isnan(Want)) {
-                EXPECT_TRUE(std::isnan(Got));
-            } else {
-                EXPECT_EQ(ToBits(Got), ToBits(Want));
-            }
+            EXPECT_BITS(W.Library(X), W.Platform(X));
         }
     }
 }
