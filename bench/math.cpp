@@ -111,7 +111,7 @@ enum class Spread { Linear, LogMagnitude, LogMagnitudeSigned };
 
 struct MathRow {
     const char *Qvl;      // the exported function
-    const char *Platform; // the C library's, as the library's build lists it
+    const char *Platform; // the C library's function
     const char *Domain;
     Spread Kind;
     double Lo, Hi;
@@ -168,14 +168,6 @@ void MakeInputs(MathRow &Row, uint64_t Seed)
                 X = -X;
         }
     }
-}
-
-// Whether the library's build still takes this function from the C library: the list the
-// library's CMakeLists.txt keeps, compiled in.
-bool IsPlatform(const char *Name)
-{
-    const std::string List = std::string(" ") + QVL_BENCH_PLATFORM_MATH + " ";
-    return List.find(std::string(" ") + Name + " ") != std::string::npos;
 }
 
 // ------------------------------------------------------------------------------------------
@@ -491,7 +483,9 @@ int main(int argc, char **argv)
     for (size_t K = 0; K < Math.size(); ++K) {
         const MathRow &R = Math[K];
         const Samples &S = MathSamples[K];
-        const bool Platform = IsPlatform(R.Platform);
+        // The default build passes the C library's function through; the built-in build computes
+        // every one itself (the square root is then the instruction).
+        const bool Platform = !QVL_BENCH_BUILTIN_MATH;
         const std::vector<double> Ratio = Ratios(S.Ticks[0][0], S.Ticks[0][1]);
         const double MedianRatio = Quantile(Ratio, 0.5);
         std::string Met = "-";

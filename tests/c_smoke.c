@@ -1,21 +1,15 @@
 /* A plain C program calling the library through the header, as a C user would. */
 #include "qvl.h"
+#include "qvl_bits.h"
 
 #include <stdio.h>
 #include <string.h>
 
-static unsigned bits(float f)
-{
-    unsigned u;
-    memcpy(&u, &f, sizeof u);
-    return u;
-}
-
 int main(void)
 {
     int failures = 0;
-    if (bits(QVL_ToRadians(180.0f)) != 0x40490FDBu) {
-        fprintf(stderr, "QVL_ToRadians(180) = 0x%08X\n", bits(QVL_ToRadians(180.0f)));
+    if (ToBits(QVL_ToRadians(180.0f)) != 0x40490FDBu) {
+        fprintf(stderr, "QVL_ToRadians(180) = 0x%08X\n", (unsigned)ToBits(QVL_ToRadians(180.0f)));
         ++failures;
     }
     if (QVL_Power(2.0f, 10) != 1024.0f) {

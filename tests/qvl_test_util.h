@@ -2,11 +2,12 @@
 //
 // Results are fixed to the bit, so nothing here takes a tolerance: two floats match when their
 // bit patterns are equal, except that a NaN made by the arithmetic matches any NaN (its sign and
-// payload are the platform's). Where a test needs an exact NaN copy, it compares Bits() itself.
+// payload are the platform's). Where a test needs an exact NaN copy, it compares ToBits() itself.
 #ifndef QVL_TEST_UTIL_H
 #define QVL_TEST_UTIL_H
 
 #include "qvl.h"
+#include "qvl_bits.h"
 
 #include <gtest/gtest.h>
 
@@ -19,36 +20,20 @@
 
 namespace qvltest {
 
-inline uint32_t Bits(float Value)
-{
-    uint32_t U;
-    std::memcpy(&U, &Value, sizeof U);
-    return U;
-}
-
-inline float FromBits(uint32_t U)
-{
-    float Value;
-    std::memcpy(&Value, &U, sizeof Value);
-    return Value;
-}
-
 const float Inf = std::numeric_limits<float>::infinity();
 const float NaN = std::numeric_limits<float>::quiet_NaN();
 
 inline std::string Describe(float Value)
 {
     char Buffer[64];
-    std::snprintf(Buffer, sizeof Buffer, "%.9g (0x%08X)", static_cast<double>(Value), Bits(Value));
+    std::snprintf(Buffer, sizeof Buffer, "%.9g (0x%08X)", static_cast<double>(Value),
+                  ToBits(Value));
     return Buffer;
 }
 
 inline bool SameFloat(float Actual, float Expected)
 {
-    if (std::isnan(Expected)) {
-        return std::isnan(Actual);
-    }
-    return Bits(Actual) == Bits(Expected);
+    return SameFloatBits(ToBits(Expected), ToBits(Actual), 0) != 0;
 }
 
 // Component views of the records, so that one comparison serves them all.

@@ -1,49 +1,37 @@
 // The records' layout is part of the ABI: callers in any language lay them out themselves.
-#include "qvl_test_util.h"
+// All of it is known to the compiler, so it is checked here at compile time.
+#include "qvl.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <type_traits>
 
-namespace {
+static_assert(sizeof(QvlVec2) == 8, "QvlVec2 is two floats");
+static_assert(sizeof(QvlVec3) == 12, "QvlVec3 has no hidden fourth component");
+static_assert(sizeof(QvlVec4) == 16, "QvlVec4 is four floats");
+static_assert(sizeof(QvlQuaternion) == 16, "QvlQuaternion is four floats");
+static_assert(sizeof(QvlMat4) == 64, "QvlMat4 is sixteen floats");
+static_assert(sizeof(QvlBool) == 4 && std::is_same<QvlBool, int32_t>::value,
+              "QvlBool is a 32-bit integer");
 
-TEST(Layout, SizesAndAlignments)
-{
-    EXPECT_EQ(sizeof(QvlVec2), 8u);
-    EXPECT_EQ(sizeof(QvlVec3), 12u); // no hidden fourth component
-    EXPECT_EQ(sizeof(QvlVec4), 16u);
-    EXPECT_EQ(sizeof(QvlQuaternion), 16u);
-    EXPECT_EQ(sizeof(QvlMat4), 64u);
-    EXPECT_EQ(sizeof(QvlBool), 4u);
-    EXPECT_EQ(alignof(QvlVec2), alignof(float));
-    EXPECT_EQ(alignof(QvlVec3), alignof(float));
-    EXPECT_EQ(alignof(QvlVec4), alignof(float)); // not a 16-byte vector-unit type
-    EXPECT_EQ(alignof(QvlQuaternion), alignof(float));
-    EXPECT_GE(alignof(QvlMat4), alignof(float));
-    EXPECT_TRUE((std::is_same<QvlBool, int32_t>::value));
-    QvlVec3 Array[2];
-    EXPECT_EQ(reinterpret_cast<char *>(&Array[1]) - reinterpret_cast<char *>(&Array[0]), 12);
-}
+// Not 16-byte vector-unit types: a record may sit at any float's address.
+static_assert(alignof(QvlVec2) == alignof(float), "QvlVec2 is aligned as a float");
+static_assert(alignof(QvlVec3) == alignof(float), "QvlVec3 is aligned as a float");
+static_assert(alignof(QvlVec4) == alignof(float), "QvlVec4 is aligned as a float");
+static_assert(alignof(QvlQuaternion) == alignof(float), "QvlQuaternion is aligned as a float");
+static_assert(alignof(QvlMat4) == alignof(float), "QvlMat4 is aligned as a float");
 
-TEST(Layout, FieldOffsets)
-{
-    EXPECT_EQ(offsetof(QvlVec2, X), 0u);
-    EXPECT_EQ(offsetof(QvlVec2, Y), 4u);
-    EXPECT_EQ(offsetof(QvlVec3, Z), 8u);
-    EXPECT_EQ(offsetof(QvlVec4, W), 12u);
-    EXPECT_EQ(offsetof(QvlQuaternion, X), 0u);
-    EXPECT_EQ(offsetof(QvlQuaternion, Z), 8u);
-    EXPECT_EQ(offsetof(QvlQuaternion, W), 12u);
-    EXPECT_EQ(offsetof(QvlMat4, Columns), 0u);
-}
+static_assert(offsetof(QvlVec2, X) == 0 && offsetof(QvlVec2, Y) == 4, "QvlVec2 is X, Y");
+static_assert(offsetof(QvlVec3, X) == 0 && offsetof(QvlVec3, Y) == 4 && offsetof(QvlVec3, Z) == 8,
+              "QvlVec3 is X, Y, Z");
+static_assert(offsetof(QvlVec4, X) == 0 && offsetof(QvlVec4, Y) == 4 && offsetof(QvlVec4, Z) == 8 &&
+                  offsetof(QvlVec4, W) == 12,
+              "QvlVec4 is X, Y, Z, W");
+static_assert(offsetof(QvlQuaternion, X) == 0 && offsetof(QvlQuaternion, Y) == 4 &&
+                  offsetof(QvlQuaternion, Z) == 8 && offsetof(QvlQuaternion, W) == 12,
+              "QvlQuaternion is X, Y, Z, then W");
 
-TEST(Layout, MatrixIsColumnMajor)
-{
-    // Columns[c][r] is float 4c + r.
-    QvlMat4 M;
-    const float *Flat = &M.Columns[0][0];
-    EXPECT_EQ(&M.Columns[3][0] - Flat, 12);
-    EXPECT_EQ(&M.Columns[1][2] - Flat, 6);
-    EXPECT_EQ(&M.Columns[3][3] - Flat, 15);
-}
-
-} // namespace
+// Column-major: Columns[c][r] is float 4c + r, which a float[4][4] at offset 0 is.
+static_assert(std::is_same<decltype(QvlMat4::Columns), float[4][4]>::value,
+              "QvlMat4 holds Columns[column][row]");
+static_assert(offsetof(QvlMat4, Columns) == 0, "QvlMat4 is its columns");

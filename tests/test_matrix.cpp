@@ -2,8 +2,6 @@
 // projection x view x model pipeline.
 #include "qvl_test_util.h"
 
-using qvltest::Bits;
-using qvltest::FromBits;
 using qvltest::Inf;
 using qvltest::NaN;
 
@@ -53,18 +51,18 @@ TEST(MatrixConstruction, ZeroAndDiagonal)
 {
     const QvlMat4 Zero = QVL_Mat4();
     for (int I = 0; I < 16; ++I) {
-        EXPECT_EQ(Bits(qvltest::Component(Zero, I)), 0u) << "float " << I; // all bits clear
+        EXPECT_EQ(ToBits(qvltest::Component(Zero, I)), 0u) << "float " << I; // all bits clear
     }
     EXPECT_BITS(QVL_Mat4d(1.0f), Identity);
     EXPECT_BITS(QVL_Mat4d(0.0f), Zero);
     const QvlMat4 NegativeZero = QVL_Mat4d(-0.0f);
     for (int C = 0; C < 4; ++C) {
         for (int R = 0; R < 4; ++R) {
-            EXPECT_EQ(Bits(NegativeZero.Columns[C][R]), C == R ? 0x80000000u : 0u);
+            EXPECT_EQ(ToBits(NegativeZero.Columns[C][R]), C == R ? 0x80000000u : 0u);
         }
     }
     const float Payload = FromBits(0x7FC0BEEFu);
-    EXPECT_EQ(Bits(QVL_Mat4d(Payload).Columns[2][2]), 0x7FC0BEEFu); // stored unchanged
+    EXPECT_EQ(ToBits(QVL_Mat4d(Payload).Columns[2][2]), 0x7FC0BEEFu); // stored unchanged
 }
 
 TEST(MatrixArithmetic, ElementWise)
@@ -90,8 +88,8 @@ TEST(MatrixArithmetic, ByFloatDivisionIsATrueDivision)
     QvlMat4 M = QVL_Mat4d(5.0f);
     M.Columns[3][0] = -1.0f;
     const QvlMat4 Q = QVL_DivideMat4f(M, 3.0f);
-    EXPECT_EQ(Bits(Q.Columns[0][0]), 0x3FD55555u); // 1.6666666f; 5 x (1/3) would be 1.6666667f
-    EXPECT_EQ(Bits(Q.Columns[3][0]), 0xBEAAAAABu);
+    EXPECT_EQ(ToBits(Q.Columns[0][0]), 0x3FD55555u); // 1.6666666f; 5 x (1/3) would be 1.6666667f
+    EXPECT_EQ(ToBits(Q.Columns[3][0]), 0xBEAAAAABu);
     const QvlMat4 ByZero = QVL_DivideMat4f(M, 0.0f);
     EXPECT_BITS(ByZero.Columns[0][0], Inf);
     EXPECT_BITS(ByZero.Columns[3][0], -Inf);
@@ -104,13 +102,13 @@ TEST(MatrixArithmetic, TransposeCopiesBits)
     QvlMat4 M = Sample();
     M.Columns[1][2] = FromBits(0x7F812345u);
     const QvlMat4 T = QVL_Transpose(M);
-    EXPECT_EQ(Bits(T.Columns[2][1]), 0x7F812345u);
-    EXPECT_EQ(Bits(T.Columns[1][0]), Bits(M.Columns[0][1]));
-    EXPECT_EQ(Bits(T.Columns[0][3]), Bits(M.Columns[3][0]));
-    EXPECT_EQ(Bits(T.Columns[1][0]), 0x80000000u); // the -0 moved across the diagonal
+    EXPECT_EQ(ToBits(T.Columns[2][1]), 0x7F812345u);
+    EXPECT_EQ(ToBits(T.Columns[1][0]), ToBits(M.Columns[0][1]));
+    EXPECT_EQ(ToBits(T.Columns[0][3]), ToBits(M.Columns[3][0]));
+    EXPECT_EQ(ToBits(T.Columns[1][0]), 0x80000000u); // the -0 moved across the diagonal
     const QvlMat4 Twice = QVL_Transpose(T);
     for (int I = 0; I < 16; ++I) {
-        EXPECT_EQ(Bits(qvltest::Component(Twice, I)), Bits(qvltest::Component(M, I))) << I;
+        EXPECT_EQ(ToBits(qvltest::Component(Twice, I)), ToBits(qvltest::Component(M, I))) << I;
     }
 }
 
@@ -188,7 +186,7 @@ TEST(Projection, PerspectiveMapsNearAndFarToMinusOneAndOne)
     // tan(90 x pi/360) is 1, so every element is exact.
     const QvlMat4 P = QVL_Perspective(90, 1, 1, 3);
     EXPECT_BITS(P, FromRows({{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, -2, -3}, {0, 0, -1, 0}}));
-    EXPECT_EQ(Bits(P.Columns[3][3]), 0u); // +0, although it starts from the identity
+    EXPECT_EQ(ToBits(P.Columns[3][3]), 0u); // +0, although it starts from the identity
     EXPECT_BITS(QVL_MultiplyMat4ByVec4(P, V4(0, 0, -1, 1)), V4(0, 0, -1, 1)); // depth -1
     EXPECT_BITS(QVL_MultiplyMat4ByVec4(P, V4(0, 0, -3, 1)), V4(0, 0, 3, 3));  // depth +1
     EXPECT_BITS(QVL_MultiplyMat4ByVec4(P, V4(0, 0, -2, 1)), V4(0, 0, 1, 2));  // depth 0.5
@@ -240,7 +238,7 @@ TEST(Transform, TranslateAndScale)
     const QvlMat4 T = QVL_Translate(V3(5, 6, -0.0f));
     EXPECT_BITS(qvltest::Component(T, 12), 5.0f);
     EXPECT_BITS(qvltest::Component(T, 13), 6.0f);
-    EXPECT_EQ(Bits(qvltest::Component(T, 14)), 0x80000000u); // -0 kept
+    EXPECT_EQ(ToBits(qvltest::Component(T, 14)), 0x80000000u); // -0 kept
     EXPECT_BITS(qvltest::Component(T, 15), 1.0f);
     const QvlMat4 T2 = QVL_Translate(V3(5, 6, 7));
     EXPECT_BITS(QVL_MultiplyMat4ByVec4(T2, V4(1, 2, 3, 1)), V4(6, 8, 10, 1)); // points move

@@ -4,8 +4,6 @@
 
 #include <cmath>
 
-using qvltest::Bits;
-using qvltest::FromBits;
 using qvltest::Inf;
 using qvltest::NaN;
 
@@ -52,13 +50,13 @@ TEST(QuaternionConstruction, CopiesBits)
 {
     const float Payload = FromBits(0x7FC0ABCDu);
     const QvlQuaternion A = QVL_Quaternion(-0.0f, Payload, 3, -Inf);
-    EXPECT_EQ(Bits(A.X), 0x80000000u);
-    EXPECT_EQ(Bits(A.Y), 0x7FC0ABCDu);
+    EXPECT_EQ(ToBits(A.X), 0x80000000u);
+    EXPECT_EQ(ToBits(A.Y), 0x7FC0ABCDu);
     EXPECT_BITS(A.Z, 3.0f);
     EXPECT_BITS(A.W, -Inf);
     const QvlQuaternion B = QVL_QuaternionV4(QvlVec4{1, -0.0f, Payload, 4});
-    EXPECT_EQ(Bits(B.Y), 0x80000000u);
-    EXPECT_EQ(Bits(B.Z), 0x7FC0ABCDu);
+    EXPECT_EQ(ToBits(B.Y), 0x80000000u);
+    EXPECT_EQ(ToBits(B.Z), 0x7FC0ABCDu);
     EXPECT_BITS(B.W, 4.0f);
 }
 
@@ -68,7 +66,7 @@ TEST(QuaternionArithmetic, ComponentWise)
     EXPECT_BITS(QVL_SubtractQuaternion(Q(1, 2, 3, 4), Q(4, 3, 2, 1)), Q(-3, -1, 1, 3));
     EXPECT_BITS(QVL_MultiplyQuaternionF(Q(1, -2, 0, Inf), 0), Q(0, -0.0f, 0, NaN));
     // True divisions: 5/3 is one unit below 5 x (1/3).
-    EXPECT_EQ(Bits(QVL_DivideQuaternionF(Q(5, 0, 0, 0), 3).X), 0x3FD55555u);
+    EXPECT_EQ(ToBits(QVL_DivideQuaternionF(Q(5, 0, 0, 0), 3).X), 0x3FD55555u);
     EXPECT_BITS(QVL_DivideQuaternionF(Q(1, -2, 0, 3), 0), Q(Inf, -Inf, NaN, Inf));
 }
 
@@ -136,7 +134,7 @@ TEST(QuaternionNormalize, DividesByTheNorm)
     // Z is the correctly rounded 3 / n, one unit below 3 x (1 / n).
     const float Quotient = static_cast<float>(3.0 / static_cast<double>(Norm));
     EXPECT_BITS(N.Z, Quotient);
-    EXPECT_EQ(Bits(N.Z) + 1u, Bits(3.0f * (1.0f / Norm)));
+    EXPECT_EQ(ToBits(N.Z) + 1u, ToBits(3.0f * (1.0f / Norm)));
     const struct {
         const char *What;
         QvlQuaternion In, Out;
@@ -183,7 +181,7 @@ TEST(QuaternionInterpolation, NoShorterArcAndNoFallback)
         {"normalised (1, 2, 3, 4)", QVL_NormalizeQuaternion(Q(1, 2, 3, 4)), BelowOne},
     };
     for (const auto &C : Equal) {
-        ASSERT_EQ(Bits(QVL_DotQuaternion(C.Operand, C.Operand)), C.SelfDot) << C.What;
+        ASSERT_EQ(ToBits(QVL_DotQuaternion(C.Operand, C.Operand)), C.SelfDot) << C.What;
         for (float Time : {0.0f, 0.5f, 1.0f}) {
             const QvlQuaternion Result = QVL_Slerp(C.Operand, Time, C.Operand);
             if (C.SelfDot == One) {
@@ -239,7 +237,7 @@ TEST(QuaternionConversion, QuarterTurnAboutZ)
     const int Zeros[][2] = {{0, 2}, {1, 2}, {2, 0}, {2, 1}, {0, 3},
                             {1, 3}, {2, 3}, {3, 0}, {3, 1}, {3, 2}};
     for (const auto &Z : Zeros) {
-        EXPECT_EQ(Bits(M.Columns[Z[0]][Z[1]]), 0u) << "[" << Z[0] << "][" << Z[1] << "]";
+        EXPECT_EQ(ToBits(M.Columns[Z[0]][Z[1]]), 0u) << "[" << Z[0] << "][" << Z[1] << "]";
     }
 }
 
@@ -266,9 +264,9 @@ TEST(QuaternionConversion, FromAxisAngle)
 {
     // Angle 0: zeros with the signs of the axis components, and W = 1.
     const QvlQuaternion Zero = QVL_QuaternionFromAxisAngle(V3(1, -2, 3), 0);
-    EXPECT_EQ(Bits(Zero.X), 0u);
-    EXPECT_EQ(Bits(Zero.Y), 0x80000000u);
-    EXPECT_EQ(Bits(Zero.Z), 0u);
+    EXPECT_EQ(ToBits(Zero.X), 0u);
+    EXPECT_EQ(ToBits(Zero.Y), 0x80000000u);
+    EXPECT_EQ(ToBits(Zero.Z), 0u);
     EXPECT_BITS(Zero.W, 1.0f);
     // Scaling by the sine first and dividing by the length after: a power-of-two axis cancels.
     for (float Angle : {0.3f, -2.0f, HalfPi, 3.0f, 100.0f}) {

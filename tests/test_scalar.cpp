@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-using qvltest::Bits;
-using qvltest::FromBits;
 using qvltest::Inf;
 using qvltest::NaN;
 
@@ -20,56 +18,45 @@ template <float (*F)(float)> float AtRunTime(float X)
     return F(V);
 }
 
-// Whether the library takes the function of the wrapper Name (SinF: sinf) from the C library.
-// Built with its own math, the library is given the list of those it still takes
-// (QVL_TEST_PLATFORM_MATH, ",sinf,cosf,"); the others are its own correctly rounded functions,
-// which tests/crmath checks. The square root is the IEEE operation either way.
-bool FromPlatform(const std::string &Name)
-{
-#if defined(QVL_TEST_PLATFORM_MATH)
-    std::string Lower;
-    for (char C : Name) {
-        Lower += static_cast<char>(C >= 'A' && C <= 'Z' ? C - 'A' + 'a' : C);
-    }
-    return Name == "SquareRootF" ||
-           std::string(QVL_TEST_PLATFORM_MATH).find("," + Lower + ",") != std::string::npos;
+// Built with its own math (QVL_TEST_BUILTIN_MATH), the library computes the seven functions
+// itself, correctly rounded (tests/crmath checks them); the square root is the IEEE operation
+// either way.
+#if defined(QVL_TEST_BUILTIN_MATH)
+const bool PlatformMath = false;
 #else
-    (void)Name;
-    return true;
+const bool PlatformMath = true;
 #endif
-}
 
 struct Wrapper {
     const char *Name;
     float (*Library)(float);
     float (*Platform)(float);
+    bool FromPlatform;
 };
 
 TEST(Scalar, WrappersReturnThePlatformResultUnchanged)
 {
     const Wrapper Wrappers[] = {
-        {"SinF", QVL_SinF, AtRunTime<sinf>},    {"CosF", QVL_CosF, AtRunTime<cosf>},
-        {"TanF", QVL_TanF, AtRunTime<tanf>},    {"SquareRootF", QVL_SquareRootF, AtRunTime<sqrtf>},
-        {"ACosF", QVL_ACosF, AtRunTime<acosf>}, {"ATanF", QVL_ATanF, AtRunTime<atanf>},
-        {"ExpF", QVL_ExpF, AtRunTime<expf>},    {"LogF", QVL_LogF, AtRunTime<logf>},
+        {"SinF", QVL_SinF, AtRunTime<sinf>, PlatformMath},
+        {"CosF", QVL_CosF, AtRunTime<cosf>, PlatformMath},
+        {"TanF", QVL_TanF, AtRunTime<tanf>, PlatformMath},
+        {"SquareRootF", QVL_SquareRootF, AtRunTime<sqrtf>, true},
+        {"ACosF", QVL_ACosF, AtRunTime<acosf>, PlatformMath},
+        {"ATanF", QVL_ATanF, AtRunTime<atanf>, PlatformMath},
+        {"ExpF", QVL_ExpF, AtRunTime<expf>, PlatformMath},
+        {"LogF", QVL_LogF, AtRunTime<logf>, PlatformMath},
     };
     // No range reduction, clamping or degree conversion: arguments far outside the usual
     // ranges must reach the platform function as they are.
     const float Arguments[] = {0.0f,    -0.0f,    0.5f,    -0.75f, 1.0f, 1.5f, 3.14159274f, 100.0f,
                                -1.0e6f, 1.0e-30f, 1.0e30f, Inf,    -Inf, NaN,  FromBits(1)};
     for (const Wrapper &W : Wrappers) {
-        if (!FromPlatform(W.Name)) {
+        if (!W.FromPlatform) {
             continue;
         }
         for (float X : Arguments) {
             SCOPED_TRACE(std::string(W.Name) + "(" + qvltest::Describe(X) + ")");
-            const float Got = W.Library(X);
-            const float Want = W.Platform(X);
-            if (std::isnan(Want)) {
-                EXPECT_TRUE(std::isnan(Got));
-            } else {
-                EXPECT_EQ(Bits(Got), Bits(Want));
-            }
+            EXPECT_BITS(W.Library(X), W.Platform(X));
         }
     }
 }
@@ -210,7 +197,7 @@ TEST(Scalar, Clamp)
     }
     // A NaN Value is returned unchanged, payload and all.
     const float Payload = FromBits(0x7FC01234u);
-    EXPECT_EQ(Bits(QVL_Clamp(0.0f, Payload, 1.0f)), 0x7FC01234u);
+    EXPECT_EQ(ToBits(QVL_Clamp(0.0f, Payload, 1.0f)), 0x7FC01234u);
 }
 
 } // namespace

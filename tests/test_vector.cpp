@@ -3,8 +3,6 @@
 
 #include <climits>
 
-using qvltest::Bits;
-using qvltest::FromBits;
 using qvltest::Inf;
 using qvltest::NaN;
 
@@ -23,20 +21,20 @@ TEST(VectorConstructors, FloatArgumentsAreCopiedBitForBit)
     const float Payload =
         FromBits(0x7FA12345u); // a NaN with a payload (signalling bit clear or not)
     const QvlVec3 V = QVL_Vec3(-0.0f, Payload, Inf);
-    EXPECT_EQ(Bits(V.X), 0x80000000u);
-    EXPECT_EQ(Bits(V.Y), 0x7FA12345u);
-    EXPECT_EQ(Bits(V.Z), Bits(Inf));
+    EXPECT_EQ(ToBits(V.X), 0x80000000u);
+    EXPECT_EQ(ToBits(V.Y), 0x7FA12345u);
+    EXPECT_EQ(ToBits(V.Z), ToBits(Inf));
     const QvlVec2 A = QVL_Vec2(FromBits(0xFFC00001u), -0.0f);
-    EXPECT_EQ(Bits(A.X), 0xFFC00001u);
-    EXPECT_EQ(Bits(A.Y), 0x80000000u);
+    EXPECT_EQ(ToBits(A.X), 0xFFC00001u);
+    EXPECT_EQ(ToBits(A.Y), 0x80000000u);
     const QvlVec4 B = QVL_Vec4(1.0f, -0.0f, Payload, FromBits(1));
-    EXPECT_EQ(Bits(B.Y), 0x80000000u);
-    EXPECT_EQ(Bits(B.Z), 0x7FA12345u);
-    EXPECT_EQ(Bits(B.W), 1u);
+    EXPECT_EQ(ToBits(B.Y), 0x80000000u);
+    EXPECT_EQ(ToBits(B.Z), 0x7FA12345u);
+    EXPECT_EQ(ToBits(B.W), 1u);
     const QvlVec4 C = QVL_Vec4v(V3(1.0f, 2.0f, -0.0f), Payload);
     EXPECT_BITS(C, QVL_Vec4(1.0f, 2.0f, -0.0f, NaN));
-    EXPECT_EQ(Bits(C.W), 0x7FA12345u);
-    EXPECT_EQ(Bits(C.Z), 0x80000000u);
+    EXPECT_EQ(ToBits(C.W), 0x7FA12345u);
+    EXPECT_EQ(ToBits(C.Z), 0x80000000u);
 }
 
 TEST(VectorConstructors, IntegersRoundToNearestBeyond2To24)
@@ -44,7 +42,7 @@ TEST(VectorConstructors, IntegersRoundToNearestBeyond2To24)
     EXPECT_BITS(QVL_Vec2i(P24 + 1, -(P24 + 1)), V2(16777216.0f, -16777216.0f));
     const QvlVec3 A = QVL_Vec3i(INT32_MAX, INT32_MIN, 0);
     EXPECT_BITS(A, V3(2147483648.0f, -2147483648.0f, 0.0f));
-    EXPECT_EQ(Bits(A.Z), 0u); // a positive zero
+    EXPECT_EQ(ToBits(A.Z), 0u); // a positive zero
     EXPECT_BITS(QVL_Vec4i(P24 + 3, P24 + 3, P24 + 3, P24 + 3),
                 V4(16777220.0f, 16777220.0f, 16777220.0f, 16777220.0f));
     EXPECT_BITS(QVL_Vec4i(-1, 1, P24 - 1, P24 + 2), V4(-1.0f, 1.0f, 16777215.0f, 16777218.0f));
@@ -73,8 +71,8 @@ TEST(VectorArithmetic, ByFloatDivisionIsATrueDivision)
 {
     // The correctly rounded 5/3 and 7/3, each one unit below 5 x (1/3) and 7 x (1/3).
     const QvlVec2 Q = QVL_DivideVec2f(V2(5, 7), 3);
-    EXPECT_EQ(Bits(Q.X), 0x3FD55555u);
-    EXPECT_EQ(Bits(Q.Y), 0x40155555u);
+    EXPECT_EQ(ToBits(Q.X), 0x3FD55555u);
+    EXPECT_EQ(ToBits(Q.Y), 0x40155555u);
     const QvlVec3 Q3 = QVL_DivideVec3f(V3(5, 7, 5), 3);
     EXPECT_BITS(Q3, V3(Q.X, Q.Y, Q.X));
     const QvlVec4 Q4 = QVL_DivideVec4f(V4(7, 5, 7, 5), 3);
@@ -155,8 +153,8 @@ TEST(VectorGeometry, NormaliseMultipliesByOneRoundedReciprocal)
 {
     // L = sqrt(41): X is 4/L, but Y is one unit above the correctly rounded 5/L.
     const QvlVec2 N2 = QVL_NormalizeVec2(V2(4, 5));
-    EXPECT_EQ(Bits(N2.X), 0x3F1FEC04u);
-    EXPECT_EQ(Bits(N2.Y), 0x3F47E705u);
+    EXPECT_EQ(ToBits(N2.X), 0x3F1FEC04u);
+    EXPECT_EQ(ToBits(N2.Y), 0x3F47E705u);
     // R = the rounded 1/3: the floats nearest 1/3, 2/3, 2/3.
     EXPECT_BITS(QVL_NormalizeVec3(V3(1, 2, 2)),
                 V3(FromBits(0x3EAAAAABu), FromBits(0x3F2AAAABu), FromBits(0x3F2AAAABu)));
@@ -187,8 +185,8 @@ TEST(VectorGeometry, NormaliseDegenerateLengths)
     EXPECT_BITS(QVL_NormalizeVec4(V4(1, 2, NaN, 4)), V4(NaN, NaN, NaN, NaN));
     // A subnormal squared length is rounded coarsely: X lands about one per cent above 1.
     const QvlVec2 Coarse = QVL_NormalizeVec2(V2(1e-22f, 0));
-    EXPECT_EQ(Bits(Coarse.X), 0x3F813D57u);
-    EXPECT_EQ(Bits(Coarse.Y), 0u);
+    EXPECT_EQ(ToBits(Coarse.X), 0x3F813D57u);
+    EXPECT_EQ(ToBits(Coarse.Y), 0u);
 }
 
 } // namespace

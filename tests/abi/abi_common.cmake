@@ -1,11 +1,11 @@
 # What the three ABI scripts (check_library, check_dll, check_wasm) share: their required
-# variables, the list of C math functions the build still takes from the platform, and a
+# variables, the list of C math functions the build takes from the platform, and a
 # failure that reports and goes on, so that one run shows every broken promise.
 #
 # abi_require(<script> <variable>...) stops when a variable was not given with -D.
 # abi_platform_math() sets PLATFORM_MATH when it was not given: from platform-math.txt beside
-# EXPORTS, which the configure step writes from QVL_PLATFORM_MATH (the built-in math takes its
-# functions, and sqrtf, off it), or else all eight.
+# EXPORTS, which the configure step writes from QVL_PLATFORM_MATH (all eight, or none with the
+# built-in math), or else all eight.
 # fail(<message>...) reports an error and marks the run failed; the script ends with
 #   if(failed) message(FATAL_ERROR ...) endif()
 function(abi_require script)

@@ -5,9 +5,9 @@
 #   3. the DLL imports only from Windows itself (KERNEL32) and the C run-time DLL: no C++
 #      run-time, no GCC run-time and no thread library DLL has to travel with it.
 #   4. the only C math functions in the DLL, imported or linked in from the tool chain's static
-#      math library, are those of the functions it still takes from the platform (PLATFORM_MATH:
-#      for tanf, tanf itself and its double tan, through which mingw-w64 computes it); with the
-#      whole math built in, none at all.
+#      math library, are those it takes from the platform (PLATFORM_MATH), each in its float
+#      form and its double one, through which mingw-w64 computes some (tanf through tan); with
+#      the math built in, none at all.
 # The imported functions are listed: the mingw-w64 start-up code brings a few of its own
 # (critical sections, _initterm, calloc/free for its exit table, ...) besides the math.
 # EXPORTS holds one name a line; the configure step writes it from src/qvl-functions.def.

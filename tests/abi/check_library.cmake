@@ -6,8 +6,7 @@
 # EXPORTS holds one name a line; the configure step writes it from src/qvl-functions.def.
 # PLATFORM_MATH is the list of C math functions this build calls (sinf;cosf;...); without it,
 # the list is read from platform-math.txt beside EXPORTS, which the configure step writes from
-# QVL_PLATFORM_MATH (the built-in math takes its functions, and sqrtf, off it), or else all
-# eight are allowed. With the list empty the library needs no C math library at all.
+# QVL_PLATFORM_MATH (all eight, or none with the built-in math), or else all eight are allowed. With the list empty the library needs no C math library at all.
 # Usage: cmake -DLIBRARY=... -DNM=... -DREADELF=... -DEXPORTS=... [-DPLATFORM_MATH=...]
 #              -P check_library.cmake
 cmake_minimum_required(VERSION 3.25)

@@ -1,8 +1,8 @@
 # Reads the WebAssembly build of the library (a static archive: wasm has no shared libraries in
 # the usual sense) and checks what it may rely on and what its code is made of:
-#   1. the only outside symbols it refers to are the C math functions it still takes from the
+#   1. the only outside symbols it refers to are the C math functions it takes from the
 #      platform (PLATFORM_MATH), the compiler's own integer helpers (__multi3, ...) and the
-#      stack pointer of the wasm C ABI: with the whole math built in, no C library function;
+#      stack pointer of the wasm C ABI: with the math built in, no C library function;
 #   2. its code has no SIMD instruction, fused multiply-add or relaxed-SIMD operation: the only
 #      vector code is the SSE2 and NEON versions, which wasm does not take, and a fused or
 #      relaxed operation would skip a product's rounding.

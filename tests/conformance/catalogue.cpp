@@ -162,13 +162,9 @@ bool SameResult(Kind Result, bool ExactCopy, const uint32_t *Expected, const uin
 {
     const int N = Words(Result);
     for (int I = 0; I < N; ++I) {
-        if (Expected[I] == Actual[I]) {
-            continue;
+        if (!SameFloatBits(Expected[I], Actual[I], ExactCopy || Result == Kind::Int)) {
+            return false;
         }
-        if (Result != Kind::Int && !ExactCopy && IsNaNBits(Expected[I]) && IsNaNBits(Actual[I])) {
-            continue;
-        }
-        return false;
     }
     return true;
 }

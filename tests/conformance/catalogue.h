@@ -7,6 +7,7 @@
 #ifndef QVL_CONFORMANCE_CATALOGUE_H
 #define QVL_CONFORMANCE_CATALOGUE_H
 
+#include "qvl_bits.h"
 #include "reference.h"
 
 #include <cstddef>
@@ -119,11 +120,6 @@ const std::vector<ReferenceEntry> &ReferenceCatalogue();
 // Bit-exact agreement of two results: equal words, except that where the bits may come from
 // arithmetic a NaN matches any NaN. Integers (the equality tests) must be equal.
 bool SameResult(Kind Result, bool ExactCopy, const uint32_t *Expected, const uint32_t *Actual);
-
-inline bool IsNaNBits(uint32_t Bits)
-{
-    return (Bits & 0x7F800000u) == 0x7F800000u && (Bits & 0x007FFFFFu) != 0u;
-}
 
 // A 64-bit FNV-1a hash of a name, to give each function its own fixed seed.
 uint64_t NameSeed(const std::string &Name);

@@ -13,58 +13,20 @@
 // status is non-zero if there is any.
 #include "qvl.h"
 
-#include "catalogue.h"
+#include "driver.h"
 #include "generate.h"
-#include "library.h"
 
 #include <cfenv>
-#include <chrono>
 #include <cinttypes>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <string>
 #include <vector>
 
 namespace {
 
 using namespace qvlconf;
 
-struct Options {
-    bool Rounding = false;
-    uint64_t Cases = 0;
-    uint64_t Seed = 0x5156'4C43'4F4E'4631ull;
-    std::string Only;
-};
-
-uint64_t FromEnvironment(const char *Name, uint64_t Default)
-{
-    const char *Text = std::getenv(Name);
-    if (Text == nullptr || *Text == '\0') {
-        return Default;
-    }
-    return std::strtoull(Text, nullptr, 0);
-}
-
-const int PrintLimitPerFunction = 5;
-const int PrintLimitTotal = 40;
-int Printed = 0;
-
-std::string Hex(const uint32_t *Words, const std::vector<Kind> &Kinds)
-{
-    std::string Text;
-    char Buffer[16];
-    for (std::size_t A = 0; A < Kinds.size(); ++A) {
-        Text += A == 0 ? "(" : " (";
-        for (int I = 0; I < qvlconf::Words(Kinds[A]); ++I) {
-            std::snprintf(Buffer, sizeof Buffer, I == 0 ? "%08" PRIX32 : " %08" PRIX32, Words[I]);
-            Text += Buffer;
-        }
-        Text += ")";
-        Words += qvlconf::Words(Kinds[A]);
-    }
-    return Text;
-}
+const uint64_t DefaultSeed = 0x5156'4C43'4F4E'4631ull;
+PrintBudget Printing(5, 40);
 
 const char *ModeName(int Mode)
 {
@@ -114,9 +76,7 @@ uint64_t RunFunction(const LibraryEntry &Library, const ReferenceEntry &Model, u
             continue;
         }
         ++Differences;
-        if (PrintedHere < PrintLimitPerFunction && Printed < PrintLimitTotal) {
-            ++PrintedHere;
-            ++Printed;
+        if (Printing.Take(PrintedHere)) {
             std::printf("DIFFERENCE %s (rounding %s), case %" PRIu64
                         "\n  arguments %s\n  expected  %s\n  library   %s\n",
                         Model.Name.c_str(), ModeName(Mode), Case, Hex(In.data(), Args).c_str(),
@@ -127,22 +87,15 @@ uint64_t RunFunction(const LibraryEntry &Library, const ReferenceEntry &Model, u
     return Differences;
 }
 
-int Run(const Options &Opt)
+int Run(bool Rounding, const DriverOptions &Opt)
 {
-    const std::vector<ReferenceEntry> &Models = ReferenceCatalogue();
-    const std::vector<LibraryEntry> &Library = LibraryCatalogue();
-    if (Models.size() != FunctionCount || Library.size() != FunctionCount) {
-        std::printf("catalogue holds %zu model and %zu library functions, not %zu\n", Models.size(),
-                    Library.size(), FunctionCount);
-        return 1;
-    }
     if (std::fegetround() != FE_TONEAREST) {
         std::printf("the test must start in the default rounding mode\n");
         return 1;
     }
 
     std::vector<int> Modes;
-    if (Opt.Rounding) {
+    if (Rounding) {
         std::vector<int> Named;
 #ifdef FE_UPWARD
         Named.push_back(FE_UPWARD);
@@ -170,85 +123,41 @@ int Run(const Options &Opt)
         Modes.push_back(FE_TONEAREST);
     }
 
-    const auto Start = std::chrono::steady_clock::now();
-    uint64_t TotalCases = 0;
-    uint64_t TotalDifferences = 0;
-    int Functions = 0;
-    for (std::size_t F = 0; F < Models.size(); ++F) {
-        const ReferenceEntry &Model = Models[F];
-        const LibraryEntry &Lib = Library[F];
-        if (!Opt.Only.empty() && Opt.Only != Model.Name) {
-            continue;
-        }
-        if (Lib.Name != Model.Name || !(Lib.Sig == Model.Sig)) {
-            std::printf("%s: the library's parameters or result differ in kind from the model's\n",
-                        Model.Name.c_str());
-            ++TotalDifferences;
-            continue;
-        }
-        ++Functions;
+    const RunTotals Totals = ForEachFunction(Opt.Only, [&](const LibraryEntry &Library,
+                                                           const ReferenceEntry &Model) {
+        uint64_t Differences = 0;
         for (int Mode : Modes) {
-            if (std::fesetround(Mode) != 0) {
-                std::printf("%s: cannot set the rounding mode %s\n", Model.Name.c_str(),
-                            ModeName(Mode));
-                return 1;
-            }
-            std::fesetround(FE_TONEAREST);
-            const uint64_t Differences = RunFunction(Lib, Model, Opt.Cases, Opt.Seed, Mode);
-            TotalCases += Opt.Cases;
-            TotalDifferences += Differences;
-            if (Differences != 0) {
+            const uint64_t Here = RunFunction(Library, Model, Opt.Cases, Opt.Seed, Mode);
+            Differences += Here;
+            if (Here != 0) {
                 std::printf("%-28s rounding %-11s %8" PRIu64 " cases, %" PRIu64 " differences\n",
-                            Model.Name.c_str(), ModeName(Mode), Opt.Cases, Differences);
+                            Model.Name.c_str(), ModeName(Mode), Opt.Cases, Here);
             }
         }
-    }
-    const double Seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+        return Differences;
+    });
     std::printf("%s: %d functions, %" PRIu64 " cases per function%s, %" PRIu64
                 " cases in all, %" PRIu64 " differences (%.1f s)\n",
-                Opt.Rounding ? "rounding modes" : "differential", Functions, Opt.Cases,
-                Opt.Rounding ? " and mode" : "", TotalCases, TotalDifferences, Seconds);
-    if (Functions == 0) {
-        std::printf("no function matched\n");
-        return 1;
-    }
-    return TotalDifferences == 0 ? 0 : 1;
+                Rounding ? "rounding modes" : "differential", Totals.Functions, Opt.Cases,
+                Rounding ? " and mode" : "",
+                Opt.Cases * Modes.size() * static_cast<uint64_t>(Totals.Functions),
+                Totals.Differences, Totals.Seconds);
+    return ExitStatus(Totals);
 }
 
 } // namespace
 
 int main(int Argc, char **Argv)
 {
-    Options Opt;
-    bool CasesGiven = false;
-    int First = 1;
-    if (Argc > 1 && std::strcmp(Argv[1], "rounding") == 0) {
-        Opt.Rounding = true;
-        First = 2;
-    } else if (Argc > 1 && std::strcmp(Argv[1], "differential") == 0) {
-        First = 2;
+    DriverOptions Opt;
+    Opt.Seed = DefaultSeed;
+    if (!ParseOptions(Argc, Argv, {"differential", "rounding"}, true, Opt)) {
+        return 2;
     }
-    for (int I = First; I < Argc; ++I) {
-        const std::string Arg = Argv[I];
-        if (Arg == "--cases" && I + 1 < Argc) {
-            Opt.Cases = std::strtoull(Argv[++I], nullptr, 0);
-            CasesGiven = true;
-        } else if (Arg == "--function" && I + 1 < Argc) {
-            Opt.Only = Argv[++I];
-        } else if (Arg == "--seed" && I + 1 < Argc) {
-            Opt.Seed = std::strtoull(Argv[++I], nullptr, 0);
-        } else {
-            std::fprintf(
-                stderr,
-                "usage: %s [differential|rounding] [--cases N] [--function QVL_Name] [--seed S]\n",
-                Argv[0]);
-            return 2;
-        }
+    const bool Rounding = Opt.Mode == 1;
+    if (!Opt.CasesGiven) {
+        Opt.Cases = Rounding ? FromEnvironment("QVL_CONFORMANCE_ROUNDING_CASES", 20000)
+                             : FromEnvironment("QVL_CONFORMANCE_CASES", 100000);
     }
-    if (!CasesGiven) {
-        Opt.Cases = Opt.Rounding ? FromEnvironment("QVL_CONFORMANCE_ROUNDING_CASES", 20000)
-                                 : FromEnvironment("QVL_CONFORMANCE_CASES", 100000);
-    }
-    return Run(Opt);
+    return Run(Rounding, Opt);
 }

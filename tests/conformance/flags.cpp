@@ -21,18 +21,15 @@
 // 1000, each with every poison pattern).
 #include "qvl.h"
 
-#include "catalogue.h"
+#include "driver.h"
 #include "generate.h"
-#include "library.h"
 
 #include <cfenv>
 #include <algorithm>
-#include <chrono>
 #include <cinttypes>
 #include <csignal>
 #include <cstddef>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <unistd.h>
@@ -114,22 +111,6 @@ uint64_t ControlState()
     State |= static_cast<uint64_t>(__builtin_aarch64_get_fpcr()) << 32;
 #endif
     return State;
-}
-
-std::string Hex(const uint32_t *Words, const std::vector<Kind> &Kinds)
-{
-    std::string Text;
-    char Buffer[16];
-    for (std::size_t A = 0; A < Kinds.size(); ++A) {
-        Text += A == 0 ? "(" : " (";
-        for (int I = 0; I < qvlconf::Words(Kinds[A]); ++I) {
-            std::snprintf(Buffer, sizeof Buffer, I == 0 ? "%08" PRIX32 : " %08" PRIX32, Words[I]);
-            Text += Buffer;
-        }
-        Text += ")";
-        Words += qvlconf::Words(Kinds[A]);
-    }
-    return Text;
 }
 
 // The model's result and flags for one case.
@@ -315,25 +296,15 @@ const FixedCase FixedCases[] = {
 
 enum class Mode { Calls, Poison, Traps };
 
-struct Options {
-    Mode Run = Mode::Calls;
-    uint64_t Cases = 0;
-    std::string Only;
-};
-
-const int PrintLimitPerFunction = 3;
-const int PrintLimitTotal = 40;
-int Printed = 0;
+PrintBudget Printing(3, 40);
 
 bool Report(const ReferenceEntry &Model, const char *Where, const uint32_t *In,
             const uint32_t *Expected, const uint32_t *Actual, int ExpectedFlags, int ActualFlags,
             int &PrintedHere)
 {
-    if (PrintedHere >= PrintLimitPerFunction || Printed >= PrintLimitTotal) {
+    if (!Printing.Take(PrintedHere)) {
         return false;
     }
-    ++PrintedHere;
-    ++Printed;
     std::printf(
         "DIFFERENCE %s%s\n  arguments %s\n  expected  %s flags %s\n  library   %s flags %s\n",
         Model.Name.c_str(), Where, Hex(In, Model.Sig.Args).c_str(),
@@ -343,7 +314,8 @@ bool Report(const ReferenceEntry &Model, const char *Where, const uint32_t *In,
 }
 
 // Returns the number of differing calls.
-uint64_t RunFunction(const LibraryEntry &Library, const ReferenceEntry &Model, const Options &Opt)
+uint64_t RunFunction(const LibraryEntry &Library, const ReferenceEntry &Model, Mode Calling,
+                     uint64_t Cases)
 {
     std::vector<uint32_t> In(static_cast<std::size_t>(Model.Sig.ArgWords()) + 1);
     uint32_t Expected[16];
@@ -359,7 +331,7 @@ uint64_t RunFunction(const LibraryEntry &Library, const ReferenceEntry &Model, c
             Fixed.push_back(&C);
         }
     }
-    for (uint64_t Case = 0; Case < Fixed.size() + Opt.Cases; ++Case) {
+    for (uint64_t Case = 0; Case < Fixed.size() + Cases; ++Case) {
         if (Case < Fixed.size()) {
             std::copy(Fixed[Case]->Words.begin(), Fixed[Case]->Words.end(), In.begin());
         } else {
@@ -367,7 +339,7 @@ uint64_t RunFunction(const LibraryEntry &Library, const ReferenceEntry &Model, c
         }
         const int ExpectedFlags = ModelFlags(Model, In.data(), Expected);
 
-        if (Opt.Run == Mode::Calls) {
+        if (Calling == Mode::Calls) {
             std::feclearexcept(FE_ALL_EXCEPT);
             Library.Call(In.data(), Actual);
             const int ActualFlags = std::fetestexcept(Compared);
@@ -384,7 +356,7 @@ uint64_t RunFunction(const LibraryEntry &Library, const ReferenceEntry &Model, c
             continue;
         }
 #if QVL_FLAGS_THUNK
-        const bool Traps = Opt.Run == Mode::Traps;
+        const bool Traps = Calling == Mode::Traps;
         if (Traps && (ExpectedFlags & (FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW)) != 0) {
             continue; // the formula itself would trap
         }
@@ -424,101 +396,51 @@ uint64_t RunFunction(const LibraryEntry &Library, const ReferenceEntry &Model, c
     return Differences;
 }
 
-int Run(const Options &Opt)
+int Run(Mode Calling, uint64_t Cases, const std::string &Only)
 {
-    const std::vector<ReferenceEntry> &Models = ReferenceCatalogue();
-    const std::vector<LibraryEntry> &Library = LibraryCatalogue();
-    if (Models.size() != FunctionCount || Library.size() != FunctionCount) {
-        std::printf("catalogue holds %zu model and %zu library functions, not %zu\n", Models.size(),
-                    Library.size(), FunctionCount);
-        return 1;
-    }
-    const char *ModeName = Opt.Run == Mode::Calls    ? "calls"
-                           : Opt.Run == Mode::Poison ? "poison"
+    const char *ModeName = Calling == Mode::Calls    ? "calls"
+                           : Calling == Mode::Poison ? "poison"
                                                      : "traps";
-    if (Opt.Run != Mode::Calls && !QVL_FLAGS_THUNK) {
+    if (Calling != Mode::Calls && !QVL_FLAGS_THUNK) {
         std::printf("flags %s: only on x86-64 System V; nothing to test here\n", ModeName);
         return 0;
     }
 #if QVL_FLAGS_THUNK
-    if (Opt.Run == Mode::Traps) {
+    if (Calling == Mode::Traps) {
         std::signal(SIGFPE, OnTrap);
     }
 #endif
-    const auto Start = std::chrono::steady_clock::now();
-    uint64_t TotalDifferences = 0;
-    int Functions = 0;
-    for (std::size_t F = 0; F < Models.size(); ++F) {
-        const ReferenceEntry &Model = Models[F];
-        const LibraryEntry &Lib = Library[F];
-        if (!Opt.Only.empty() && Opt.Only != Model.Name) {
-            continue;
-        }
-        if (Lib.Name != Model.Name || !(Lib.Sig == Model.Sig)) {
-            std::printf("%s: the library's parameters or result differ in kind from the model's\n",
-                        Model.Name.c_str());
-            ++TotalDifferences;
-            continue;
-        }
-        ++Functions;
-        const uint64_t Differences = RunFunction(Lib, Model, Opt);
-        TotalDifferences += Differences;
-        if (Differences != 0) {
-            std::printf("%-28s %" PRIu64 " differing calls\n", Model.Name.c_str(), Differences);
-        }
-    }
-    const double Seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+    const RunTotals Totals =
+        ForEachFunction(Only, [&](const LibraryEntry &Library, const ReferenceEntry &Model) {
+            const uint64_t Differences = RunFunction(Library, Model, Calling, Cases);
+            if (Differences != 0) {
+                std::printf("%-28s %" PRIu64 " differing calls\n", Model.Name.c_str(), Differences);
+            }
+            return Differences;
+        });
 #if QVL_FLAGS_THUNK
     const uint64_t Patterns = sizeof Poisons / sizeof Poisons[0];
 #else
     const uint64_t Patterns = 1;
 #endif
-    const uint64_t Calls = Opt.Run == Mode::Calls ? Opt.Cases : Opt.Cases * Patterns;
+    const uint64_t Calls = Calling == Mode::Calls ? Cases : Cases * Patterns;
     std::printf("flags %s: %d functions, %" PRIu64 " cases per function, %" PRIu64
                 " calls per function at most, %" PRIu64 " differences (%.1f s)\n",
-                ModeName, Functions, Opt.Cases, Calls, TotalDifferences, Seconds);
-    if (Functions == 0) {
-        std::printf("no function matched\n");
-        return 1;
-    }
-    return TotalDifferences == 0 ? 0 : 1;
+                ModeName, Totals.Functions, Cases, Calls, Totals.Differences, Totals.Seconds);
+    return ExitStatus(Totals);
 }
 
 } // namespace
 
 int main(int Argc, char **Argv)
 {
-    Options Opt;
-    int First = 1;
-    if (Argc > 1 && std::strcmp(Argv[1], "calls") == 0) {
-        First = 2;
-    } else if (Argc > 1 && std::strcmp(Argv[1], "poison") == 0) {
-        Opt.Run = Mode::Poison;
-        First = 2;
-    } else if (Argc > 1 && std::strcmp(Argv[1], "traps") == 0) {
-        Opt.Run = Mode::Traps;
-        First = 2;
+    DriverOptions Opt;
+    if (!ParseOptions(Argc, Argv, {"calls", "poison", "traps"}, false, Opt)) {
+        return 2;
     }
-    bool CasesGiven = false;
-    for (int I = First; I < Argc; ++I) {
-        const std::string Arg = Argv[I];
-        if (Arg == "--cases" && I + 1 < Argc) {
-            Opt.Cases = std::strtoull(Argv[++I], nullptr, 0);
-            CasesGiven = true;
-        } else if (Arg == "--function" && I + 1 < Argc) {
-            Opt.Only = Argv[++I];
-        } else {
-            std::printf(
-                "usage: qvl_flags [calls|poison|traps] [--cases N] [--function QVL_Name]\n");
-            return 2;
-        }
-    }
-    if (!CasesGiven) {
-        const char *Text = std::getenv("QVL_FLAGS_CASES");
-        Opt.Cases = (Text != nullptr && *Text != '\0') ? std::strtoull(Text, nullptr, 0)
-                    : Opt.Run == Mode::Calls           ? 20000
-                                                       : 1000;
-    }
-    return Run(Opt);
+    const Mode Calling = Opt.Mode == 0 ? Mode::Calls : Opt.Mode == 1 ? Mode::Poison : Mode::Traps;
+    const uint64_t Cases =
+        Opt.CasesGiven ? Opt.Cases
+                       : FromEnvironment("QVL_FLAGS_CASES", Calling == Mode::Calls ? 20000 : 1000);
+    return Run(Calling, Cases, Opt.Only);
 }

@@ -7,20 +7,6 @@ namespace qvlconf {
 
 namespace {
 
-float FromBits(uint32_t Bits)
-{
-    float Value;
-    std::memcpy(&Value, &Bits, sizeof Value);
-    return Value;
-}
-
-uint32_t ToBits(float Value)
-{
-    uint32_t Bits;
-    std::memcpy(&Bits, &Value, sizeof Bits);
-    return Bits;
-}
-
 // Values where IEEE arithmetic has its special cases and its boundaries. NaNs are quiet, with
 // both signs and a payload: a signalling NaN can be quieted merely by passing through the
 // floating-point registers of some calling conventions, which says nothing about the library.

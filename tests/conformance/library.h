@@ -8,6 +8,7 @@
 #include "catalogue.h"
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace qvlconf {
@@ -35,6 +36,20 @@ static_assert(sizeof(QvlQuaternion) == sizeof(qvlref::Quaternion),
               "records must match the model's");
 static_assert(sizeof(QvlMat4) == sizeof(qvlref::Mat4), "records must match the model's");
 static_assert(sizeof(QvlBool) == sizeof(qvlref::Bool), "records must match the model's");
+// Each record is the model's kind, so that a library function's signature, read through these,
+// is its model's (the types themselves are held to the list by signatures.cpp and
+// catalogue.cpp).
+static_assert(KindOf<QvlVec2>::Value == KindOf<qvlref::Vec2>::Value,
+              "kinds must match the model's");
+static_assert(KindOf<QvlVec3>::Value == KindOf<qvlref::Vec3>::Value,
+              "kinds must match the model's");
+static_assert(KindOf<QvlVec4>::Value == KindOf<qvlref::Vec4>::Value,
+              "kinds must match the model's");
+static_assert(KindOf<QvlQuaternion>::Value == KindOf<qvlref::Quaternion>::Value,
+              "kinds must match the model's");
+static_assert(KindOf<QvlMat4>::Value == KindOf<qvlref::Mat4>::Value,
+              "kinds must match the model's");
+static_assert(std::is_same<QvlBool, qvlref::Bool>::value, "the truth value must be the model's");
 
 struct LibraryEntry {
     std::string Name;    // the exported name, QVL_...

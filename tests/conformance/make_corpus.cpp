@@ -5,9 +5,8 @@
 //
 // Built in the default configuration, run it on x86-64 with glibc to regenerate corpus.bin.
 // Built with the library's own math (QVL_BUILTIN_MATH), it writes corpus-builtin-math.bin: the
-// model's values with all seven functions correctly rounded (MPFR), whichever of them the build
-// still takes from the platform, so that the file stays the same as functions are built in. The
-// replay checker reads either everywhere.
+// model's values with all seven functions correctly rounded (MPFR), as the library's own math
+// gives them. The replay checker reads either everywhere.
 // The file is a run of little-endian 32-bit words:
 //   "QVLC" "ORP1", function count, then per function:
 //     name length in bytes, the name padded with zeros to a whole word,
@@ -33,19 +32,12 @@ const int MostCases = 3000;
 const int FewestCases = 200;
 const uint64_t CorpusSeed = 0x474F'4C44'454E'3031ull;
 
-uint32_t Bits(float Value)
-{
-    uint32_t B;
-    std::memcpy(&B, &Value, sizeof B);
-    return B;
-}
-
 void Record(void *Context, qvlref::Platform Function, float Argument, float Result)
 {
     auto *Calls = static_cast<std::vector<uint32_t> *>(Context);
     Calls->push_back(static_cast<uint32_t>(Function));
-    Calls->push_back(Bits(Argument));
-    Calls->push_back(Bits(Result));
+    Calls->push_back(ToBits(Argument));
+    Calls->push_back(ToBits(Result));
 }
 
 void Put(std::vector<unsigned char> &Out, uint32_t Word)
@@ -64,7 +56,7 @@ int main(int Argc, char **Argv)
         return 2;
     }
 #if defined(QVL_CORPUS_CORRECTLY_ROUNDED)
-    if (!qvlref::UseCorrectlyRoundedMath()) {
+    if (!qvlref::CorrectlyRoundedMath()) {
         std::fprintf(stderr, "the model was built without MPFR: no correctly rounded corpus\n");
         return 1;
     }

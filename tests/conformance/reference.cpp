@@ -18,6 +18,8 @@
 // folding of sinf(constant), no merging of sinf and cosf into sincosf).
 #include "reference.h"
 
+#include "qvl_bits.h"
+
 #include <math.h>
 
 #include <cstring>
@@ -32,20 +34,6 @@
 namespace qvlref {
 
 namespace {
-
-float FromBits(uint32_t Bits)
-{
-    float Value;
-    std::memcpy(&Value, &Bits, sizeof Value);
-    return Value;
-}
-
-uint32_t ToBits(float Value)
-{
-    uint32_t Bits;
-    std::memcpy(&Bits, &Value, sizeof Bits);
-    return Bits;
-}
 
 // The one rounding step of the model: a double result, rounded to float in the current mode.
 float Round(double Result)
@@ -176,66 +164,25 @@ float MpfrATanF(float X) { return CorrectlyRounded(mpfr_atan, X); }
 float MpfrExpF(float X) { return CorrectlyRounded(mpfr_exp, X); }
 float MpfrLogF(float X) { return CorrectlyRounded(mpfr_log, X); }
 
-float (*const CorrectlyRoundedFunctions[8])(float) = {nullptr,   MpfrSinF,  MpfrCosF, MpfrTanF,
-                                                      MpfrACosF, MpfrATanF, MpfrExpF, MpfrLogF};
 #endif
 
-// Where each function's values come from. The C library's, as the library calls it; with the
-// library's own math, each function it builds in (QVL_REFERENCE_BUILTIN_<NAME>, set by the build
-// from the functions it still takes from the platform) is MPFR's correctly rounded value, or,
-// where the build has no MPFR (cross builds), the library's own function, as the C library's
-// is in the default build: the model then checks every formula around it, and the corpus
-// replay, whose values MPFR gave, checks the function itself.
+// Where each function's values come from: the C library's, as the library calls it; with the
+// library's own math, MPFR's correctly rounded values or, where the build has no MPFR (cross
+// builds), the library's own functions, as the C library's are in the default build: the model
+// then checks every formula around them, and the corpus replay, whose values MPFR gave, checks
+// the functions themselves. Indexed by Platform; volatile, so that each call happens at run time.
+float (*volatile const Functions[8])(float) = {
 #if defined(QVL_REFERENCE_MPFR)
-#  define QVL_REFERENCE_OWN(Mpfr, Library) Mpfr
+    nullptr,   MpfrSinF, MpfrCosF, MpfrTanF, MpfrACosF,
+    MpfrATanF, MpfrExpF, MpfrLogF
+#elif defined(QVL_REFERENCE_LIBRARY_MATH)
+    nullptr,   QVL_SinF, QVL_CosF, QVL_TanF, QVL_ACosF,
+    QVL_ATanF, QVL_ExpF, QVL_LogF
 #else
-#  define QVL_REFERENCE_OWN(Mpfr, Library) Library
+    nullptr, ::sinf, ::cosf, ::tanf, ::acosf,
+    ::atanf, ::expf, ::logf
 #endif
-#if defined(QVL_REFERENCE_BUILTIN_SINF)
-#  define QVL_REFERENCE_SINF QVL_REFERENCE_OWN(MpfrSinF, QVL_SinF)
-#else
-#  define QVL_REFERENCE_SINF ::sinf
-#endif
-#if defined(QVL_REFERENCE_BUILTIN_COSF)
-#  define QVL_REFERENCE_COSF QVL_REFERENCE_OWN(MpfrCosF, QVL_CosF)
-#else
-#  define QVL_REFERENCE_COSF ::cosf
-#endif
-#if defined(QVL_REFERENCE_BUILTIN_TANF)
-#  define QVL_REFERENCE_TANF QVL_REFERENCE_OWN(MpfrTanF, QVL_TanF)
-#else
-#  define QVL_REFERENCE_TANF ::tanf
-#endif
-#if defined(QVL_REFERENCE_BUILTIN_ACOSF)
-#  define QVL_REFERENCE_ACOSF QVL_REFERENCE_OWN(MpfrACosF, QVL_ACosF)
-#else
-#  define QVL_REFERENCE_ACOSF ::acosf
-#endif
-#if defined(QVL_REFERENCE_BUILTIN_ATANF)
-#  define QVL_REFERENCE_ATANF QVL_REFERENCE_OWN(MpfrATanF, QVL_ATanF)
-#else
-#  define QVL_REFERENCE_ATANF ::atanf
-#endif
-#if defined(QVL_REFERENCE_BUILTIN_EXPF)
-#  define QVL_REFERENCE_EXPF QVL_REFERENCE_OWN(MpfrExpF, QVL_ExpF)
-#else
-#  define QVL_REFERENCE_EXPF ::expf
-#endif
-#if defined(QVL_REFERENCE_BUILTIN_LOGF)
-#  define QVL_REFERENCE_LOGF QVL_REFERENCE_OWN(MpfrLogF, QVL_LogF)
-#else
-#  define QVL_REFERENCE_LOGF ::logf
-#endif
-
-// Indexed by Platform; volatile, so that each call happens at run time.
-float (*volatile Functions[8])(float) = {nullptr,
-                                         QVL_REFERENCE_SINF,
-                                         QVL_REFERENCE_COSF,
-                                         QVL_REFERENCE_TANF,
-                                         QVL_REFERENCE_ACOSF,
-                                         QVL_REFERENCE_ATANF,
-                                         QVL_REFERENCE_EXPF,
-                                         QVL_REFERENCE_LOGF};
+};
 
 } // namespace
 
@@ -269,12 +216,9 @@ float CallPlatform(Platform Function, float Argument)
     return Result;
 }
 
-bool UseCorrectlyRoundedMath()
+bool CorrectlyRoundedMath()
 {
 #if defined(QVL_REFERENCE_MPFR)
-    for (int I = 1; I < 8; ++I) {
-        Functions[I] = CorrectlyRoundedFunctions[I];
-    }
     return true;
 #else
     return false;

@@ -39,10 +39,9 @@ void SetPlatformRecorder(PlatformRecorder Recorder, void *Context);
 // Calls the C library function at run time, exactly once, with Argument unchanged.
 float CallPlatform(Platform Function, float Argument);
 const char *PlatformName(Platform Function);
-// From here on, all seven functions give MPFR's correctly rounded values, as the library's own
-// math defines them, whichever the build takes from the platform (the corpus writer of the
-// built-in math's corpus). False, and nothing changes, where the model was built without MPFR.
-bool UseCorrectlyRoundedMath();
+// Whether the seven functions give MPFR's correctly rounded values, as the library's own math
+// defines them (what the corpus of the built-in math must record).
+bool CorrectlyRoundedMath();
 
 // Scalar functions
 float SinF(float Angle);

@@ -2,25 +2,25 @@
  * Replays the golden corpus against the library: dependency-free C, so that it runs wherever
  * the library runs, cross builds and emulators included.
  *
- *   qvl_conformance_replay [--platform-math=NAMES] CORPUS
+ *   qvl_conformance_replay [--platform-math] CORPUS
  *
  * Every case of every function is called with its recorded arguments and its result compared
  * bit for bit with the recorded one (a NaN made by arithmetic matches any NaN; results that are
- * copies must keep their bits). The C library math calls a case rests on are repeated with their
- * recorded arguments first: when this platform's math library gives another value, the case is
- * counted as a platform-math difference and not held against the library. The exit status is
- * non-zero on any library difference or a malformed or incomplete corpus.
+ * copies must keep their bits). The exit status is non-zero on any library difference or a
+ * malformed or incomplete corpus.
  *
- * NAMES (comma-separated, default all seven: sinf,cosf,tanf,acosf,atanf,expf,logf) are the math
- * functions the library takes from the platform. A recorded call of any other function is not
- * repeated: the library computes that function itself, and the corpus of the built-in math holds
- * its correctly rounded value, which the library must give, so a case resting on it can only
- * differ in the library. With NAMES empty nothing is exempt, and the summary names no
- * platform-math differences at all.
+ * --platform-math: the library takes sinf, cosf, tanf, acosf, atanf, expf and logf from the C
+ * library (the default build, replaying the C library's corpus). The calls of them a case rests
+ * on are then repeated with their recorded arguments first: when this platform's math library
+ * gives another value, the case is counted as a platform-math difference and not held against
+ * the library. Without it (the library's own math, replaying the corpus of the built-in math,
+ * which records their correctly rounded values) nothing is exempt: every case can only differ
+ * in the library, and the summary names no platform-math differences at all.
  *
  * The corpus format is described in make_corpus.cpp.
  */
 #include "qvl.h"
+#include "qvl_bits.h"
 
 #include <math.h>
 #include <stdint.h>
@@ -121,37 +121,6 @@ static float (*volatile const math_functions[8])(float) = {0,     sinf,  cosf, t
                                                            acosf, atanf, expf, logf};
 static const char *const math_names[8] = {"?",     "sinf",  "cosf", "tanf",
                                           "acosf", "atanf", "expf", "logf"};
-/* Which of them the library takes from the platform (--platform-math). */
-static int from_platform[8] = {0, 1, 1, 1, 1, 1, 1, 1};
-
-/* Reads the comma-separated names of --platform-math; sqrtf, the IEEE square root on which no
- * case's record rests, is accepted and ignored. */
-static int read_platform_math(const char *names)
-{
-    unsigned i;
-    for (i = 1; i < 8; ++i) {
-        from_platform[i] = 0;
-    }
-    while (*names != '\0') {
-        size_t length = strcspn(names, ",");
-        int known = length == 5 && strncmp(names, "sqrtf", 5) == 0;
-        for (i = 1; i < 8; ++i) {
-            if (strlen(math_names[i]) == length && strncmp(names, math_names[i], length) == 0) {
-                from_platform[i] = known = 1;
-            }
-        }
-        if (!known && length != 0) {
-            fprintf(stderr, "--platform-math: unknown function %.*s\n", (int)length, names);
-            return 0;
-        }
-        names += length;
-        if (*names == ',') {
-            ++names;
-        }
-    }
-    return 1;
-}
-
 static const unsigned char *data;
 static size_t data_size;
 static size_t position;
@@ -168,27 +137,6 @@ static uint32_t next_word(void)
     w = (uint32_t)data[position] | (uint32_t)data[position + 1] << 8 |
         (uint32_t)data[position + 2] << 16 | (uint32_t)data[position + 3] << 24;
     position += 4;
-    return w;
-}
-
-static int is_nan(uint32_t w) { return (w & 0x7F800000u) == 0x7F800000u && (w & 0x007FFFFFu) != 0; }
-
-static int same_float(uint32_t expected, uint32_t actual, int exact)
-{
-    return expected == actual || (!exact && is_nan(expected) && is_nan(actual));
-}
-
-static float from_bits(uint32_t w)
-{
-    float f;
-    memcpy(&f, &w, sizeof f);
-    return f;
-}
-
-static uint32_t to_bits(float f)
-{
-    uint32_t w;
-    memcpy(&w, &f, sizeof w);
     return w;
 }
 
@@ -241,23 +189,17 @@ int main(int argc, char **argv)
                   platform_affected = 0;
     unsigned long platform_by_function[8] = {0};
     unsigned function_count, f, i;
-    int printed = 0, status = 0, any_platform = 0;
+    int printed = 0, status = 0, platform_math = 0;
     const char *path;
-    static const char option[] = "--platform-math=";
 
-    if (argc == 3 && strncmp(argv[1], option, sizeof option - 1) == 0) {
-        if (!read_platform_math(argv[1] + sizeof option - 1)) {
-            return 2;
-        }
+    if (argc == 3 && strcmp(argv[1], "--platform-math") == 0) {
+        platform_math = 1;
         path = argv[2];
     } else if (argc == 2) {
         path = argv[1];
     } else {
-        fprintf(stderr, "usage: %s [--platform-math=NAMES] CORPUS\n", argv[0]);
+        fprintf(stderr, "usage: %s [--platform-math] CORPUS\n", argv[0]);
         return 2;
-    }
-    for (i = 1; i < 8; ++i) {
-        any_platform |= from_platform[i];
     }
     if (!read_file(path)) {
         printf("corpus: cannot read %s\n", path);
@@ -319,11 +261,11 @@ int main(int argc, char **argv)
                     malformed = 1;
                     break;
                 }
-                if (!from_platform[which]) {
+                if (!platform_math) {
                     continue;
                 }
-                here = to_bits(math_functions[which](from_bits(argument)));
-                if (!same_float(result, here, 0)) {
+                here = ToBits(math_functions[which](FromBits(argument)));
+                if (!SameFloatBits(result, here, 0)) {
                     if (!platform_differs) {
                         ++platform_by_function[which];
                     }
@@ -335,7 +277,7 @@ int main(int argc, char **argv)
             }
             e->call(in, actual);
             for (i = 0; i < result_words; ++i) {
-                if (!same_float(expected[i], actual[i], exact)) {
+                if (!SameFloatBits(expected[i], actual[i], exact)) {
                     library_differs = 1;
                 }
             }
@@ -369,7 +311,7 @@ int main(int argc, char **argv)
         }
     }
     printf("corpus: %lu cases, %lu library differences", cases, library_differences);
-    if (any_platform) {
+    if (platform_math) {
         printf(", %lu platform-math differences", platform_differences);
     }
     if (platform_differences != 0) {

@@ -11,14 +11,6 @@ extern "C" {
  * numbering) of the float with the bits ARGUMENT, as this platform computes it. */
 uint32_t qvl_platform_math(uint32_t which, uint32_t argument);
 
-/* NAMES, comma-separated, are the functions the library takes from the platform (the replay's
- * --platform-math; sqrtf is accepted and ignored). Returns 0 for an unknown name. */
-int qvl_platform_math_select(const char *names);
-
-/* Whether the library takes function WHICH from the platform: all seven until
- * qvl_platform_math_select says otherwise. */
-int qvl_from_platform(uint32_t which);
-
 #ifdef __cplusplus
 }
 #endif

@@ -4,17 +4,18 @@
 // that are copies keep their bits), and cases whose platform math calls give other values here
 // counted apart (platform_math.c calls those functions, built with the project's exact flags).
 //
-//   qvl_cpp_replay [--platform-math=NAMES] CORPUS
+//   qvl_cpp_replay [--platform-math] CORPUS
 //
-// NAMES are the math functions the library takes from the platform, as for
-// tests/conformance/replay.c: a recorded call of any other one is not repeated, and with NAMES
-// empty no case is left out.
+// --platform-math: the library takes the seven math functions from the C library, and a case
+// whose recorded calls of them give other values here is left out, as in
+// tests/conformance/replay.c; without it (the library's own math) no case is left out.
 //
 // It is built with -O3 -march=native -ffast-math: the header must hand the caller's compiler
 // nothing to contract, reorder or drop, so even then there are no differences. Nothing here
 // computes in floating point; the checks compare words.
 #include "forms.h"
 #include "platform_math.h"
+#include "qvl_bits.h"
 
 #include <stdio.h>
 #include <string.h>
@@ -45,13 +46,6 @@ uint32_t next_word()
     return w;
 }
 
-bool is_nan(uint32_t w) { return (w & 0x7F800000u) == 0x7F800000u && (w & 0x007FFFFFu) != 0; }
-
-bool same_float(uint32_t expected, uint32_t actual, bool exact)
-{
-    return expected == actual || (!exact && is_nan(expected) && is_nan(actual));
-}
-
 void print_words(const char *label, const uint32_t *w, unsigned n)
 {
     printf("  %-9s", label);
@@ -65,22 +59,11 @@ void print_words(const char *label, const uint32_t *w, unsigned n)
 
 int main(int argc, char **argv)
 {
-    static const char option[] = "--platform-math=";
-    const char *path = argc == 2 ? argv[1] : nullptr;
-    if (argc == 3 && strncmp(argv[1], option, sizeof option - 1) == 0) {
-        if (!qvl_platform_math_select(argv[1] + sizeof option - 1)) {
-            fprintf(stderr, "--platform-math: an unknown function in %s\n", argv[1]);
-            return 2;
-        }
-        path = argv[2];
-    }
+    const bool platform_math = argc == 3 && strcmp(argv[1], "--platform-math") == 0;
+    const char *path = argc == 2 ? argv[1] : platform_math ? argv[2] : nullptr;
     if (path == nullptr) {
-        fprintf(stderr, "usage: %s [--platform-math=NAMES] CORPUS\n", argv[0]);
+        fprintf(stderr, "usage: %s [--platform-math] CORPUS\n", argv[0]);
         return 2;
-    }
-    bool any_platform = false;
-    for (uint32_t which = 1; which <= 7; ++which) {
-        any_platform = any_platform || qvl_from_platform(which);
     }
     std::ifstream file(path, std::ios::binary);
     if (file) {
@@ -140,8 +123,8 @@ int main(int argc, char **argv)
                     malformed = true;
                     break;
                 }
-                if (qvl_from_platform(which) &&
-                    !same_float(result, qvl_platform_math(which, argument), false)) {
+                if (platform_math &&
+                    !SameFloatBits(result, qvl_platform_math(which, argument), false)) {
                     platform_differs = true;
                 }
             }
@@ -159,7 +142,7 @@ int main(int argc, char **argv)
                 const uint32_t *actual = out + k * result_words;
                 bool differs = false;
                 for (uint32_t i = 0; i < result_words; ++i) {
-                    differs = differs || !same_float(expected[i], actual[i], exact);
+                    differs = differs || !SameFloatBits(expected[i], actual[i], exact);
                 }
                 if (differs) {
                     ++differences;
@@ -188,7 +171,7 @@ int main(int argc, char **argv)
     printf("corpus through qvl.hpp: %lu cases of %d functions, %lu evaluations of their C++ "
            "forms, %lu differences",
            cases, static_cast<int>(cpp_function_count), evaluations, differences);
-    if (any_platform) {
+    if (platform_math) {
         printf(", %lu cases left out for platform-math differences", platform_differences);
     }
     printf("\n");

@@ -5,6 +5,7 @@
 //
 //   qvl_crmath_special
 #include "qvl.h"
+#include "qvl_bits.h"
 
 #include <cfenv>
 #include <cinttypes>
@@ -172,20 +173,6 @@ const Case Cases[] = {
 
 const int Modes[4] = {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO};
 const char *const ModeNames[4] = {"nearest", "upward", "downward", "towardzero"};
-
-float FromBits(uint32_t Bits)
-{
-    float X;
-    std::memcpy(&X, &Bits, sizeof X);
-    return X;
-}
-
-uint32_t ToBits(float X)
-{
-    uint32_t Bits;
-    std::memcpy(&Bits, &X, sizeof Bits);
-    return Bits;
-}
 
 bool Matches(uint32_t Expected, uint32_t Got)
 {

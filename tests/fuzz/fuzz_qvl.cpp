@@ -25,6 +25,7 @@
 #include "qvl.h"
 
 #include "catalogue.h"
+#include "driver.h"
 #include "library.h"
 
 #include <cfenv>
@@ -141,30 +142,7 @@ int ParseFlags(const char *Text)
     return Flags;
 }
 
-float FloatOf(uint32_t Bits)
-{
-    float Value;
-    std::memcpy(&Value, &Bits, sizeof Value);
-    return Value;
-}
-
-// Words grouped by parameter, "(3F800000 7F800000) (00000000)", and the same as numbers.
-std::string Hex(const uint32_t *Words, const std::vector<Kind> &Kinds)
-{
-    std::string Text;
-    char Buffer[32];
-    for (std::size_t A = 0; A < Kinds.size(); ++A) {
-        Text += A == 0 ? "(" : " (";
-        for (int I = 0; I < qvlconf::Words(Kinds[A]); ++I) {
-            std::snprintf(Buffer, sizeof Buffer, I == 0 ? "%08" PRIX32 : " %08" PRIX32, Words[I]);
-            Text += Buffer;
-        }
-        Text += ")";
-        Words += qvlconf::Words(Kinds[A]);
-    }
-    return Kinds.empty() ? "none" : Text;
-}
-
+// The words of a case as numbers, grouped by parameter like Hex (driver.h).
 std::string Numbers(const uint32_t *Words, const std::vector<Kind> &Kinds)
 {
     std::string Text;
@@ -176,7 +154,7 @@ std::string Numbers(const uint32_t *Words, const std::vector<Kind> &Kinds)
                 std::snprintf(Buffer, sizeof Buffer, "%" PRId32, static_cast<int32_t>(Words[I]));
             } else {
                 std::snprintf(Buffer, sizeof Buffer, "%.9g",
-                              static_cast<double>(FloatOf(Words[I])));
+                              static_cast<double>(FromBits(Words[I])));
             }
             Text += I == 0 ? "" : " ";
             Text += Buffer;
@@ -232,8 +210,9 @@ void Report(const FindingKey &Key, const ReferenceEntry &Model, const uint32_t *
                  "  model     %s  flags %s\n"
                  "  library   %s  flags %s\n"
                  "            %s\n",
-                 Model.Name.c_str(), What.c_str(), Hex(In, Args).c_str(), Numbers(In, Args).c_str(),
-                 Hex(Expected.Result, Result).c_str(),
+                 Model.Name.c_str(), What.c_str(),
+                 (Args.empty() ? std::string("none") : Hex(In, Args)).c_str(),
+                 Numbers(In, Args).c_str(), Hex(Expected.Result, Result).c_str(),
                  FlagText(Expected.Flags & Config.ComparedFlags).c_str(),
                  Hex(Actual.Result, Result).c_str(),
                  FlagText(Actual.Flags & Config.ComparedFlags).c_str(),
@@ -329,14 +308,12 @@ void Decode(const uint8_t *Data, std::size_t Size, int Words, uint32_t *In)
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    const std::vector<ReferenceEntry> &Models = ReferenceCatalogue();
-    const std::vector<LibraryEntry> &Library = LibraryCatalogue();
-    for (std::size_t F = 0; F < FunctionCount; ++F) {
-        if (Models[F].Name != Library[F].Name || !(Models[F].Sig == Library[F].Sig) ||
-            Models[F].Sig.ArgWords() > MostArgWords ||
-            Models[F].Sig.ResultWords() > MostResultWords) {
-            std::fprintf(stderr, "qvl_fuzz: %s: the library and the model disagree in kind\n",
-                         Models[F].Name.c_str());
+    // The library and the model agree in names and kinds at compile time (catalogue.cpp,
+    // library.h); what is left is that every case fits the buffers.
+    for (const ReferenceEntry &Model : ReferenceCatalogue()) {
+        if (Model.Sig.ArgWords() > MostArgWords || Model.Sig.ResultWords() > MostResultWords) {
+            std::fprintf(stderr, "qvl_fuzz: %s: more words than the case buffers hold\n",
+                         Model.Name.c_str());
             std::exit(2);
         }
     }

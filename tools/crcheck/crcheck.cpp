@@ -47,6 +47,7 @@
 // Prints, for each function and mode, the inputs checked, the result and flag differences with
 // the first few, and the wall time of each function's pass. Exit status 1 on any difference.
 #include "qvl.h"
+#include "qvl_bits.h"
 
 #include <mpfr.h>
 
@@ -167,22 +168,6 @@ std::string FlagNames(int Flags)
     return Text.empty() ? "none" : Text;
 }
 
-float FromBits(uint32_t Bits)
-{
-    float X;
-    std::memcpy(&X, &Bits, sizeof X);
-    return X;
-}
-
-uint32_t ToBits(float X)
-{
-    uint32_t Bits;
-    std::memcpy(&Bits, &X, sizeof Bits);
-    return Bits;
-}
-
-bool IsNaN(uint32_t Bits) { return (Bits & 0x7FFFFFFFu) > 0x7F800000u; }
-
 // Whether this processor detects tininess before rounding: a value just below the least normal
 // float that rounds up to it underflows only then.
 bool TininessBeforeRounding()
@@ -229,7 +214,7 @@ public:
     void Evaluate(const Pass &P, uint32_t XBits)
     {
         const float X = FromBits(XBits);
-        NaNInput_ = IsNaN(XBits);
+        NaNInput_ = IsNaNBits(XBits);
         if (NaNInput_) {
             Signalling_ = (XBits & 0x00400000u) == 0u;
             return;
@@ -454,7 +439,7 @@ uint32_t InputAt(const Shared &S, uint64_t Index)
 bool Matches(const Expected &E, uint32_t Got)
 {
     if (E.AnyNaN) {
-        return IsNaN(Got) && (Got & 0x00400000u) != 0u; // a quiet NaN
+        return IsNaNBits(Got) && (Got & 0x00400000u) != 0u; // a quiet NaN
     }
     return E.Bits == Got;
 }

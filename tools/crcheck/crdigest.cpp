@@ -11,6 +11,7 @@
 // included (--flags no leaves them out, to compare with a target that has none). A mode that
 // the target cannot set is reported and left out.
 #include "qvl.h"
+#include "qvl_bits.h"
 
 #include <cfenv>
 #include <cinttypes>
@@ -123,17 +124,14 @@ int main(int argc, char **argv)
             std::fesetround(FE_TONEAREST);
             uint64_t Digest = 0xCBF29CE484222325ull;
             for (uint64_t N = 0; N < Count; N += Step) {
-                const uint32_t Bits = static_cast<uint32_t>(Start + N);
-                float X;
-                std::memcpy(&X, &Bits, sizeof X);
+                const float X = FromBits(static_cast<uint32_t>(Start + N));
                 std::fesetround(M.Fenv);
                 std::feclearexcept(FE_ALL_EXCEPT);
                 const float Y = F.Library(X);
                 const int Flags = std::fetestexcept(AllFlags);
                 std::fesetround(FE_TONEAREST);
-                uint32_t YBits;
-                std::memcpy(&YBits, &Y, sizeof YBits);
-                if ((YBits & 0x7FFFFFFFu) > 0x7F800000u) {
+                uint32_t YBits = ToBits(Y);
+                if (IsNaNBits(YBits)) {
                     YBits = 0x7FC00000u; // any NaN: the payload is not fixed
                 }
                 // The flags by name, so that targets whose FE_ values differ compare alike.

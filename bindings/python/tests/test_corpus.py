@@ -5,10 +5,10 @@ functions (qvl.add_vec3, ...) and once through the raw ones (qvl.raw.QVL_AddVec3
 result compared with the recorded one as bytes: a NaN made by arithmetic matches any NaN, and the
 results of functions that only copy (the corpus flags them) must keep their bits. As in the C
 replayer, a case whose C library math calls give other values on this platform is counted as a
-platform-math difference and not held against the library. QVL_PLATFORM_MATH (comma-separated,
-default all seven) names the functions the library takes from the platform: with its own math,
-a recorded call of any other function is not repeated, since the corpus of the built-in math
-holds the correctly rounded value the library must give.
+platform-math difference and not held against the library. QVL_PLATFORM_MATH=1 (the default)
+says that the library takes the seven functions from the platform; with 0, for the library's own
+math, no recorded call is repeated and no case is exempt, since the corpus of the built-in math
+holds the correctly rounded values the library must give.
 
 The corpus is a run of little-endian 32-bit words (tests/conformance/make_corpus.cpp): "QVLC"
 "ORP1", the function count, then per function its name length and zero-padded name, flags (bit
@@ -63,30 +63,24 @@ def argument_maker(type_name):
 
 
 def from_platform():
-    """The names of the math functions the library takes from the platform."""
-    names = os.environ.get("QVL_PLATFORM_MATH")
-    if names is None:
-        return set(MATH_FUNCTIONS[1:])
-    chosen = {name for name in names.split(",") if name and name != "sqrtf"}
-    assert chosen <= set(MATH_FUNCTIONS[1:]), f"QVL_PLATFORM_MATH={names}: unknown names"
-    return chosen
+    """Whether the library takes the seven math functions from the platform."""
+    value = os.environ.get("QVL_PLATFORM_MATH", "1")
+    assert value in ("0", "1"), f"QVL_PLATFORM_MATH={value}: 1 or 0"
+    return value == "1"
 
 
 def platform_math():
     """The C library's float functions that the library calls, called as it calls them,
-    results as Float; None in the place of a function it computes itself."""
-    chosen = from_platform()
+    results as Float; None where the library computes them itself."""
     name = ctypes.util.find_library("m")
-    if name is None:
+    if not from_platform() or name is None:
         return None
     libm = ctypes.CDLL(name)
     functions = [None]
     for function_name in MATH_FUNCTIONS[1:]:
-        function = None
-        if function_name in chosen:
-            function = libm[function_name]
-            function.restype = Float
-            function.argtypes = (ctypes.c_float,)
+        function = libm[function_name]
+        function.restype = Float
+        function.argtypes = (ctypes.c_float,)
         functions.append(function)
     return functions
 
@@ -97,8 +91,6 @@ def platform_differs(math, words, first, last):
     for call in range(first, last, 3):
         which, argument, recorded = words[call : call + 3]
         assert 1 <= which < len(MATH_FUNCTIONS), f"math function {which} is unknown"
-        if math[which] is None:
-            continue
         here = math[which](Float.from_bits(argument)).bits()
         if here != recorded and not (is_nan(here) and is_nan(recorded)):
             return True

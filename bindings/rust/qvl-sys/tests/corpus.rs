@@ -6,10 +6,10 @@
 //! counted apart and not held against the library.
 //!
 //! The corpus is `QVL_CORPUS`, or the repository's own file when that is unset.
-//! `QVL_PLATFORM_MATH` (comma-separated, default all seven) names the math functions the library
-//! takes from the platform: with its own math, a recorded call of any other function is not
-//! repeated, since the corpus of the built-in math holds the correctly rounded value the library
-//! must give; with none named, no case is exempt.
+//! `QVL_PLATFORM_MATH=1` (the default) says that the library takes the seven math functions from
+//! the platform; with `0`, for the library's own math, no recorded call is repeated and no case
+//! is exempt, since the corpus of the built-in math holds the correctly rounded values the
+//! library must give.
 //!
 //! Values travel as words: the arguments are read out of the recorded words and the results
 //! copied back into words without ever being operated on, so a signalling NaN or a negative
@@ -147,21 +147,12 @@ fn corpus_path() -> PathBuf {
     }
 }
 
-/// Which of the seven functions of `MATH` the library takes from the platform.
-fn from_platform() -> [bool; 7] {
-    match std::env::var("QVL_PLATFORM_MATH") {
-        Err(_) => [true; 7],
-        Ok(names) => {
-            let mut chosen = [false; 7];
-            for name in names.split(',').filter(|n| !n.is_empty() && *n != "sqrtf") {
-                let index = MATH
-                    .iter()
-                    .position(|(known, _)| *known == name)
-                    .unwrap_or_else(|| panic!("QVL_PLATFORM_MATH: unknown function {}", name));
-                chosen[index] = true;
-            }
-            chosen
-        }
+/// Whether the library takes the seven functions of `MATH` from the platform.
+fn from_platform() -> bool {
+    match std::env::var("QVL_PLATFORM_MATH").as_deref() {
+        Err(_) | Ok("1") => true,
+        Ok("0") => false,
+        Ok(other) => panic!("QVL_PLATFORM_MATH={}: 1 or 0", other),
     }
 }
 
@@ -230,7 +221,7 @@ fn corpus_replays_bit_for_bit() {
                     "corpus: unknown math function {}",
                     which
                 );
-                if !platform[which - 1] {
+                if !platform {
                     continue;
                 }
                 // SAFETY: the C library's math functions take and return plain floats.
@@ -272,7 +263,7 @@ fn corpus_replays_bit_for_bit() {
         println!("{}", line);
     }
     print!("corpus: {} cases, {} library differences", cases, library_differences);
-    if platform.iter().any(|p| *p) {
+    if platform {
         print!(", {} platform-math differences", platform_differences);
     }
     if platform_differences != 0 {
