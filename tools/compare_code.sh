@@ -106,6 +106,11 @@ EOF
 
 listing "$old" "$scratch/old.txt"
 listing "$new" "$scratch/new.txt"
+# QVL_COMPARE_KEEP=DIR keeps the two listings (DIR/old.txt, DIR/new.txt) for a closer look.
+if [ -n "${QVL_COMPARE_KEEP:-}" ]; then
+  mkdir -p "$QVL_COMPARE_KEEP"
+  cp "$scratch/old.txt" "$scratch/new.txt" "$QVL_COMPARE_KEEP/"
+fi
 functions=$(grep -c '^== ' "$scratch/new.txt")
 if diff -u "$scratch/old.txt" "$scratch/new.txt" >"$scratch/diff"; then
   echo "compare_code.sh: identical machine code in all $functions functions"
