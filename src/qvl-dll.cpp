@@ -351,6 +351,21 @@ template <class Record> inline Record Store(__m128 Value)
     extern "C" QVL_REGISTER_ATTRIBUTES float32x4x4_t Name##_Registers Parameters
 #endif
 
+#if defined(QVL_BUILTIN_MATH) && (defined(__GNUC__) || defined(__clang__))
+// The exports that inline the built-in math start on a cache line (64 bytes): placed elsewhere,
+// their fast paths straddle one more fetch window and cost about a cycle more per call.
+extern "C" {
+__attribute__((aligned(64))) QVL_API float QVL_ExpF(float Value);
+__attribute__((aligned(64))) QVL_API float QVL_LogF(float Value);
+__attribute__((aligned(64))) QVL_API float QVL_PowerF(float Base, float Exponent);
+__attribute__((aligned(64))) QVL_API float QVL_ATanF(float Value);
+__attribute__((aligned(64))) QVL_API float QVL_ACosF(float Value);
+__attribute__((aligned(64))) QVL_API float QVL_SinF(float Angle);
+__attribute__((aligned(64))) QVL_API float QVL_CosF(float Angle);
+__attribute__((aligned(64))) QVL_API float QVL_TanF(float Angle);
+}
+#endif
+
 // ============================================================================================
 // SECTION: Scalar functions
 // ============================================================================================
@@ -360,9 +375,9 @@ template <class Record> inline Record Store(__m128 Value)
 // the C library's functions. Each calls its function once with the argument unchanged and
 // returns its result unchanged: they are the library's only route to the platform's math.
 // Built with QVL_BUILTIN_MATH, all seven (and the exponential and logarithm in QVL_PowerF) are
-// the library's own, correctly rounded in every rounding mode (qvl-builtin-math.h).
+// the library's own, correctly rounded in every rounding mode (builtin-math/).
 #if defined(QVL_BUILTIN_MATH)
-#  include "qvl-builtin-math.h"
+#  include "builtin-math/builtin-math.h"
 #  define QVL_ACOSF qvl_builtin::Acos
 #  define QVL_SINF qvl_builtin::Sin
 #  define QVL_COSF qvl_builtin::Cos
