@@ -408,17 +408,11 @@ inline QvlQuaternion QuaternionFromAxisAngle(QvlVec3 Axis, float Angle)
     // divisions), so a power-of-two rescaling of the axis cancels exactly. W is never divided.
     const float Length = QVL_SquareRootF(DotVec3(Axis, Axis));
     const float HalfAngle = Angle / 2.0f;
-#if defined(QVL_BUILTIN_MATH)
     float Sine, Cosine;
     QVL_SINCOSF(HalfAngle, Sine, Cosine);
     const QvlVec3 Scaled = MultiplyVec3f(Axis, Sine);
     const QvlVec3 Vector = DivideVec3f(Scaled, Length);
     QvlQuaternion Result = {Vector.X, Vector.Y, Vector.Z, Cosine};
-#else
-    const QvlVec3 Scaled = MultiplyVec3f(Axis, QVL_SinF(HalfAngle));
-    const QvlVec3 Vector = DivideVec3f(Scaled, Length);
-    QvlQuaternion Result = {Vector.X, Vector.Y, Vector.Z, QVL_CosF(HalfAngle)};
-#endif
     return Result;
 }
 } // namespace plain
@@ -428,15 +422,10 @@ inline V QuaternionFromAxisAngle(V Axis, float Angle)
 {
     const V Length = _mm_sqrt_ss(Dot3(Axis, Axis));
     const float HalfAngle = Angle / 2.0f;
-#  if defined(QVL_BUILTIN_MATH)
     float Sine, Cosine;
     QVL_SINCOSF(HalfAngle, Sine, Cosine);
     const V Vector = _mm_div_ps(_mm_mul_ps(Axis, Splat(Sine)), Lane<0>(Length));
     const V W = _mm_set_ss(Cosine);
-#  else
-    const V Vector = _mm_div_ps(_mm_mul_ps(Axis, Splat(QVL_SinF(HalfAngle))), Lane<0>(Length));
-    const V W = _mm_set_ss(QVL_CosF(HalfAngle));
-#  endif
     // (x, y, z, w): lanes 0-2 of the divided axis, the cosine in lane 3.
     return _mm_shuffle_ps(Vector, _mm_shuffle_ps(Vector, W, _MM_SHUFFLE(0, 0, 2, 2)),
                           _MM_SHUFFLE(2, 0, 1, 0));
