@@ -49,15 +49,15 @@
 #else
 #  define QVL_NEON 0
 #endif
-// x86-64 System V with GCC or Clang: records are received in their XMM registers (see the
-// export plumbing).
+// x86-64 System V with GCC or Clang: records are received in their XMM registers (see
+// export.h).
 #if QVL_SSE2 && defined(__x86_64__) && !defined(_WIN32) && (defined(__GNUC__) || defined(__clang__))
 #  define QVL_SYSV_REGISTERS 1
 #else
 #  define QVL_SYSV_REGISTERS 0
 #endif
 // aarch64 (AAPCS64) with GCC or Clang on ELF: the NEON functions that take or return a
-// four-float record receive it in its four S registers (see the export plumbing).
+// four-float record receive it in its four S registers (see export.h).
 #if QVL_NEON && defined(__ELF__) && (defined(__GNUC__) || defined(__clang__))
 #  define QVL_AAPCS_REGISTERS 1
 #else

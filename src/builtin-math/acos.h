@@ -47,11 +47,9 @@ inline double AcosApproximation(float X)
     const double T = X2 < Half ? X2 : Half; // y^2, or x^2
     const double T2 = T * T;
     const double T4 = T2 * T2;
-    // q: degree 7, a Chebyshev fit (mpmath.chebyfit at 300 bits, coefficients rounded to double)
-    // of (asin(y) - y)/y^3 as a function of t = y^2 on [0, 1/4] (tools/gen_builtin_math.py); on a
-    // 4001-point grid of y in [0, 1/2], y (1 + t q(t)) errs by 2^-38.0 relative.
-    // A grid measures the bound, it does not prove it: the complete sweep (qvl_crcheck over all
-    // 2^32 inputs in the four rounding modes) is what proves the bounds.
+    // q: degree 7 in t = y^2, fitted to (asin(y) - y)/y^3 for y <= 1/2 by tools/gen_builtin_math.py
+    // (mpmath.chebyfit at 300 bits, rounded to double), which measures 2^-38.0 on 4001 points.
+    // Measured only: the complete sweep (qvl_crcheck over all 2^32 inputs in four modes) proves it.
     const double Q03 = (AcosQ0 + AcosQ1 * T) + T2 * (AcosQ2 + AcosQ3 * T);
     const double Q47 = (AcosQ4 + AcosQ5 * T) + T2 * (AcosQ6 + AcosQ7 * T);
     const double Q = Q03 + T4 * Q47;

@@ -46,11 +46,10 @@ inline double AtanApproximation(float X)
     const double U = Numerator / Denominator;
     const double U2 = U * U;
     const double Base = AtanBases[4u * J + Index];
-    // q: degree 1, a Chebyshev fit (mpmath.chebyfit at 300 bits, coefficients rounded to double)
-    // of (atan(u) - u)/u^3 as a function of u^2, for |u| up to the table's largest, 0.0080935
-    // (tools/gen_builtin_math.py); on a 4001-point grid u + u^3 q(u^2) errs by 2^-47.5 relative.
-    // A grid measures the bound, it does not prove it: the complete sweep (qvl_crcheck over all
-    // 2^32 inputs in the four rounding modes) is what proves the bounds.
+    // q: degree 1 in u^2, fitted to (atan(u) - u)/u^3 for |u| <= 0.0080935 (the largest the index
+    // table leaves) by tools/gen_builtin_math.py (mpmath.chebyfit at 300 bits, rounded to double),
+    // which measures 2^-47.5 on 4001 points.
+    // Measured only: the complete sweep (qvl_crcheck over all 2^32 inputs in four modes) proves it.
     return (Base + U) + (U * U2) * (AtanQ0 + AtanQ1 * U2);
 }
 

@@ -21,7 +21,7 @@
 //   - an accurate evaluation for the inputs the test rejects (one in thousands): 128-bit
 //     fixed-point integer arithmetic, which no rounding mode touches, with an error below
 //     2^-100 relative. Its result is placed in the middle of a cell of a grid 1024 times finer
-//     than the float spacing (Finish below): a double in the same cell as the exact value
+//     than the float spacing (Finish, in rounding.h): a double in the same cell as the exact value
 //     rounds like it in every mode, subnormal and overflowing results included.
 // The constants come from tools/gen_builtin_math.py (tables.h); beside each polynomial, how the
 // generator fits it and the error it measures.

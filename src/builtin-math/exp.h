@@ -37,11 +37,9 @@ inline double ExpApproximation(float X)
     const uint64_t K =
         static_cast<uint64_t>(static_cast<int64_t>(static_cast<int32_t>(KBits - 0x4B400000u)));
     const double T = BitsDouble(ExpTable[KBits & 255u] + (K << 44));
-    // q: degree 2, a Chebyshev fit (mpmath.chebyfit at 300 bits, coefficients rounded to double)
-    // of (2^(w/256) - 1)/w on |w| <= 1 + 2^-7 (tools/gen_builtin_math.py); on a 4001-point grid of
-    // that interval 1 + w q(w) errs by 2^-40.7 relative.
-    // A grid measures the bound, it does not prove it: the complete sweep (qvl_crcheck over all
-    // 2^32 inputs in the four rounding modes) is what proves the bounds.
+    // q: degree 2, fitted to (2^(w/256) - 1)/w on |w| <= 1 + 2^-7 by tools/gen_builtin_math.py
+    // (mpmath.chebyfit at 300 bits, rounded to double), which measures 2^-40.7 on 4001 points.
+    // Measured only: the complete sweep (qvl_crcheck over all 2^32 inputs in four modes) proves it.
     return T + (T * W) * ((ExpQ0 + ExpQ1 * W) + (W * W) * ExpQ2);
 }
 

@@ -42,11 +42,9 @@ inline double LogApproximation(uint32_t Bits, int32_t Extra)
     const double R2 = R * R;
     // E ln2 - log C is ready long before r: it takes r first, then the polynomial's two halves.
     const double High = (static_cast<double>(X.E + Extra) * LogLn2 + Entry.L) + R;
-    // q: degree 3, a Chebyshev fit (mpmath.chebyfit at 300 bits, coefficients rounded to double)
-    // of (log1p(r) - r)/r^2 on |r| <= 2^-8 (tools/gen_builtin_math.py); on a 4001-point grid of
-    // that interval r + r^2 q(r) errs by 2^-45.6 relative.
-    // A grid measures the bound, it does not prove it: the complete sweep (qvl_crcheck over all
-    // 2^32 inputs in the four rounding modes) is what proves the bounds.
+    // q: degree 3, fitted to (log1p(r) - r)/r^2 on |r| <= 2^-8 by tools/gen_builtin_math.py
+    // (mpmath.chebyfit at 300 bits, rounded to double), which measures 2^-45.6 on 4001 points.
+    // Measured only: the complete sweep (qvl_crcheck over all 2^32 inputs in four modes) proves it.
     return (High + R2 * (LogQ0 + LogQ1 * R)) + (R2 * R2) * (LogQ2 + LogQ3 * R);
 }
 

@@ -6,7 +6,6 @@
 namespace qvl_builtin {
 namespace {
 
-//
 // All three rest on one reduction: t = x 128/pi = k + u with k the nearest integer, so
 // |u| <= 1/2, and j = k mod 256; then x = 2 pi n + j pi/128 + b with b = u pi/128, and
 //     sin x = sin(j pi/128) cos b + cos(j pi/128) sin b,
@@ -125,16 +124,15 @@ struct TrigParts {
 };
 
 // sin(u pi/128) = u q(u^2), within 2^-54.5 relative; cos(u pi/128) - 1 = u^2 p(u^2), within
-// 2^-50.6 absolute (the generator measures both). The evaluation adds two roundings, 2^-51, to
+// 2^-50.6 absolute. The evaluation adds two roundings, 2^-51, to
 // sin b (the second half is below 2^-15 of the first) and 2^-59 of one to cos b - 1.
 inline TrigParts TrigPolynomials(double U)
 {
-    // q and p: degrees 2 and 1 in v = u^2, Chebyshev fits (mpmath.chebyfit at 300 bits,
-    // coefficients rounded to double) of sin(u pi/128)/u and of (cos(u pi/128) - 1)/u^2 for
-    // |u| <= 1/2 + 2^-16 (tools/gen_builtin_math.py); on a 4001-point grid of u, u q(u^2) errs by
-    // 2^-54.5 relative and u^2 p(u^2) by 2^-50.6 absolute.
-    // A grid measures the bound, it does not prove it: the complete sweep (qvl_crcheck over all
-    // 2^32 inputs in the four rounding modes) is what proves the bounds.
+    // q and p: degrees 2 and 1 in u^2, fitted to sin(u pi/128)/u and (cos(u pi/128) - 1)/u^2 for
+    // |u| <= 1/2 + 2^-16 by tools/gen_builtin_math.py (mpmath.chebyfit at 300 bits, rounded to
+    // double), which measures 2^-54.5 relative and 2^-50.6 absolute on 4001 points.
+    // Measured only: the complete sweep (qvl_crcheck over all 2^32 inputs in four modes) proves it.
+    //
     // The sine in halves evaluated side by side: its first term u S0 dominates.
     const double V = U * U;
     TrigParts P;
