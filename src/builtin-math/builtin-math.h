@@ -59,6 +59,10 @@
 #  define QVL_BUILTIN_ALWAYS_INLINE
 #endif
 #define QVL_BUILTIN_INLINE inline QVL_BUILTIN_ALWAYS_INLINE
+// The fast paths that the trigonometric dispatch (TrigDispatch) takes as lambdas, and SinCos's
+// edge path, are forced inline under both compilers: they are the code of Sin, Cos, Tan and
+// SinCos themselves, and GCC would otherwise keep SinCos's two edge calls as a function of
+// their own (both callees are cold).
 #if defined(__GNUC__) || defined(__clang__)
 #  define QVL_BUILTIN_FORCE_INLINE __attribute__((always_inline))
 #else
