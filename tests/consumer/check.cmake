@@ -51,6 +51,13 @@ function(check_tree root)
       fail("not installed: ${file}")
     endif()
   endforeach()
+  # The two public headers and nothing else: the library's own headers (src/) are parts of its
+  # one translation unit, not an interface.
+  file(GLOB headers RELATIVE "${root}/${INCLUDEDIR}" "${root}/${INCLUDEDIR}/*")
+  list(SORT headers)
+  if(NOT headers STREQUAL "qvl.h;qvl.hpp")
+    fail("${INCLUDEDIR} holds ${headers}, not just qvl.h and qvl.hpp")
+  endif()
   # libqvl.so -> libqvl.so.1 -> libqvl.so.1.0.0, links relative to their own directory.
   foreach(pair IN ITEMS "${LINKER_NAME}:${SONAME}" "${SONAME}:${LIBRARY_NAME}")
     string(REPLACE ":" ";" pair "${pair}")

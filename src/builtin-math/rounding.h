@@ -1,0 +1,173 @@
+// What every built-in function shares at its ends: the bits of floats and doubles, exact
+// conversions and the square root, the fast paths' rounding test, the edge results that raise their
+// flags, and Finish, the accurate paths' last step. Part of the built-in math, which
+// builtin-math/builtin-math.h includes once and in order into the library's single translation
+// unit: no include guard, and nothing here is installed.
+
+// The square root (an IEEE basic operation) is the processor's instruction: the C library's
+// sqrt may set errno and is not called.
+#if defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
+#  include <emmintrin.h>
+#  define QVL_BUILTIN_SQRT_SSE2 1
+#elif defined(__aarch64__) || defined(_M_ARM64)
+#  include <arm_neon.h>
+#  define QVL_BUILTIN_SQRT_NEON 1
+#endif
+
+namespace qvl_builtin {
+namespace {
+
+inline uint32_t FloatBits(float X)
+{
+    uint32_t Bits;
+    memcpy(&Bits, &X, sizeof Bits);
+    return Bits;
+}
+
+inline float BitsFloat(uint32_t Bits)
+{
+    float X;
+    memcpy(&X, &Bits, sizeof X);
+    return X;
+}
+
+inline uint64_t DoubleBits(double X)
+{
+    uint64_t Bits;
+    memcpy(&Bits, &X, sizeof Bits);
+    return Bits;
+}
+
+inline double BitsDouble(uint64_t Bits)
+{
+    double X;
+    memcpy(&X, &Bits, sizeof X);
+    return X;
+}
+
+// The square root of a double, correctly rounded in the current mode.
+inline double SquareRoot(double X)
+{
+#if defined(QVL_BUILTIN_SQRT_SSE2) && (defined(__GNUC__) || defined(__clang__)) && defined(__AVX__)
+    // The VEX form, as the compiler's own code around it: no switch between the two encodings.
+    double R;
+    __asm__("vsqrtsd %1, %1, %0" : "=x"(R) : "x"(X));
+    return R;
+#elif defined(QVL_BUILTIN_SQRT_SSE2) && (defined(__GNUC__) || defined(__clang__))
+    // In place: the instruction keeps the upper half of its destination, which is X's own.
+    __asm__("sqrtsd %0, %0" : "+x"(X));
+    return X;
+#elif defined(QVL_BUILTIN_SQRT_SSE2)
+    const __m128d V = _mm_set_sd(X);
+    return _mm_cvtsd_f64(_mm_sqrt_sd(V, V));
+#elif defined(QVL_BUILTIN_SQRT_NEON)
+    return vget_lane_f64(vsqrt_f64(vdup_n_f64(X)), 0);
+#elif (defined(__GNUC__) || defined(__clang__)) && defined(__riscv) && defined(__riscv_d)
+    double R;
+    __asm__("fsqrt.d %0, %1" : "=f"(R) : "f"(X));
+    return R;
+#elif (defined(__GNUC__) || defined(__clang__)) && defined(__powerpc64__)
+    double R;
+    __asm__("fsqrt %0, %1" : "=d"(R) : "d"(X));
+    return R;
+#elif defined(__wasm__)
+    return __builtin_sqrt(X); // f64.sqrt: WebAssembly has no errno to set
+#else
+#  error "the built-in math needs the processor's double square root on this target"
+#endif
+}
+
+// |x|, by its sign bit: exact, and no flag.
+inline double AbsoluteValue(double X)
+{
+#if defined(__GNUC__) || defined(__clang__)
+    return __builtin_fabs(X); // one logical operation, never a call
+#else
+    const double Negated = -X;
+    return X > Negated ? X : Negated;
+#endif
+}
+
+// An unsigned integer below 2^52 (or 2^52 itself) as a double, exactly and without a
+// conversion instruction (32-bit x86 has none for 64-bit integers but the x87 unit's): its bits
+// added below those of 2^52, which is then taken away.
+inline double SmallInteger(uint64_t N) { return BitsDouble(0x4330000000000000ull + N) - 0x1p52; }
+
+// The top 52 bits of a 64-bit word, as a double (the rest truncated), and a double that is an
+// integer of 2^52 to 2^64 as that integer: again without the x87 unit's conversions.
+inline double TopBits(uint64_t N) { return SmallInteger(N >> 12) * 0x1p12; }
+inline uint64_t LargeInteger(double V)
+{
+    const uint64_t Bits = DoubleBits(V);
+    return ((Bits & 0xFFFFFFFFFFFFFull) | (1ull << 52)) << ((Bits >> 52) - 1075u);
+}
+
+// A double that is an integer of magnitude below 2^51, as that integer: added to 1.5 2^52
+// (exactly), its bits hold it in two's complement.
+inline int64_t ExactInteger(double V)
+{
+    return static_cast<int64_t>(DoubleBits(V + 0x1.8p52) - 0x4338000000000000ull);
+}
+
+// 2^E for a normal double exponent.
+inline double PowerOfTwo(int E) { return BitsDouble(static_cast<uint64_t>(E + 1023) << 52); }
+
+// The fast paths' rounding test. A float's last place lies 29 bits above a double's, so the
+// floats and the midpoints between them are the doubles whose low 28 bits are zero. The exact
+// value rounds to the same float as Y, in every mode, when it lies between the same two of those
+// points; that holds when Y is more than Units double units away from each. Valid where the
+// result is a normal float.
+inline bool ClearOfBoundaries(double Y, uint32_t Units)
+{
+    // Units is a power of two: the low 28 bits are within Units of a multiple of 2^28 (either
+    // side, with wrap-around) when, Units added, they are below 2 Units.
+    const uint32_t Low = static_cast<uint32_t>(DoubleBits(Y)) + Units;
+    return (Low & (0x0FFFFFFFu & ~(2u * Units - 1u))) != 0u;
+}
+
+// The flags of the edge cases come from one operation each that raises them, on operands the
+// compiler cannot see (volatile), so that it neither folds the operation nor drops it.
+inline float Overflowing()
+{
+    volatile float Huge = 0x1p127f;
+    return Huge * Huge; // overflow, inexact: +inf, or FLT_MAX when rounding down or toward zero
+}
+
+inline float Underflowing()
+{
+    volatile float Tiny = 0x1p-100f;
+    return Tiny * Tiny; // underflow, inexact: +0, or the least subnormal when rounding up
+}
+
+inline float DivisionByZero()
+{
+    volatile float Zero = 0.0f;
+    return -1.0f / Zero; // division by zero: -inf
+}
+
+inline float InvalidResult()
+{
+    volatile float Zero = 0.0f;
+    return Zero / Zero; // invalid: NaN
+}
+
+// The accurate paths' last step. The exact value v is A 2^Scale, sign apart (A != 0), and A errs
+// by less than 2^-100 of itself. With A normalised to 128 bits, its top 34 bits number a cell of
+// the grid of spacing 2^-33 times v's binade: every float, every midpoint between floats, every
+// subnormal and the bound below which a result counts as tiny lie on that grid. The cell's
+// centre, a double of 35 bits, is then in the same cell as v, so it rounds like v in every mode,
+// with the same flags (its conversion is never exact, so inexact is raised, and underflow for a
+// tiny result). That holds unless v lies within 2^-100 of a cell boundary, which no float input
+// comes near: the exhaustive check shows it.
+inline float Finish(U128 A, int Scale, bool Negative)
+{
+    const int Shift = LeadingZeros(A);
+    A = ShiftLeft(A, Shift);
+    Scale -= Shift;
+    const uint64_t Cell = A.Hi >> 30;
+    const double Centre = SmallInteger(2u * Cell + 1u) * PowerOfTwo(Scale + 128 - 35);
+    return static_cast<float>(Negative ? -Centre : Centre);
+}
+
+} // namespace
+} // namespace qvl_builtin
