@@ -15,6 +15,7 @@
 # exactly as here. This script runs the list, several configurations side by side, and keeps
 # each one's logs in build/matrix-logs/<name>.*.log.
 #
+# QVL_MATRIX_CCACHE=0 compiles without ccache, which is otherwise used where installed.
 # QVL_MATRIX_JOBS is the number of processors to use (default: all this process may run on);
 # QVL_MATRIX_ROWS the number of configurations at once (default: a quarter of that, at least
 # two), each building and testing with QVL_MATRIX_JOBS / QVL_MATRIX_ROWS jobs, at least two.
@@ -92,6 +93,14 @@ processors=${QVL_MATRIX_JOBS:-$(nproc 2>/dev/null || echo 2)}
 lanes=${QVL_MATRIX_ROWS:-$(( processors / 4 > 2 ? processors / 4 : 2 ))}
 jobs=$(( (processors + lanes - 1) / lanes ))
 [ $jobs -ge 2 ] || jobs=2
+# What several rows compile alike (GoogleTest in a cross row and its built-in twin, most test
+# programs) is compiled once: ccache, with a cache of the matrix's own, hands out the object file
+# the compiler wrote the first time. The directory a compilation runs in is left out of the
+# comparison: only the debug information of the sanitizer rows names it.
+if command -v ccache >/dev/null 2>&1 && [ "${QVL_MATRIX_CCACHE:-1}" != 0 ]; then
+  export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
+  export CCACHE_DIR=${CCACHE_DIR:-$root/build/matrix-ccache} CCACHE_NOHASHDIR=1
+fi
 if [ $quick -eq 1 ]; then
   export QVL_CONFORMANCE_CASES=${QVL_CONFORMANCE_CASES:-10000}
   export QVL_CONFORMANCE_ROUNDING_CASES=${QVL_CONFORMANCE_ROUNDING_CASES:-2000}
