@@ -6,7 +6,8 @@
 #
 #   --quick   fewer generated cases in the differential and rounding-mode tests
 #             (every build and every other test is unchanged)
-#   --clean   delete each configuration's build tree first
+#   --clean   delete each configuration's build tree first (not the compiler cache,
+#             build/matrix-ccache)
 #   --list    print the configurations and exit
 #   name...   run only these configurations (default: all)
 #
@@ -38,9 +39,9 @@ for arg in "$@"; do
   esac
 done
 
-# The rows, one a line: name|what|configure preset|build preset|test preset|build tree|toolchain
-# (the workflow presets named matrix-*, their steps, and the configure preset's binaryDir and
-# toolchain file, followed through its inherits).
+# The rows, one a line: name|what|configure preset|build preset|test preset|build tree|heavy
+# (the workflow presets named matrix-*, their steps, the configure preset's binaryDir followed
+# through its inherits, and whether the row runs under an emulator or with the sanitizers).
 rows_text=$(python3 - "$root" <<'EOF'
 import json, os, sys
 
@@ -60,6 +61,18 @@ def field(name, key):
             return value
     return None
 
+def cache(name):
+    preset = configure[name]
+    parents = preset.get("inherits", [])
+    values = {}
+    for parent in reversed([parents] if isinstance(parents, str) else parents):
+        values.update(cache(parent))
+    values.update(preset.get("cacheVariables", {}))
+    return values
+
+def heavy(name): # under an emulator, or instrumented
+    return field(name, "toolchainFile") or "sanitize" in cache(name).get("CMAKE_EXE_LINKER_FLAGS", "")
+
 for workflow in presets["workflowPresets"]:
     if not workflow["name"].startswith("matrix-"):
         continue
@@ -68,16 +81,16 @@ for workflow in presets["workflowPresets"]:
     tree = tree.replace("${sourceDir}", root).replace("${presetName}", steps["configure"])
     print("|".join([workflow["name"][len("matrix-"):], workflow.get("displayName", ""),
                     steps["configure"], steps["build"], steps["test"], tree,
-                    "1" if field(steps["configure"], "toolchainFile") else "0"]))
+                    "1" if heavy(steps["configure"]) else "0"]))
 EOF
 ) || { echo "matrix: cannot read the presets in $root/CMakePresets.json" >&2; exit 2; }
 
-declare -A what config_preset build_preset test_preset tree cross
+declare -A what config_preset build_preset test_preset tree heavy
 names=()
 while IFS='|' read -r name w c b t d x; do
   names+=("$name")
   what[$name]=$w config_preset[$name]=$c build_preset[$name]=$b test_preset[$name]=$t
-  tree[$name]=$d cross[$name]=$x
+  tree[$name]=$d heavy[$name]=$x
 done <<<"$rows_text"
 
 if [ $list -eq 1 ]; then
@@ -176,20 +189,24 @@ run_row() {
 }
 
 # Configurations that share a build tree (a re-run of another's tests) run one after the other,
-# in one lane; the lanes run longest first.
+# in one lane, the tree's own first; the lanes run longest first.
 declare -A chain cost
 order=()
 for name in "${selected[@]}"; do
   d=${tree[$name]}
   [ -n "${chain[$d]+set}" ] || order+=("$d")
-  chain[$d]="${chain[$d]:-} $name"
+  if [ "${config_preset[$name]}" = "matrix-$name" ]; then
+    chain[$d]="$name ${chain[$d]:-}"
+  else
+    chain[$d]="${chain[$d]:-} $name"
+  fi
 done
 if [ -f "$logs/times" ]; then
   while read -r name secs; do cost[$name]=$secs; done <"$logs/times"
 fi
-estimate() { # the last run's time, or a guess: cross builds run under emulators
+estimate() { # the last run's time, or a guess
   local name=$1
-  echo "${cost[$name]:-$([ "${cross[$name]}" = 1 ] && echo 120 || echo 40)}"
+  echo "${cost[$name]:-$([ "${heavy[$name]}" = 1 ] && echo 100 || echo 30)}"
 }
 mapfile -t order < <(for d in "${order[@]}"; do
   total=0
@@ -213,7 +230,7 @@ for d in "${order[@]}"; do
     wait -n
     running=$(( running - 1 ))
   fi
-  echo "== ${chain[$d]# }"
+  echo "== $(echo ${chain[$d]})"
   run_lane "$d" &
   running=$(( running + 1 ))
 done
