@@ -13,8 +13,9 @@
 #
 # Each configuration is the workflow preset matrix-<name> of CMakePresets.json (configure, build
 # and test, in build/matrix-<name>): `cmake --workflow --preset matrix-<name>` runs one alone,
-# exactly as here. This script runs the list, several configurations side by side, and keeps
-# each one's logs in build/matrix-logs/<name>.*.log.
+# with the same cache variables and the same tests in the same environment. This script runs
+# the list, several configurations side by side, each step with its share of the processors, and
+# keeps each one's logs in build/matrix-logs/<name>.*.log.
 #
 # QVL_MATRIX_CCACHE=0 compiles without ccache, which is otherwise used where installed.
 # QVL_MATRIX_JOBS is the number of processors to use (default: all this process may run on);
