@@ -105,8 +105,6 @@ done
 
 processors=${QVL_MATRIX_JOBS:-$(nproc 2>/dev/null || echo 2)}
 lanes=${QVL_MATRIX_ROWS:-$(( processors / 4 > 2 ? processors / 4 : 2 ))}
-jobs=$(( (processors + lanes - 1) / lanes ))
-[ $jobs -ge 2 ] || jobs=2
 # What several rows compile alike (GoogleTest in a cross row and its built-in twin, most test
 # programs) is compiled once: ccache, with a cache of the matrix's own, hands out the object file
 # the compiler wrote the first time. The directory a compilation runs in is left out of the
@@ -215,6 +213,11 @@ mapfile -t order < <(for d in "${order[@]}"; do
   echo "$total $d"
 done | sort -s -k1,1nr | cut -d' ' -f2-)
 
+# Fewer lanes than asked where fewer are needed, each with more jobs.
+[ "$lanes" -le ${#order[@]} ] || lanes=${#order[@]}
+jobs=$(( (processors + lanes - 1) / lanes ))
+[ $jobs -ge 2 ] || jobs=2
+
 run_lane() {
   local d=$1 name failed=0
   if [ $clean -eq 1 ]; then rm -rf "$d"; fi
@@ -231,7 +234,8 @@ for d in "${order[@]}"; do
     wait -n
     running=$(( running - 1 ))
   fi
-  echo "== $(echo ${chain[$d]})"
+  read -r -a members <<<"${chain[$d]}"
+  echo "== ${members[*]}"
   run_lane "$d" &
   running=$(( running + 1 ))
 done
