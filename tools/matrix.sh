@@ -1,84 +1,31 @@
 #!/usr/bin/env bash
-# Builds and tests QVL in every configuration that must give the same bits, each in
-# build/matrix/<name>, and prints a summary. Exits non-zero if any configuration fails.
+# Builds and tests QVL in every configuration that must give the same bits and prints a summary.
+# Exits non-zero if any configuration fails.
 #
 #   tools/matrix.sh [--quick] [--clean] [--list] [name...]
 #
 #   --quick   fewer generated cases in the differential and rounding-mode tests
 #             (every build and every other test is unchanged)
-#
-# Every configuration comes twice: as it is, and as <name>-builtin with the library's own math
-# (QVL_BUILTIN_MATH), whose corpus replays read tests/conformance/corpus-builtin-math.bin and
-# exempt only the functions still taken from the C library.
-#   --clean   delete each configuration's build tree first
+#   --clean   delete each configuration's build tree first (not the compiler cache,
+#             build/matrix-ccache)
 #   --list    print the configurations and exit
 #   name...   run only these configurations (default: all)
 #
-# QVL_MATRIX_JOBS sets the number of parallel build and test jobs (default: the number of
-# processors, at most 4).
+# Each configuration is the workflow preset matrix-<name> of CMakePresets.json (configure, build
+# and test, in build/matrix-<name>): `cmake --workflow --preset matrix-<name>` runs one alone,
+# with the same cache variables and the same tests in the same environment. This script runs
+# the list, several configurations side by side, each step with its share of the processors, and
+# keeps each one's logs in build/matrix-logs/<name>.*.log.
+#
+# QVL_MATRIX_CCACHE=0 compiles without ccache, which is otherwise used where installed.
+# QVL_MATRIX_JOBS is the number of processors to use (default: all this process may run on);
+# QVL_MATRIX_ROWS the number of configurations at once (default: a quarter of that, at least
+# two), each building and testing with QVL_MATRIX_JOBS / QVL_MATRIX_ROWS jobs, at least two.
+# Configurations run longest first, as long as the last run of each took.
 set -uo pipefail
-builtin_configs=()
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-out="$root/build/matrix"
-tc="$root/cmake/toolchains"
-
-cpus=$(nproc 2>/dev/null || echo 2)
-jobs=${QVL_MATRIX_JOBS:-$(( cpus < 4 ? cpus : 4 ))}
-
-# name | what it is | extra configure arguments (;-separated) | test environment (;-separated)
-# A toolchain's build type is Release, so the library's own flags (no FMA contraction, SSE
-# arithmetic on 32-bit x86) sit on top of the usual -O3.
-sanitize="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
-configs=(
-  "gcc-O0|GCC, -O0|-DCMAKE_C_COMPILER=gcc;-DCMAKE_CXX_COMPILER=g++;-DCMAKE_C_FLAGS_RELEASE=-O0;-DCMAKE_CXX_FLAGS_RELEASE=-O0|"
-  "gcc-O2|GCC, -O2|-DCMAKE_C_COMPILER=gcc;-DCMAKE_CXX_COMPILER=g++;-DCMAKE_C_FLAGS_RELEASE=-O2;-DCMAKE_CXX_FLAGS_RELEASE=-O2|"
-  "gcc-O3-native|GCC, -O3 -march=native|-DCMAKE_C_COMPILER=gcc;-DCMAKE_CXX_COMPILER=g++;-DCMAKE_C_FLAGS_RELEASE=-O3 -march=native;-DCMAKE_CXX_FLAGS_RELEASE=-O3 -march=native|"
-  "clang-O0|Clang, -O0|-DCMAKE_C_COMPILER=clang;-DCMAKE_CXX_COMPILER=clang++;-DCMAKE_C_FLAGS_RELEASE=-O0;-DCMAKE_CXX_FLAGS_RELEASE=-O0|"
-  "clang-O2|Clang, -O2|-DCMAKE_C_COMPILER=clang;-DCMAKE_CXX_COMPILER=clang++;-DCMAKE_C_FLAGS_RELEASE=-O2;-DCMAKE_CXX_FLAGS_RELEASE=-O2|"
-  "clang-O3-native|Clang, -O3 -march=native|-DCMAKE_C_COMPILER=clang;-DCMAKE_CXX_COMPILER=clang++;-DCMAKE_C_FLAGS_RELEASE=-O3 -march=native;-DCMAKE_CXX_FLAGS_RELEASE=-O3 -march=native|"
-  "gcc-O2-scalar|GCC, -O2, the portable build without SSE2 intrinsics (QVL_SCALAR)|-DCMAKE_C_COMPILER=gcc;-DCMAKE_CXX_COMPILER=g++;-DCMAKE_C_FLAGS_RELEASE=-O2;-DCMAKE_CXX_FLAGS_RELEASE=-O2;-DQVL_SCALAR=ON|"
-  "asan-ubsan|GCC, AddressSanitizer + UndefinedBehaviorSanitizer, -O1|-DCMAKE_C_COMPILER=gcc;-DCMAKE_CXX_COMPILER=g++;-DCMAKE_C_FLAGS_RELEASE=-O1 -g $sanitize;-DCMAKE_CXX_FLAGS_RELEASE=-O1 -g $sanitize;-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined;-DCMAKE_SHARED_LINKER_FLAGS=-fsanitize=address,undefined|ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:strict_init_order=1;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1;LSAN_OPTIONS=suppressions=$root/tools/lsan.supp"
-  "x86-32|32-bit x86, SSE2 arithmetic (i686 cross compiler)|-DCMAKE_TOOLCHAIN_FILE=$tc/i686-linux-gnu.cmake|"
-  "aarch64|aarch64 under qemu-user|-DCMAKE_TOOLCHAIN_FILE=$tc/aarch64-linux-gnu.cmake|"
-  "riscv64|riscv64 under qemu-user|-DCMAKE_TOOLCHAIN_FILE=$tc/riscv64-linux-gnu.cmake|"
-  "ppc64le|ppc64le under qemu-user|-DCMAKE_TOOLCHAIN_FILE=$tc/powerpc64le-linux-gnu.cmake|"
-  "mingw-x64|Windows x64 DLL (mingw-w64) under wine64|-DCMAKE_TOOLCHAIN_FILE=$tc/x86_64-w64-mingw32.cmake|"
-  # The library as a static archive linked into each test program (wasm has no shared
-  # libraries in the usual sense); round to nearest only, and no exception flags.
-  "wasm|WebAssembly (emscripten) under Node|-DCMAKE_TOOLCHAIN_FILE=$tc/wasm32-emscripten.cmake|"
-  # Not a build of its own: gcc-O2's corpus replay again, with the C library's non-FMA math.
-  "libm-nofma|gcc-O2's corpus replay, glibc.cpu.hwcaps=-AVX2,-FMA|@gcc-O2|GLIBC_TUNABLES=glibc.cpu.hwcaps=-AVX2,-FMA"
-)
-# Each configuration once more with the library's own math (QVL_BUILTIN_MATH), as <name>-builtin:
-# its corpus replays read the corpus of the built-in math, which allows platform-math
-# differences only for the functions still taken from the C library. The cross builds (whose
-# model takes the built-in functions from the library, having no MPFR for the target) run the
-# generated tests with the --quick counts: their formulas are the code the same target's default
-# row checks in full, and the built-in functions are checked by the corpus replay, in full.
-for entry in "${configs[@]}"; do
-  IFS='|' read -r name what args envs <<<"$entry"
-  if [[ $args == @* ]]; then
-    args="$args-builtin"
-  else
-    if [[ $args == *CMAKE_TOOLCHAIN_FILE* ]]; then
-      envs="$envs${envs:+;}QVL_CONFORMANCE_CASES=${QVL_CONFORMANCE_CASES:-10000}"
-      envs="$envs;QVL_CONFORMANCE_ROUNDING_CASES=${QVL_CONFORMANCE_ROUNDING_CASES:-2000}"
-    fi
-    args="$args${args:+;}-DQVL_BUILTIN_MATH=ON"
-  fi
-  builtin_configs+=("$name-builtin|$what, built-in math|$args|$envs")
-done
-configs+=("${builtin_configs[@]}")
-
-# Tests that replay the golden corpus (for the libm-nofma row). Tests that a sanitizer build
-# cannot pass: the instrumented library needs the sanitizer run-times (abi_library), and the
-# consumer tests and the Rust binding's tests (built by cargo) link uninstrumented programs
-# against it, which the run-time refuses to start. cpp_calls does not use the library (it
-# checks qvl.hpp against stand-ins of its own); under detect_stack_use_after_return its
-# -O3 -march=native by-value matrices crash inside AddressSanitizer's fake stack.
-corpus_regex='corpus'
-asan_exclude='^abi_library$|^consumer_|^rust_bindings$|^cpp_calls$'
+logs="$root/build/matrix-logs"
 
 quick=0 clean=0 list=0
 selected=()
@@ -93,27 +40,84 @@ for arg in "$@"; do
   esac
 done
 
+# The rows, one a line: name|what|configure preset|build preset|test preset|build tree|heavy
+# (the workflow presets named matrix-*, their steps, the configure preset's binaryDir followed
+# through its inherits, and whether the row runs under an emulator or with the sanitizers).
+rows_text=$(python3 - "$root" <<'EOF'
+import json, os, sys
+
+root = sys.argv[1]
+with open(os.path.join(root, "CMakePresets.json")) as f:
+    presets = json.load(f)
+configure = {p["name"]: p for p in presets["configurePresets"]}
+
+def field(name, key):
+    preset = configure[name]
+    if key in preset:
+        return preset[key]
+    parents = preset.get("inherits", [])
+    for parent in [parents] if isinstance(parents, str) else parents:
+        value = field(parent, key)
+        if value is not None:
+            return value
+    return None
+
+def cache(name):
+    preset = configure[name]
+    parents = preset.get("inherits", [])
+    values = {}
+    for parent in reversed([parents] if isinstance(parents, str) else parents):
+        values.update(cache(parent))
+    values.update(preset.get("cacheVariables", {}))
+    return values
+
+def heavy(name): # under an emulator, or instrumented
+    return field(name, "toolchainFile") or "sanitize" in cache(name).get("CMAKE_EXE_LINKER_FLAGS", "")
+
+for workflow in presets["workflowPresets"]:
+    if not workflow["name"].startswith("matrix-"):
+        continue
+    steps = {step["type"]: step["name"] for step in workflow["steps"]}
+    tree = field(steps["configure"], "binaryDir")
+    tree = tree.replace("${sourceDir}", root).replace("${presetName}", steps["configure"])
+    print("|".join([workflow["name"][len("matrix-"):], workflow.get("displayName", ""),
+                    steps["configure"], steps["build"], steps["test"], tree,
+                    "1" if heavy(steps["configure"]) else "0"]))
+EOF
+) || { echo "matrix: cannot read the presets in $root/CMakePresets.json" >&2; exit 2; }
+
+declare -A what config_preset build_preset test_preset tree heavy
 names=()
-for entry in "${configs[@]}"; do names+=("${entry%%|*}"); done
+while IFS='|' read -r name w c b t d x; do
+  names+=("$name")
+  what[$name]=$w config_preset[$name]=$c build_preset[$name]=$b test_preset[$name]=$t
+  tree[$name]=$d heavy[$name]=$x
+done <<<"$rows_text"
+
 if [ $list -eq 1 ]; then
-  for entry in "${configs[@]}"; do
-    IFS='|' read -r name what _ <<<"$entry"
-    printf '%-24s %s\n' "$name" "$what"
-  done
+  for name in "${names[@]}"; do printf '%-24s %s\n' "$name" "${what[$name]}"; done
   exit 0
 fi
 for name in "${selected[@]}"; do
-  case " ${names[*]} " in *" $name "*) ;; *) echo "matrix: no configuration '$name' (try --list)" >&2; exit 2 ;; esac
+  [ -n "${tree[$name]+set}" ] || { echo "matrix: no configuration '$name' (try --list)" >&2; exit 2; }
 done
 [ ${#selected[@]} -gt 0 ] || selected=("${names[@]}")
 
-generator=()
-command -v ninja >/dev/null 2>&1 && generator=(-G Ninja)
+processors=${QVL_MATRIX_JOBS:-$(nproc 2>/dev/null || echo 2)}
+lanes=${QVL_MATRIX_ROWS:-$(( processors / 4 > 2 ? processors / 4 : 2 ))}
+# What several rows compile alike (GoogleTest in a cross row and its built-in twin, most test
+# programs) is compiled once: ccache, with a cache of the matrix's own, hands out the object file
+# the compiler wrote the first time. The directory a compilation runs in is left out of the
+# comparison: only the debug information of the sanitizer rows names it.
+if command -v ccache >/dev/null 2>&1 && [ "${QVL_MATRIX_CCACHE:-1}" != 0 ]; then
+  export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
+  export CCACHE_DIR=${CCACHE_DIR:-$root/build/matrix-ccache} CCACHE_NOHASHDIR=1
+fi
 if [ $quick -eq 1 ]; then
   export QVL_CONFORMANCE_CASES=${QVL_CONFORMANCE_CASES:-10000}
   export QVL_CONFORMANCE_ROUNDING_CASES=${QVL_CONFORMANCE_ROUNDING_CASES:-2000}
 fi
-mkdir -p "$out"
+mkdir -p "$logs"
 
 # Reads a test log and prints "passed/total".
 count_tests() {
@@ -138,108 +142,118 @@ count_cases() {
 }
 
 # The corpus replay's verdict (conformance_corpus): "corpus: N cases, M library differences",
-# then the platform-math differences where the build takes any math function from the platform.
+# then the platform-math differences where the build takes its math functions from the platform.
 corpus_result() {
-  local log=$1
+  local log=$1 line
   [ -f "$log" ] || { echo "-"; return; }
-  local line
   line=$(grep -E '^corpus: [0-9]+ cases, [0-9]+ library differences(, [0-9]+ platform-math differences)?( \(.*\))?$' "$log" | tail -1)
   [ -n "$line" ] && echo "$line" || echo "-"
 }
 
-# Whether a build takes any of the corpus's seven math functions from the platform.
-takes_platform_math() {
-  grep -qxE 'sinf|cosf|tanf|acosf|atanf|expf|logf' "$1/tests/abi/platform-math.txt" 2>/dev/null
-}
-
-run_config() {
-  local name=$1 args=$2 envs=$3
-  local dir="$out/$name" start=$SECONDS status=ok
-  local -a cmake_args=() test_env=() ctest_args=()
-  IFS=';' read -r -a test_env <<<"$envs"
-  [ -n "$envs" ] || test_env=()
-
-  if [[ $args == @* ]]; then
-    # A re-run of another configuration's tests under a different environment.
-    local base=${args#@}
-    dir="$out/$base"
-    if [ ! -f "$dir/CTestTestfile.cmake" ]; then
-      echo "   ($base is not built: building it first)"
-      run_config "$base" "$(config_field "$base" 3)" "" >/dev/null || true
-    fi
-    ctest_args=(-R "$corpus_regex")
-    local log="$out/$name.test.log"
+# Runs one configuration's workflow, step by step, and writes its summary line to
+# $logs/<name>.result: status|tests|differential|rounding|corpus|seconds|log.
+run_row() {
+  local name=$1 dir=${tree[$1]} start=$SECONDS status=ok log
+  local tests=- diff=- rnd=- corpus=-
+  if ! cmake --preset "${config_preset[$name]}" >"$logs/$name.configure.log" 2>&1; then
+    status="configure failed" log="$logs/$name.configure.log"
+  elif ! cmake --build --preset "${build_preset[$name]}" -j "$jobs" >"$logs/$name.build.log" 2>&1; then
+    status="build failed" log="$logs/$name.build.log"
   else
-    IFS=';' read -r -a cmake_args <<<"$args"
-    [ $clean -eq 1 ] && rm -rf "$dir"
-    mkdir -p "$dir"
-    local log="$dir/test.log"
-    [ "${name%-builtin}" = asan-ubsan ] && ctest_args=(-E "$asan_exclude")
-    if ! cmake -S "$root" -B "$dir" "${generator[@]}" --no-warn-unused-cli \
-        -DCMAKE_BUILD_TYPE=Release -DQVL_BUILD_TESTS=ON -DQVL_BUILD_BENCH=OFF \
-        "${cmake_args[@]}" >"$dir/configure.log" 2>&1; then
-      status="configure failed"
-    elif ! cmake --build "$dir" -j "$jobs" >"$dir/build.log" 2>&1; then
-      status="build failed"
+    log="$logs/$name.test.log"
+    ctest --preset "${test_preset[$name]}" -j "$jobs" >"$log" 2>&1 || status="tests failed"
+    # The tree's full test output, before another configuration's run in it replaces it.
+    cp "$dir/Testing/Temporary/LastTest.log" "$logs/$name.tests.log" 2>/dev/null
+    tests=$(count_tests "$log")
+    corpus=$(corpus_result "$logs/$name.tests.log")
+    # A re-run of another configuration's tests in its tree counts only its corpus replay.
+    if [ "${config_preset[$name]}" = "matrix-$name" ]; then
+      diff=$(count_cases "$logs/$name.tests.log" differential)
+      rnd=$(count_cases "$logs/$name.tests.log" "rounding modes")
     fi
-    if [ "$status" != ok ]; then
-      result["$name"]="$status|-|-|-|-|$(( SECONDS - start ))|$dir/${status%% *}.log"
-      return 1
+    # Every configuration replays the corpus without a library difference; with the math built
+    # in, nothing comes from the platform, so no difference may be put down to it either.
+    if [ "$status" = ok ]; then
+      if [[ $corpus != *", 0 library differences"* ]]; then
+        status="corpus replay failed"
+      elif grep -qx 'QVL_BUILTIN_MATH:BOOL=ON' "$dir/CMakeCache.txt" &&
+          [[ $corpus =~ [1-9][0-9]*\ platform-math ]]; then
+        status="platform-math differences with the built-in math"
+      fi
     fi
   fi
-
-  if ! env "${test_env[@]}" ctest --test-dir "$dir" -j "$jobs" --output-on-failure \
-      --no-tests=error --timeout 900 "${ctest_args[@]}" >"$log" 2>&1; then
-    status="tests failed"
-  fi
-  local full="$dir/Testing/Temporary/LastTest.log"
-  local tests diff rnd corpus
-  tests=$(count_tests "$log")
-  diff=$(count_cases "$full" differential)
-  rnd=$(count_cases "$full" "rounding modes")
-  corpus=$(corpus_result "$full")
-  # With the whole math built in, the replay has nothing to exempt and must say so.
-  if [[ $corpus == *platform-math* ]] && [ -f "$dir/tests/abi/platform-math.txt" ] &&
-      ! takes_platform_math "$dir"; then
-    status="platform-math exemption without platform math"
-  fi
-  # A re-run counts only its corpus replay.
-  [[ $args == @* ]] && { diff="-"; rnd="-"; }
-  result["$name"]="$status|$tests|$diff|$rnd|$corpus|$(( SECONDS - start ))|$log"
-  [ "$status" = ok ]
+  echo "$status|$tests|$diff|$rnd|$corpus|$(( SECONDS - start ))|$log" >"$logs/$name.result"
+  printf '   %-24s %s (%ss)%s\n' "$name" "$status" "$(( SECONDS - start ))" \
+    "$([ "$status" = ok ] || echo ": see $log")"
 }
 
-config_field() {
-  local entry
-  for entry in "${configs[@]}"; do
-    if [ "${entry%%|*}" = "$1" ]; then
-      IFS='|' read -r -a fields <<<"$entry"
-      echo "${fields[$(( $2 - 1 ))]:-}"
-      return
-    fi
-  done
-}
-
-declare -A result
-failed=0
-total_start=$SECONDS
-echo "QVL build matrix: ${#selected[@]} configuration(s), $jobs job(s), trees in $out"
+# Configurations that share a build tree (a re-run of another's tests) run one after the other,
+# in one lane, the tree's own first; the lanes run longest first.
+declare -A chain cost
+order=()
 for name in "${selected[@]}"; do
-  printf '== %-24s %s\n' "$name" "$(config_field "$name" 2)"
-  if ! run_config "$name" "$(config_field "$name" 3)" "$(config_field "$name" 4)"; then
-    failed=1
+  d=${tree[$name]}
+  [ -n "${chain[$d]+set}" ] || order+=("$d")
+  if [ "${config_preset[$name]}" = "matrix-$name" ]; then
+    chain[$d]="$name ${chain[$d]:-}"
+  else
+    chain[$d]="${chain[$d]:-} $name"
   fi
-  IFS='|' read -r status tests diff rnd corpus secs log <<<"${result[$name]}"
-  printf '   %s (%ss)%s\n' "$status" "$secs" "$([ "$status" = ok ] || echo ": see $log")"
 done
+if [ -f "$logs/times" ]; then
+  while read -r name secs; do cost[$name]=$secs; done <"$logs/times"
+fi
+estimate() { # the last run's time, or a guess
+  local name=$1
+  echo "${cost[$name]:-$([ "${heavy[$name]}" = 1 ] && echo 100 || echo 30)}"
+}
+mapfile -t order < <(for d in "${order[@]}"; do
+  total=0
+  for name in ${chain[$d]}; do total=$(( total + $(estimate "$name") )); done
+  echo "$total $d"
+done | sort -s -k1,1nr | cut -d' ' -f2-)
 
+# Fewer lanes than asked where fewer are needed, each with more jobs.
+[ "$lanes" -le ${#order[@]} ] || lanes=${#order[@]}
+jobs=$(( (processors + lanes - 1) / lanes ))
+[ $jobs -ge 2 ] || jobs=2
+
+run_lane() {
+  local d=$1 name failed=0
+  if [ $clean -eq 1 ]; then rm -rf "$d"; fi
+  for name in ${chain[$d]}; do run_row "$name" || failed=1; done
+  return $failed
+}
+
+for name in "${selected[@]}"; do rm -f "$logs/$name.result"; done
+total_start=$SECONDS
+echo "QVL build matrix: ${#selected[@]} configuration(s), $lanes at once with $jobs job(s) each, logs in $logs"
+running=0
+for d in "${order[@]}"; do
+  if [ $running -ge "$lanes" ]; then
+    wait -n
+    running=$(( running - 1 ))
+  fi
+  read -r -a members <<<"${chain[$d]}"
+  echo "== ${members[*]}"
+  run_lane "$d" &
+  running=$(( running + 1 ))
+done
+wait
+
+failed=0
 echo
 printf '%-24s %-14s %-9s %-12s %-12s %6s  %s\n' config result tests differential rounding time corpus
 printf '%-24s %-14s %-9s %-12s %-12s %6s  %s\n' ------ ------ ----- ------------ -------- ---- ------
 for name in "${selected[@]}"; do
-  IFS='|' read -r status tests diff rnd corpus secs log <<<"${result[$name]}"
+  result="configure failed|-|-|-|-|-|-"
+  [ -f "$logs/$name.result" ] && result=$(cat "$logs/$name.result")
+  IFS='|' read -r status tests diff rnd corpus secs log <<<"$result"
+  [ "$status" = ok ] || failed=1
+  [ "$secs" = - ] || cost[$name]=$secs
   printf '%-24s %-14s %-9s %-12s %-12s %5ss  %s\n' "$name" "$status" "$tests" "$diff" "$rnd" "$secs" "$corpus"
 done
+for name in "${!cost[@]}"; do echo "$name ${cost[$name]}"; done | sort >"$logs/times"
 echo "total $(( SECONDS - total_start ))s"
 if [ $failed -ne 0 ]; then
   echo "matrix: FAILED" >&2
