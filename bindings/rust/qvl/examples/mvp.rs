@@ -12,7 +12,7 @@ fn main() {
     // A quarter turn about +y, halfway between no turn and a half turn.
     let up = Vec3::new(0.0, 1.0, 0.0);
     let turn = Quaternion::new(0.0, 0.0, 0.0, 1.0)
-        .slerp(0.5, Quaternion::from_axis_angle(up, std::f32::consts::PI));
+        .slerp(Quaternion::from_axis_angle(up, std::f32::consts::PI), 0.5);
     let model = Mat4::translate(Vec3::new(0.0, 0.0, 3.0)) * turn.to_mat4();
 
     // The factor that acts first stands on the right.

@@ -7,9 +7,16 @@
 //! determinism guarantee are those of `qvl.h`. The operators exist where the library has the
 //! operation: `+`, `-`, `*` and `/` (and their assigning forms), component by component for
 //! vectors, `Mat4 * Mat4` and `Mat4 * Vec4` as products, `Quaternion * Quaternion` as the
-//! Hamilton product, and `* f32`, `/ f32` by a scalar. There is no unary `-`, as the library
-//! has no negation. `==` on vectors is the library's equality (a NaN equals nothing, +0 equals
-//! -0); matrices and quaternions have none.
+//! Hamilton product, and `* f32`, `/ f32` by a scalar. Unary `-` flips the sign bit of every
+//! component and nothing else, as negation does in the library's terms (no rounding, a NaN's
+//! payload kept). `==` on vectors is the library's equality; on matrices and quaternions, which
+//! the library does not compare, it is IEEE equality component by component. Both say that a
+//! NaN equals nothing and +0 equals -0.
+//!
+//! Interpolation and clamping take their arguments in the order of Rust's own functions:
+//! [`lerp(a, b, t)`](lerp), [`a.slerp(b, t)`](Quaternion::slerp) and
+//! [`a.nlerp(b, t)`](Quaternion::nlerp) (also as [`slerp`] and [`nlerp`]), and
+//! [`clamp(value, lo, hi)`](clamp) like [`f32::clamp`]; `qvl-sys` keeps the library's order.
 //!
 //! The conventions are the library's: column vectors, matrices stored column by column
 //! (`columns[column][row]`), a product `a * b` applying `b` first, right-handed view space
@@ -28,11 +35,46 @@
 //! assert_eq!(clip, Vec4::new(1.0, 0.0, 1.0, 2.0));
 //! assert_eq!(clip / clip.w, Vec4::new(0.5, 0.0, 0.5, 1.0));
 //! ```
-#![no_std]
+#![cfg_attr(not(test), no_std)]
 
 pub use qvl_sys as sys;
 
-use core::ops::{Add, AddAssign, Div, DivAssign, Mul, MulAssign, Sub, SubAssign};
+mod environment;
+pub use environment::environment_is_default;
+
+use core::fmt;
+use core::ops::{
+    Add, AddAssign, Div, DivAssign, Index, IndexMut, Mul, MulAssign, Neg, Sub, SubAssign,
+};
+
+/// The float with the bit pattern `bits`, usable in constants.
+// `f32::from_bits` can be called in a constant only from Rust 1.83; the crate builds with 1.63.
+#[allow(unknown_lints, unnecessary_transmutes, clippy::transmute_int_to_float)]
+const fn float(bits: u32) -> f32 {
+    // SAFETY: every 32-bit pattern is a valid f32, and the two types have the same size.
+    unsafe { core::mem::transmute::<u32, f32>(bits) }
+}
+
+const PLUS_ZERO: f32 = float(0x0000_0000);
+const ONE: f32 = float(0x3F80_0000);
+
+/// Negation in the library's terms: the sign bit flipped, every other bit kept.
+#[inline]
+fn flip_sign(value: f32) -> f32 {
+    f32::from_bits(value.to_bits() ^ 0x8000_0000)
+}
+
+/// Writes `(a, b, ...)`, each component with the caller's format options (`{:.3}` and so on).
+fn display_components(components: &[f32], formatter: &mut fmt::Formatter<'_>) -> fmt::Result {
+    formatter.write_str("(")?;
+    for (index, component) in components.iter().enumerate() {
+        if index > 0 {
+            formatter.write_str(", ")?;
+        }
+        fmt::Display::fmt(component, formatter)?;
+    }
+    formatter.write_str(")")
+}
 
 // --------------------------------------------------------------------------------------------
 // Operators: each is one library call; the assigning forms store the result of the same call.
@@ -83,7 +125,7 @@ macro_rules! scalar_on_the_left {
 macro_rules! vector {
     (
         $(#[$meta:meta])*
-        $Vector:ident = $Raw:ident [$($field:ident $Field:ident),+; $count:literal],
+        $Vector:ident = $Raw:ident [$($index:literal $field:ident $Field:ident),+; $count:literal],
         new $new:ident, from_i32 $from_i32:ident,
         add $add:ident, subtract $subtract:ident,
         multiply $multiply:ident, multiply_scalar $multiply_scalar:ident,
@@ -100,6 +142,7 @@ macro_rules! vector {
 
         impl $Vector {
             #[doc = concat!("`", stringify!($new), "`: the floats copied bit for bit.")]
+            #[must_use]
             #[inline]
             pub fn new($($field: f32),+) -> Self {
                 // SAFETY: a library function of value arguments.
@@ -107,6 +150,7 @@ macro_rules! vector {
             }
 
             #[doc = concat!("`", stringify!($from_i32), "`: each integer converted to the nearest float.")]
+            #[must_use]
             #[inline]
             pub fn from_i32($($field: i32),+) -> Self {
                 // SAFETY: a library function of value arguments.
@@ -114,6 +158,7 @@ macro_rules! vector {
             }
 
             #[doc = concat!("`", stringify!($dot), "`: the products summed left to right from X.")]
+            #[must_use]
             #[inline]
             pub fn dot(self, right: Self) -> f32 {
                 // SAFETY: a library function of value arguments.
@@ -121,6 +166,7 @@ macro_rules! vector {
             }
 
             #[doc = concat!("`", stringify!($length_squared), "`: the dot product with itself.")]
+            #[must_use]
             #[inline]
             pub fn length_squared(self) -> f32 {
                 // SAFETY: a library function of value arguments.
@@ -128,6 +174,7 @@ macro_rules! vector {
             }
 
             #[doc = concat!("`", stringify!($length), "`: the square root of the squared length, not rescaled.")]
+            #[must_use]
             #[inline]
             pub fn length(self) -> f32 {
                 // SAFETY: a library function of value arguments.
@@ -135,6 +182,7 @@ macro_rules! vector {
             }
 
             #[doc = concat!("`", stringify!($normalize), "`: each component times one rounded reciprocal of the length; all +0 for a zero length.")]
+            #[must_use]
             #[inline]
             pub fn normalize(self) -> Self {
                 // SAFETY: a library function of value arguments.
@@ -178,6 +226,49 @@ macro_rules! vector {
             }
         }
 
+        impl $Vector {
+            #[doc = concat!("All components +0, `", stringify!($Raw), "`'s zero.")]
+            pub const ZERO: $Vector = $Vector { $($field: PLUS_ZERO),+ };
+        }
+
+        impl fmt::Display for $Vector {
+            /// `(x, y, ...)`, each component as `f32` displays it, with the same options.
+            fn fmt(&self, formatter: &mut fmt::Formatter<'_>) -> fmt::Result {
+                display_components(&[$(self.$field),+], formatter)
+            }
+        }
+
+        impl Index<usize> for $Vector {
+            type Output = f32;
+            #[doc = concat!("The component of that number, `x` at 0; panics from ", stringify!($count), " on.")]
+            #[inline]
+            fn index(&self, index: usize) -> &f32 {
+                match index {
+                    $($index => &self.$field,)+
+                    _ => panic!(concat!(stringify!($Vector), " has ", stringify!($count), " components, not {}"), index + 1),
+                }
+            }
+        }
+
+        impl IndexMut<usize> for $Vector {
+            #[inline]
+            fn index_mut(&mut self, index: usize) -> &mut f32 {
+                match index {
+                    $($index => &mut self.$field,)+
+                    _ => panic!(concat!(stringify!($Vector), " has ", stringify!($count), " components, not {}"), index + 1),
+                }
+            }
+        }
+
+        impl Neg for $Vector {
+            type Output = $Vector;
+            /// Each component's sign bit flipped, nothing rounded.
+            #[inline]
+            fn neg(self) -> $Vector {
+                $Vector { $($field: flip_sign(self.$field)),+ }
+            }
+        }
+
         operator!(Add add, $Vector, $Vector => $Vector, $add);
         operator!(Sub sub, $Vector, $Vector => $Vector, $subtract);
         operator!(Mul mul, $Vector, $Vector => $Vector, $multiply);
@@ -196,7 +287,7 @@ macro_rules! vector {
 
 vector! {
     /// Two floats, `QvlVec2`.
-    Vec2 = QvlVec2 [x X, y Y; 2],
+    Vec2 = QvlVec2 [0 x X, 1 y Y; 2],
     new QVL_Vec2, from_i32 QVL_Vec2i,
     add QVL_AddVec2, subtract QVL_SubtractVec2,
     multiply QVL_MultiplyVec2, multiply_scalar QVL_MultiplyVec2f,
@@ -207,7 +298,7 @@ vector! {
 
 vector! {
     /// Three floats, `QvlVec3`: a point, direction or axis.
-    Vec3 = QvlVec3 [x X, y Y, z Z; 3],
+    Vec3 = QvlVec3 [0 x X, 1 y Y, 2 z Z; 3],
     new QVL_Vec3, from_i32 QVL_Vec3i,
     add QVL_AddVec3, subtract QVL_SubtractVec3,
     multiply QVL_MultiplyVec3, multiply_scalar QVL_MultiplyVec3f,
@@ -218,7 +309,7 @@ vector! {
 
 vector! {
     /// Four floats, `QvlVec4`: a homogeneous vector, `w` 1 for a point and 0 for a direction.
-    Vec4 = QvlVec4 [x X, y Y, z Z, w W; 4],
+    Vec4 = QvlVec4 [0 x X, 1 y Y, 2 z Z, 3 w W; 4],
     new QVL_Vec4, from_i32 QVL_Vec4i,
     add QVL_AddVec4, subtract QVL_SubtractVec4,
     multiply QVL_MultiplyVec4, multiply_scalar QVL_MultiplyVec4f,
@@ -227,8 +318,41 @@ vector! {
     length QVL_LengthVec4, normalize QVL_NormalizeVec4
 }
 
+impl Vec2 {
+    /// The unit vector along +x.
+    pub const X: Vec2 = Vec2 {
+        x: ONE,
+        y: PLUS_ZERO,
+    };
+    /// The unit vector along +y.
+    pub const Y: Vec2 = Vec2 {
+        x: PLUS_ZERO,
+        y: ONE,
+    };
+}
+
 impl Vec3 {
+    /// The unit vector along +x.
+    pub const X: Vec3 = Vec3 {
+        x: ONE,
+        y: PLUS_ZERO,
+        z: PLUS_ZERO,
+    };
+    /// The unit vector along +y.
+    pub const Y: Vec3 = Vec3 {
+        x: PLUS_ZERO,
+        y: ONE,
+        z: PLUS_ZERO,
+    };
+    /// The unit vector along +z.
+    pub const Z: Vec3 = Vec3 {
+        x: PLUS_ZERO,
+        y: PLUS_ZERO,
+        z: ONE,
+    };
+
     /// `QVL_Cross`: the right-handed cross product `self x right`.
+    #[must_use]
     #[inline]
     pub fn cross(self, right: Vec3) -> Vec3 {
         // SAFETY: a library function of value arguments.
@@ -237,7 +361,37 @@ impl Vec3 {
 }
 
 impl Vec4 {
+    /// The unit vector along +x.
+    pub const X: Vec4 = Vec4 {
+        x: ONE,
+        y: PLUS_ZERO,
+        z: PLUS_ZERO,
+        w: PLUS_ZERO,
+    };
+    /// The unit vector along +y.
+    pub const Y: Vec4 = Vec4 {
+        x: PLUS_ZERO,
+        y: ONE,
+        z: PLUS_ZERO,
+        w: PLUS_ZERO,
+    };
+    /// The unit vector along +z.
+    pub const Z: Vec4 = Vec4 {
+        x: PLUS_ZERO,
+        y: PLUS_ZERO,
+        z: ONE,
+        w: PLUS_ZERO,
+    };
+    /// The unit vector along +w, the homogeneous origin.
+    pub const W: Vec4 = Vec4 {
+        x: PLUS_ZERO,
+        y: PLUS_ZERO,
+        z: PLUS_ZERO,
+        w: ONE,
+    };
+
     /// `QVL_Vec4v`: `(vector.x, vector.y, vector.z, w)`, copied bit for bit.
+    #[must_use]
     #[inline]
     pub fn from_vec3(vector: Vec3, w: f32) -> Vec4 {
         // SAFETY: a library function of value arguments.
@@ -251,11 +405,67 @@ impl Vec4 {
 /// A 4x4 matrix, `QvlMat4`, stored column by column: `columns[column][row]`.
 ///
 /// Products read as the library's: `a * b` applies `b` first, and `m * v` transforms the column
-/// vector `v`.
+/// vector `v`. `m[c]` is column `c`. The default is [`Mat4::ZERO`], as the library's `QVL_Mat4`.
 #[repr(C)]
-#[derive(Clone, Copy, Debug)]
+#[derive(Clone, Copy, Debug, Default)]
 pub struct Mat4 {
     pub columns: [[f32; 4]; 4],
+}
+
+/// IEEE equality of the sixteen elements: a NaN equals nothing, +0 equals -0.
+impl PartialEq for Mat4 {
+    #[inline]
+    fn eq(&self, right: &Self) -> bool {
+        self.columns == right.columns
+    }
+}
+
+impl fmt::Display for Mat4 {
+    /// The four rows as the matrix is written, `[(m00, m01, m02, m03), (m10, ...), ...]`, where
+    /// `m01` is row 0 of column 1; each element with the caller's format options.
+    fn fmt(&self, formatter: &mut fmt::Formatter<'_>) -> fmt::Result {
+        formatter.write_str("[")?;
+        for row in 0..4 {
+            if row > 0 {
+                formatter.write_str(", ")?;
+            }
+            let elements = [
+                self.columns[0][row],
+                self.columns[1][row],
+                self.columns[2][row],
+                self.columns[3][row],
+            ];
+            display_components(&elements, formatter)?;
+        }
+        formatter.write_str("]")
+    }
+}
+
+impl Index<usize> for Mat4 {
+    type Output = [f32; 4];
+    /// Column `column`, its rows in order; panics from 4 on.
+    #[inline]
+    fn index(&self, column: usize) -> &[f32; 4] {
+        &self.columns[column]
+    }
+}
+
+impl IndexMut<usize> for Mat4 {
+    #[inline]
+    fn index_mut(&mut self, column: usize) -> &mut [f32; 4] {
+        &mut self.columns[column]
+    }
+}
+
+impl Neg for Mat4 {
+    type Output = Mat4;
+    /// Each element's sign bit flipped, nothing rounded.
+    #[inline]
+    fn neg(self) -> Mat4 {
+        Mat4 {
+            columns: self.columns.map(|column| column.map(flip_sign)),
+        }
+    }
 }
 
 impl From<sys::QvlMat4> for Mat4 {
@@ -288,7 +498,23 @@ impl From<Mat4> for [[f32; 4]; 4] {
 }
 
 impl Mat4 {
+    /// Sixteen +0, the value of [`Mat4::zero`].
+    pub const ZERO: Mat4 = Mat4 {
+        columns: [[PLUS_ZERO; 4]; 4],
+    };
+
+    /// 1 on the diagonal and +0 elsewhere, the value of [`Mat4::identity`].
+    pub const IDENTITY: Mat4 = Mat4 {
+        columns: [
+            [ONE, PLUS_ZERO, PLUS_ZERO, PLUS_ZERO],
+            [PLUS_ZERO, ONE, PLUS_ZERO, PLUS_ZERO],
+            [PLUS_ZERO, PLUS_ZERO, ONE, PLUS_ZERO],
+            [PLUS_ZERO, PLUS_ZERO, PLUS_ZERO, ONE],
+        ],
+    };
+
     /// `QVL_Mat4`: the zero matrix, sixteen +0.
+    #[must_use]
     #[inline]
     pub fn zero() -> Mat4 {
         // SAFETY: a library function of value arguments.
@@ -296,6 +522,7 @@ impl Mat4 {
     }
 
     /// `QVL_Mat4d(diagonal)`: zero but for `diagonal`, copied, on the diagonal.
+    #[must_use]
     #[inline]
     pub fn diagonal(diagonal: f32) -> Mat4 {
         // SAFETY: a library function of value arguments.
@@ -303,6 +530,7 @@ impl Mat4 {
     }
 
     /// `QVL_Mat4d(1.0)`: the identity, where the builders start.
+    #[must_use]
     #[inline]
     pub fn identity() -> Mat4 {
         // SAFETY: a library function of value arguments.
@@ -310,6 +538,7 @@ impl Mat4 {
     }
 
     /// `QVL_Transpose`: `columns[c][r]` of the result is `columns[r][c]` of `self`.
+    #[must_use]
     #[inline]
     pub fn transpose(self) -> Mat4 {
         // SAFETY: a library function of value arguments.
@@ -318,6 +547,7 @@ impl Mat4 {
 
     /// `QVL_Orthographic`: the box [left, right] x [bottom, top] x [-near, -far] onto the clip
     /// cube, depth -1 at the near plane.
+    #[must_use]
     #[inline]
     pub fn orthographic(left: f32, right: f32, bottom: f32, top: f32, near: f32, far: f32) -> Mat4 {
         // SAFETY: a library function of value arguments.
@@ -326,6 +556,7 @@ impl Mat4 {
 
     /// `QVL_Perspective`: a symmetric frustum whose field of view `fov`, in degrees, spans
     /// clip-space X; `aspect_ratio` scales Y.
+    #[must_use]
     #[inline]
     pub fn perspective(fov: f32, aspect_ratio: f32, near: f32, far: f32) -> Mat4 {
         // SAFETY: a library function of value arguments.
@@ -333,6 +564,7 @@ impl Mat4 {
     }
 
     /// `QVL_Translate`: the identity with `translation`, copied, in column 3.
+    #[must_use]
     #[inline]
     pub fn translate(translation: Vec3) -> Mat4 {
         // SAFETY: a library function of value arguments.
@@ -341,6 +573,7 @@ impl Mat4 {
 
     /// `QVL_Rotate`: the rotation by `angle` degrees about `axis` (normalised first),
     /// counter-clockwise by the right-hand rule.
+    #[must_use]
     #[inline]
     pub fn rotate(angle: f32, axis: Vec3) -> Mat4 {
         // SAFETY: a library function of value arguments.
@@ -348,6 +581,7 @@ impl Mat4 {
     }
 
     /// `QVL_Scale`: the identity with `scale`'s components, copied, on the diagonal.
+    #[must_use]
     #[inline]
     pub fn scale(scale: Vec3) -> Mat4 {
         // SAFETY: a library function of value arguments.
@@ -356,6 +590,7 @@ impl Mat4 {
 
     /// `QVL_LookAt`: the right-handed view matrix taking `eye` to the origin and looking toward
     /// `center` down -Z, `up` giving +Y.
+    #[must_use]
     #[inline]
     pub fn look_at(eye: Vec3, center: Vec3, up: Vec3) -> Mat4 {
         // SAFETY: a library function of value arguments.
@@ -381,14 +616,45 @@ scalar_on_the_left!(Mat4);
 // Quaternions
 
 /// The quaternion `x*i + y*j + z*k + w`, `QvlQuaternion`; no operation assumes unit length
-/// unless its name says so.
+/// unless its name says so. The default is [`Quaternion::ZERO`], all +0, as for the other
+/// records; the rotation that does nothing is [`Quaternion::IDENTITY`].
 #[repr(C)]
-#[derive(Clone, Copy, Debug)]
+#[derive(Clone, Copy, Debug, Default)]
 pub struct Quaternion {
     pub x: f32,
     pub y: f32,
     pub z: f32,
     pub w: f32,
+}
+
+/// IEEE equality of the four components: a NaN equals nothing, +0 equals -0. (A quaternion
+/// and its negation are the same rotation but not equal.)
+impl PartialEq for Quaternion {
+    #[inline]
+    fn eq(&self, right: &Self) -> bool {
+        self.x == right.x && self.y == right.y && self.z == right.z && self.w == right.w
+    }
+}
+
+impl fmt::Display for Quaternion {
+    /// `(x, y, z, w)`, each component with the caller's format options.
+    fn fmt(&self, formatter: &mut fmt::Formatter<'_>) -> fmt::Result {
+        display_components(&[self.x, self.y, self.z, self.w], formatter)
+    }
+}
+
+impl Neg for Quaternion {
+    type Output = Quaternion;
+    /// Each component's sign bit flipped, nothing rounded.
+    #[inline]
+    fn neg(self) -> Quaternion {
+        Quaternion {
+            x: flip_sign(self.x),
+            y: flip_sign(self.y),
+            z: flip_sign(self.z),
+            w: flip_sign(self.w),
+        }
+    }
 }
 
 impl From<sys::QvlQuaternion> for Quaternion {
@@ -422,7 +688,24 @@ impl From<Vec4> for Quaternion {
 }
 
 impl Quaternion {
+    /// All four components +0.
+    pub const ZERO: Quaternion = Quaternion {
+        x: PLUS_ZERO,
+        y: PLUS_ZERO,
+        z: PLUS_ZERO,
+        w: PLUS_ZERO,
+    };
+
+    /// `(0, 0, 0, 1)`, the rotation by nothing.
+    pub const IDENTITY: Quaternion = Quaternion {
+        x: PLUS_ZERO,
+        y: PLUS_ZERO,
+        z: PLUS_ZERO,
+        w: ONE,
+    };
+
     /// `QVL_Quaternion`: the floats copied bit for bit.
+    #[must_use]
     #[inline]
     pub fn new(x: f32, y: f32, z: f32, w: f32) -> Quaternion {
         // SAFETY: a library function of value arguments.
@@ -430,6 +713,7 @@ impl Quaternion {
     }
 
     /// `QVL_QuaternionV4`: the components of `vector`, copied bit for bit.
+    #[must_use]
     #[inline]
     pub fn from_vec4(vector: Vec4) -> Quaternion {
         // SAFETY: a library function of value arguments.
@@ -438,6 +722,7 @@ impl Quaternion {
 
     /// `QVL_QuaternionFromAxisAngle`: the rotation by `angle` radians about `axis`, which need
     /// not be of unit length.
+    #[must_use]
     #[inline]
     pub fn from_axis_angle(axis: Vec3, angle: f32) -> Quaternion {
         // SAFETY: a library function of value arguments.
@@ -445,6 +730,7 @@ impl Quaternion {
     }
 
     /// `QVL_DotQuaternion`: the four products summed left to right.
+    #[must_use]
     #[inline]
     pub fn dot(self, right: Quaternion) -> f32 {
         // SAFETY: a library function of value arguments.
@@ -452,6 +738,7 @@ impl Quaternion {
     }
 
     /// `QVL_InverseQuaternion`: the conjugate divided by the rounded squared norm; NaN for zero.
+    #[must_use]
     #[inline]
     pub fn inverse(self) -> Quaternion {
         // SAFETY: a library function of value arguments.
@@ -459,29 +746,35 @@ impl Quaternion {
     }
 
     /// `QVL_NormalizeQuaternion`: divided by its norm, with no zero guard (zero gives NaN).
+    #[must_use]
     #[inline]
     pub fn normalize(self) -> Quaternion {
         // SAFETY: a library function of value arguments.
         unsafe { sys::QVL_NormalizeQuaternion(self.into()) }.into()
     }
 
-    /// `QVL_NLerp`: component-wise interpolation to `right`, then normalised; `time` is not
-    /// clamped and the shorter arc is not sought.
+    /// `QVL_NLerp(self, time, right)`: component-wise interpolation to `right`, then
+    /// normalised; `time` 0 gives `self`, 1 gives `right`, and it is not clamped. The shorter
+    /// arc is not sought.
+    #[must_use]
     #[inline]
-    pub fn nlerp(self, time: f32, right: Quaternion) -> Quaternion {
+    pub fn nlerp(self, right: Quaternion, time: f32) -> Quaternion {
         // SAFETY: a library function of value arguments.
         unsafe { sys::QVL_NLerp(self.into(), time, right.into()) }.into()
     }
 
-    /// `QVL_Slerp`: spherical interpolation to `right`; `time` is not clamped, and a rounded
-    /// dot product of 1 or more gives NaN.
+    /// `QVL_Slerp(self, time, right)`: spherical interpolation to `right`; `time` 0 gives
+    /// `self`, 1 gives `right`, and it is not clamped. A rounded dot product of 1 or more gives
+    /// NaN.
+    #[must_use]
     #[inline]
-    pub fn slerp(self, time: f32, right: Quaternion) -> Quaternion {
+    pub fn slerp(self, right: Quaternion, time: f32) -> Quaternion {
         // SAFETY: a library function of value arguments.
         unsafe { sys::QVL_Slerp(self.into(), time, right.into()) }.into()
     }
 
     /// `QVL_QuaternionToMat4`: the rotation matrix of `self`, normalised first.
+    #[must_use]
     #[inline]
     pub fn to_mat4(self) -> Mat4 {
         // SAFETY: a library function of value arguments.
@@ -508,6 +801,7 @@ scalar_on_the_left!(Quaternion);
 macro_rules! scalar {
     ($(#[$meta:meta])* $name:ident($($parameter:ident: $type:ty),+) = $function:ident) => {
         $(#[$meta])*
+        #[must_use]
         #[inline]
         pub fn $name($($parameter: $type),+) -> f32 {
             // SAFETY: a library function of value arguments.
@@ -566,12 +860,36 @@ scalar!(
     /// `base` gives NaN.
     powerf(base: f32, exponent: f32) = QVL_PowerF
 );
-scalar!(
-    /// `QVL_Lerp`: `((1 - time) * a) + (time * b)`, each step rounded; `time` is not clamped.
-    lerp(a: f32, time: f32, b: f32) = QVL_Lerp
-);
-scalar!(
-    /// `QVL_Clamp`: `min` if `min > value`, else `max` if `value > max`, else `value`; note the
-    /// argument order, the bound `min` first.
-    clamp(min: f32, value: f32, max: f32) = QVL_Clamp
-);
+/// `QVL_Lerp(a, time, b)`: `((1 - time) * a) + (time * b)`, each step rounded; `time` 0 gives
+/// `a`, 1 gives `b`, and it is not clamped.
+#[must_use]
+#[inline]
+pub fn lerp(a: f32, b: f32, time: f32) -> f32 {
+    // SAFETY: a library function of value arguments.
+    unsafe { sys::QVL_Lerp(a, time, b) }
+}
+
+/// `QVL_Clamp(lo, value, hi)`: `lo` if `lo > value`, else `hi` if `value > hi`, else `value`.
+///
+/// The order is [`f32::clamp`]'s, but it never panics: the bounds are not checked, so with
+/// `lo > hi` the test against `lo` wins, and a NaN `value` comes back unchanged.
+#[must_use]
+#[inline]
+pub fn clamp(value: f32, lo: f32, hi: f32) -> f32 {
+    // SAFETY: a library function of value arguments.
+    unsafe { sys::QVL_Clamp(lo, value, hi) }
+}
+
+/// [`Quaternion::slerp`]: `QVL_Slerp(a, time, b)`.
+#[must_use]
+#[inline]
+pub fn slerp(a: Quaternion, b: Quaternion, time: f32) -> Quaternion {
+    a.slerp(b, time)
+}
+
+/// [`Quaternion::nlerp`]: `QVL_NLerp(a, time, b)`.
+#[must_use]
+#[inline]
+pub fn nlerp(a: Quaternion, b: Quaternion, time: f32) -> Quaternion {
+    a.nlerp(b, time)
+}

@@ -408,16 +408,16 @@ fn quaternion_operators_and_methods() {
     assert!(nan.iter().all(|c| c.is_nan()));
 
     // Time 0 gives the left operand and time 1 the right one.
-    assert_eq!(components(i.nlerp(0.0, j)), components(i));
-    assert_eq!(components(i.nlerp(1.0, j)), components(j));
-    assert_eq!(components(i.slerp(0.0, j)), components(i));
-    assert_eq!(components(i.slerp(1.0, j)), components(j));
+    assert_eq!(components(i.nlerp(j, 0.0)), components(i));
+    assert_eq!(components(i.nlerp(j, 1.0)), components(j));
+    assert_eq!(components(i.slerp(j, 0.0)), components(i));
+    assert_eq!(components(i.slerp(j, 1.0)), components(j));
     // Spherical, not linear: a dot product of 1 makes NaN.
     let identity = Quaternion::new(0.0, 0.0, 0.0, 1.0);
-    let slerped: [f32; 4] = components(identity.slerp(0.5, identity)).into();
+    let slerped: [f32; 4] = components(identity.slerp(identity, 0.5)).into();
     assert!(slerped.iter().all(|c| c.is_nan()));
     assert_eq!(
-        components(identity.nlerp(0.5, identity)),
+        components(identity.nlerp(identity, 0.5)),
         components(identity)
     );
 
@@ -454,16 +454,16 @@ fn scalar_functions() {
         ("powerf(-8, 3)", qvl::powerf(-8.0, 3.0), f32::NAN),
         ("powerf(0, 2)", qvl::powerf(0.0, 2.0), 0.0),
         (
-            "lerp(3, 0.1, 3)",
-            qvl::lerp(3.0, 0.1, 3.0),
+            "lerp(3, 3, 0.1)",
+            qvl::lerp(3.0, 3.0, 0.1),
             f32::from_bits(0x403F_FFFF),
         ),
-        ("lerp(2, 0, 5)", qvl::lerp(2.0, 0.0, 5.0), 2.0),
-        ("lerp(2, 1, 5)", qvl::lerp(2.0, 1.0, 5.0), 5.0),
-        ("clamp(1, 3, 5)", qvl::clamp(1.0, 3.0, 5.0), 3.0),
-        ("clamp(1, 7, 5)", qvl::clamp(1.0, 7.0, 5.0), 5.0),
-        ("clamp(5, 3, 1)", qvl::clamp(5.0, 3.0, 1.0), 5.0),
-        ("clamp(5, 7, 1)", qvl::clamp(5.0, 7.0, 1.0), 1.0),
+        ("lerp(2, 5, 0)", qvl::lerp(2.0, 5.0, 0.0), 2.0),
+        ("lerp(2, 5, 1)", qvl::lerp(2.0, 5.0, 1.0), 5.0),
+        ("clamp(3, 1, 5)", qvl::clamp(3.0, 1.0, 5.0), 3.0),
+        ("clamp(7, 1, 5)", qvl::clamp(7.0, 1.0, 5.0), 5.0),
+        ("clamp(3, 5, 1)", qvl::clamp(3.0, 5.0, 1.0), 5.0),
+        ("clamp(7, 5, 1)", qvl::clamp(7.0, 5.0, 1.0), 1.0),
         (
             "to_radians(180)",
             qvl::to_radians(180.0),
