@@ -23,16 +23,18 @@ fn main() {
         "PKG_CONFIG_LIBDIR",
         "PKG_CONFIG_SYSROOT_DIR",
     ] {
-        println!("cargo:rerun-if-env-changed={}", variable);
+        println!("cargo:rerun-if-env-changed={variable}");
     }
 
     if let Some(dir) = env::var_os("QVL_LIB_DIR") {
         let dir = Path::new(&dir);
-        if !dir.is_dir() {
-            panic!("QVL_LIB_DIR={} is not a directory", dir.display());
-        }
+        assert!(
+            dir.is_dir(),
+            "QVL_LIB_DIR={} is not a directory",
+            dir.display()
+        );
         let dir = dir.display().to_string();
-        println!("cargo:rustc-link-search=native={}", dir);
+        println!("cargo:rustc-link-search=native={dir}");
         println!("cargo:rustc-link-lib=dylib=qvl");
         run_path(&dir);
         return;
@@ -44,10 +46,10 @@ fn main() {
             let mut dirs = Vec::new();
             for flag in libs.split_whitespace() {
                 if let Some(dir) = flag.strip_prefix("-L") {
-                    println!("cargo:rustc-link-search=native={}", dir);
+                    println!("cargo:rustc-link-search=native={dir}");
                     dirs.push(dir.to_string());
                 } else if let Some(name) = flag.strip_prefix("-l") {
-                    println!("cargo:rustc-link-lib={}", name);
+                    println!("cargo:rustc-link-lib={name}");
                     linked |= name == "qvl";
                 }
             }
@@ -60,9 +62,8 @@ fn main() {
         }
         Err(why) => {
             println!(
-                "cargo:warning=qvl: {}; linking -lqvl from the standard library directories \
-                 (set QVL_LIB_DIR to the directory that holds libqvl, or PKG_CONFIG_PATH)",
-                why
+                "cargo:warning=qvl: {why}; linking -lqvl from the standard library directories \
+                 (set QVL_LIB_DIR to the directory that holds libqvl, or PKG_CONFIG_PATH)"
             );
             println!("cargo:rustc-link-lib=dylib=qvl");
         }
@@ -89,18 +90,18 @@ fn pkg_config() -> Result<String, String> {
     };
     let version = run(&["--modversion", "qvl"])?;
     if version.split('.').next() != Some("1") {
-        return Err(format!("pkg-config finds qvl {}, not 1.x", version));
+        return Err(format!("pkg-config finds qvl {version}, not 1.x"));
     }
     run(&["--libs", "qvl"])
 }
 
 /// Gives the crate's own tests and examples `dir` as run path, where the platform has one, and
-/// passes it on to dependent crates (DEP_QVL_RPATH).
+/// passes it on to dependent crates (`DEP_QVL_RPATH`).
 fn run_path(dir: &str) {
-    println!("cargo:rpath={}", dir);
+    println!("cargo:rpath={dir}");
     if env::var("CARGO_CFG_TARGET_FAMILY")
         .map_or(false, |family| family.split(',').any(|f| f == "unix"))
     {
-        println!("cargo:rustc-link-arg=-Wl,-rpath,{}", dir);
+        println!("cargo:rustc-link-arg=-Wl,-rpath,{dir}");
     }
 }

@@ -9,6 +9,6 @@ fn main() {
     let unix = env::var("CARGO_CFG_TARGET_FAMILY")
         .map_or(false, |family| family.split(',').any(|f| f == "unix"));
     if let (true, Ok(dir)) = (unix, env::var("DEP_QVL_RPATH")) {
-        println!("cargo:rustc-link-arg=-Wl,-rpath,{}", dir);
+        println!("cargo:rustc-link-arg=-Wl,-rpath,{dir}");
     }
 }

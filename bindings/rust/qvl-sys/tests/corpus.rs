@@ -26,7 +26,7 @@ fn take<T: Copy>(words: &[u32], at: &mut usize) -> T {
     let count = size_of::<T>() / 4;
     assert!(size_of::<T>() % 4 == 0 && *at + count <= words.len());
     // SAFETY: the words are in bounds, and every argument type is plain floats or integers.
-    let value = unsafe { ptr::read_unaligned(words[*at..].as_ptr() as *const T) };
+    let value = unsafe { ptr::read_unaligned(words[*at..].as_ptr().cast::<T>()) };
     *at += count;
     value
 }
@@ -37,7 +37,11 @@ fn give<R: Copy>(result: R, words: &mut [u32]) {
     assert!(size_of::<R>() % 4 == 0 && count <= words.len());
     // SAFETY: every result type is plain 32-bit floats or integers, aligned to 4 bytes.
     unsafe {
-        ptr::copy_nonoverlapping(&result as *const R as *const u32, words.as_mut_ptr(), count)
+        ptr::copy_nonoverlapping(
+            std::ptr::addr_of!(result).cast::<u32>(),
+            words.as_mut_ptr(),
+            count,
+        );
     };
 }
 
@@ -152,11 +156,13 @@ fn from_platform() -> bool {
     match std::env::var("QVL_PLATFORM_MATH").as_deref() {
         Err(_) | Ok("1") => true,
         Ok("0") => false,
-        Ok(other) => panic!("QVL_PLATFORM_MATH={}: 1 or 0", other),
+        Ok(other) => panic!("QVL_PLATFORM_MATH={other}: 1 or 0"),
     }
 }
 
 #[test]
+// One pass over the file: reading a case, calling its function and comparing belong together.
+#[allow(clippy::too_many_lines)]
 fn corpus_replays_bit_for_bit() {
     let path = corpus_path();
     let bytes = std::fs::read(&path)
@@ -196,7 +202,7 @@ fn corpus_replays_bit_for_bit() {
         let index = table
             .iter()
             .position(|entry| entry.name == name)
-            .unwrap_or_else(|| panic!("corpus: {} is not a function of the list", name));
+            .unwrap_or_else(|| panic!("corpus: {name} is not a function of the list"));
         let entry = &table[index];
         assert!(
             entry.argument_words == argument_words && entry.result_words == result_words,
@@ -218,8 +224,7 @@ fn corpus_replays_bit_for_bit() {
                 let (argument, result) = (reader.word(), reader.word());
                 assert!(
                     (1..=7).contains(&which),
-                    "corpus: unknown math function {}",
-                    which
+                    "corpus: unknown math function {which}"
                 );
                 if !platform {
                     continue;
@@ -260,17 +265,17 @@ fn corpus_replays_bit_for_bit() {
     );
 
     for line in &report {
-        println!("{}", line);
+        println!("{line}");
     }
-    print!("corpus: {} cases, {} library differences", cases, library_differences);
+    print!("corpus: {cases} cases, {library_differences} library differences");
     if platform {
-        print!(", {} platform-math differences", platform_differences);
+        print!(", {platform_differences} platform-math differences");
     }
     if platform_differences != 0 {
         print!(" (by function:");
         for (count, (name, _)) in platform_by_function.iter().zip(MATH.iter()) {
             if *count != 0 {
-                print!(" {} {}", name, count);
+                print!(" {name} {count}");
             }
         }
         print!(")");
@@ -283,7 +288,7 @@ fn corpus_replays_bit_for_bit() {
         .filter(|(_, s)| !**s)
         .map(|(e, _)| e.name)
         .collect();
-    assert!(unseen.is_empty(), "corpus: no cases for {:?}", unseen);
+    assert!(unseen.is_empty(), "corpus: no cases for {unseen:?}");
     assert_eq!(
         library_differences, 0,
         "the library differs from the corpus"

@@ -1,5 +1,7 @@
 //! The records as the library lays them out: sizes, float alignment, and the column-major
-//! order of QvlMat4, seen through a call that places known values.
+//! order of `QvlMat4`, seen through a call that places known values.
+// Every result here is fixed to the bit: comparing floats exactly is the test.
+#![allow(clippy::float_cmp)]
 use qvl_sys::*;
 use std::mem::{align_of, size_of};
 
@@ -19,7 +21,7 @@ fn records_have_the_sizes_and_alignment_of_the_c_records() {
         ("QvlMat4", size_of::<QvlMat4>(), align_of::<QvlMat4>(), 64),
     ];
     for (name, size, align, expected) in layouts {
-        assert_eq!((size, align), (expected, 4), "{}", name);
+        assert_eq!((size, align), (expected, 4), "{name}");
     }
 }
 

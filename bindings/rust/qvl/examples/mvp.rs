@@ -18,6 +18,6 @@ fn main() {
     // The factor that acts first stands on the right.
     let clip = projection * view * model * Vec4::new(0.5, 0.0, 0.0, 1.0);
     let ndc = clip / clip.w;
-    println!("clip {:?}", clip);
-    println!("ndc  {:?}", ndc);
+    println!("clip {clip:?}");
+    println!("ndc  {ndc:?}");
 }

@@ -199,7 +199,7 @@ mod tests {
     #[test]
     fn flush_to_zero_and_directed_rounding_are_detected() {
         for (what, clear, set) in CASES {
-            assert_eq!(checks_under(clear, set), (false, false), "{}", what);
+            assert_eq!(checks_under(clear, set), (false, false), "{what}");
         }
         assert!(environment_is_default(), "restored");
     }

@@ -49,7 +49,7 @@ use core::ops::{
 
 /// The float with the bit pattern `bits`, usable in constants.
 // `f32::from_bits` can be called in a constant only from Rust 1.83; the crate builds with 1.63.
-#[allow(unknown_lints, unnecessary_transmutes, clippy::transmute_int_to_float)]
+#[allow(unknown_lints, unnecessary_transmutes)]
 const fn float(bits: u32) -> f32 {
     // SAFETY: every 32-bit pattern is a valid f32, and the two types have the same size.
     unsafe { core::mem::transmute::<u32, f32>(bits) }

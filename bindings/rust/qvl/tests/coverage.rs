@@ -25,7 +25,6 @@ fn every_listed_function_is_called_by_the_safe_crate() {
         .collect();
     assert!(
         missing.is_empty(),
-        "not called by the qvl crate: {:?}",
-        missing
+        "not called by the qvl crate: {missing:?}"
     );
 }

@@ -1,6 +1,8 @@
 //! What the safe crate adds on top of the library calls: Rust's argument order for
 //! interpolation and clamping, the constants, equality, defaults, `Display`, indexing and the
 //! sign flip.
+// Every result here is fixed to the bit: comparing floats exactly is the test.
+#![allow(clippy::float_cmp)]
 use qvl::{sys, Mat4, Quaternion, Vec2, Vec3, Vec4};
 
 fn quaternion_bits(q: Quaternion) -> [u32; 4] {
@@ -35,15 +37,8 @@ fn lerp_takes_the_time_last() {
         let result = qvl::lerp(a, b, t);
         // SAFETY: a library function of value arguments.
         let raw = unsafe { sys::QVL_Lerp(a, t, b) };
-        assert_eq!(result.to_bits(), raw.to_bits(), "lerp({}, {}, {})", a, b, t);
-        assert_eq!(
-            result.to_bits(),
-            expected.to_bits(),
-            "lerp({}, {}, {})",
-            a,
-            b,
-            t
-        );
+        assert_eq!(result.to_bits(), raw.to_bits(), "lerp({a}, {b}, {t})");
+        assert_eq!(result.to_bits(), expected.to_bits(), "lerp({a}, {b}, {t})");
     }
 }
 
@@ -64,7 +59,7 @@ fn clamp_takes_the_value_first_like_f32_clamp() {
         let result = qvl::clamp(value, lo, hi);
         // SAFETY: a library function of value arguments.
         let raw = unsafe { sys::QVL_Clamp(lo, value, hi) };
-        let what = format!("clamp({}, {}, {})", value, lo, hi);
+        let what = format!("clamp({value}, {lo}, {hi})");
         assert!(
             result.to_bits() == raw.to_bits() || (result.is_nan() && raw.is_nan()),
             "{}",
@@ -73,15 +68,10 @@ fn clamp_takes_the_value_first_like_f32_clamp() {
         if expected.is_nan() {
             assert!(result.is_nan(), "{}", what);
         } else {
-            assert_eq!(result.to_bits(), expected.to_bits(), "{}", what);
+            assert_eq!(result.to_bits(), expected.to_bits(), "{what}");
             // Where f32::clamp is defined (ordered bounds), it agrees.
             if lo <= hi {
-                assert_eq!(
-                    value.clamp(lo, hi).to_bits(),
-                    expected.to_bits(),
-                    "{}",
-                    what
-                );
+                assert_eq!(value.clamp(lo, hi).to_bits(), expected.to_bits(), "{what}");
             }
         }
     }
@@ -100,23 +90,21 @@ fn quaternion_interpolation_takes_the_time_last() {
     ];
     for (a, b, t) in cases {
         // SAFETY: library functions of value arguments.
-        let (raw_slerp, raw_nlerp) = unsafe {
+        let (spherical, normalised) = unsafe {
             (
                 sys::QVL_Slerp(a.into(), t, b.into()),
                 sys::QVL_NLerp(a.into(), t, b.into()),
             )
         };
-        let what = format!("{} to {} at {}", a, b, t);
+        let what = format!("{a} to {b} at {t}");
         for (how, result) in [
             ("a.slerp(b, t)", a.slerp(b, t)),
             ("slerp(a, b, t)", qvl::slerp(a, b, t)),
         ] {
             assert_eq!(
                 quaternion_bits(result),
-                raw_quaternion_bits(raw_slerp),
-                "{}: {}",
-                how,
-                what
+                raw_quaternion_bits(spherical),
+                "{how}: {what}"
             );
         }
         for (how, result) in [
@@ -125,21 +113,21 @@ fn quaternion_interpolation_takes_the_time_last() {
         ] {
             assert_eq!(
                 quaternion_bits(result),
-                raw_quaternion_bits(raw_nlerp),
-                "{}: {}",
-                how,
-                what
+                raw_quaternion_bits(normalised),
+                "{how}: {what}"
             );
         }
         // The swapped order is a different call.
         assert_ne!(
             quaternion_bits(a.nlerp(b, t)),
             quaternion_bits(b.nlerp(a, t)),
-            "{}",
-            what
+            "{what}"
         );
     }
 }
+
+// Usable where only constants are.
+const STILL: Mat4 = Mat4::IDENTITY;
 
 #[test]
 fn constants_are_the_library_values() {
@@ -169,16 +157,9 @@ fn constants_are_the_library_values() {
         (Vec4::new(Vec2::ZERO.x, Vec2::ZERO.y, 0.0, 0.0), Vec4::ZERO),
     ];
     for (index, (constant, expected)) in units.into_iter().enumerate() {
-        assert_eq!(
-            vector_bits(constant),
-            vector_bits(expected),
-            "case {}",
-            index
-        );
+        assert_eq!(vector_bits(constant), vector_bits(expected), "case {index}");
     }
-    // Usable where only constants are.
-    const TURN: Mat4 = Mat4::IDENTITY;
-    assert_eq!(TURN.columns[3][3].to_bits(), 0x3F80_0000);
+    assert_eq!(STILL.columns[3][3].to_bits(), 0x3F80_0000);
 }
 
 #[test]
@@ -194,8 +175,8 @@ fn matrices_and_quaternions_compare_as_ieee_floats() {
         (q(1.0, 4.0), -q(1.0, 4.0), false),
     ];
     for (left, right, equal) in quaternions {
-        assert_eq!(left == right, equal, "{} == {}", left, right);
-        assert_eq!(left != right, !equal, "{} != {}", left, right);
+        assert_eq!(left == right, equal, "{left} == {right}");
+        assert_eq!(left != right, !equal, "{left} != {right}");
     }
     let with = |column: usize, row: usize, value: f32| {
         let mut m = Mat4::IDENTITY;
@@ -211,7 +192,7 @@ fn matrices_and_quaternions_compare_as_ieee_floats() {
         (with(0, 1, 5.0), with(1, 0, 5.0), false),
     ];
     for (left, right, equal) in matrices {
-        assert_eq!(left == right, equal, "{} == {}", left, right);
+        assert_eq!(left == right, equal, "{left} == {right}");
     }
 }
 
@@ -234,7 +215,7 @@ fn display_shows_components_with_the_callers_options() {
         ),
         // Row by row, as the matrix is written: the translation is the last column.
         (
-            format!("{}", m),
+            format!("{m}"),
             "[(1, 0, 0, 5), (0, 1, 0, -6), (0, 0, 1, 0.5), (0, 0, 0, 1)]",
         ),
     ];
@@ -264,7 +245,8 @@ fn indexing_reaches_components_and_columns() {
 
 #[test]
 fn indexing_past_the_last_component_panics() {
-    let out_of_range: [(&str, fn() -> f32); 4] = [
+    type Index = fn() -> f32;
+    let out_of_range: [(&str, Index); 4] = [
         ("Vec3[3]", || Vec3::new(1.0, 2.0, 3.0)[3]),
         ("Vec2[2]", || Vec2::ZERO[2]),
         ("Vec4[4]", || Vec4::ZERO[4]),

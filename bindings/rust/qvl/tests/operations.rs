@@ -1,6 +1,10 @@
 //! Each operator and method reaches the library function it names, with its operands in the
 //! library's order: results whose bits the documented formulas fix, chosen so that a swapped
 //! operand, a wrong function or a lost component shows.
+// Every result here is fixed to the bit: comparing floats exactly is the test.
+#![allow(clippy::float_cmp)]
+// a, b, i, j, p, q, s, t name the operands as the formulas and Hamilton's rules do.
+#![allow(clippy::many_single_char_names)]
 use qvl::{Mat4, Quaternion, Vec2, Vec3, Vec4};
 
 fn bits<const N: usize>(values: [f32; N]) -> [u32; N] {
@@ -101,16 +105,14 @@ fn vector_equality_is_the_library_equality() {
         assert_eq!(
             Vec2::from(first::<2>(left)) == Vec2::from(first::<2>(right)),
             equal,
-            "{:?}",
-            left
+            "{left:?}"
         );
         assert_eq!(
             Vec3::from(first::<3>(left)) == Vec3::from(first::<3>(right)),
             equal,
-            "{:?}",
-            left
+            "{left:?}"
         );
-        assert_eq!(Vec4::from(left) == Vec4::from(right), equal, "{:?}", left);
+        assert_eq!(Vec4::from(left) == Vec4::from(right), equal, "{left:?}");
     }
     // The last component takes part.
     assert!(Vec2::new(1.0, 2.0) != Vec2::new(1.0, 5.0));
@@ -248,7 +250,7 @@ fn matrix_operators_and_products() {
         ),
     ];
     for (what, result, expected) in cases {
-        assert_eq!(matrix_bits(result), matrix_bits(expected), "{}", what);
+        assert_eq!(matrix_bits(result), matrix_bits(expected), "{what}");
     }
     // The matrix acts on a column vector: unit vectors pick out columns.
     assert_eq!(
@@ -374,7 +376,7 @@ fn quaternion_operators_and_methods() {
         ("a /= 2", assigned[3], HALVED),
     ];
     for (what, result, expected) in cases {
-        assert_eq!(bits(components(result).into()), bits(expected), "{}", what);
+        assert_eq!(bits(components(result).into()), bits(expected), "{what}");
     }
 
     // Hamilton's rules, in the product's order: i j = k, j i = -k.
