@@ -7,7 +7,8 @@
 //! documented in `qvl.h`. The safe crate `qvl` puts value types with operators over them.
 //!
 //! The library is found by the build script: from `QVL_LIB_DIR`, the directory that holds
-//! libqvl, or else from `pkg-config --libs qvl`.
+//! libqvl, or else the release build of the source tree the crate sits in, or else
+//! `pkg-config --libs qvl`, or else the linker's standard directories.
 #![no_std]
 #![allow(non_snake_case)]
 

@@ -1,5 +1,5 @@
 //! A model-view-projection transform applied to a point:
-//! `QVL_LIB_DIR=build/release cargo run --example mvp`.
+//! `cargo run --example mvp` after `cmake --workflow --preset release`.
 use qvl::{Mat4, Quaternion, Vec3, Vec4};
 
 fn main() {
