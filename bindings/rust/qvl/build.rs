@@ -1,7 +1,6 @@
 //! Gives this crate's tests and examples the run path that qvl-sys found for libqvl
 //! (`DEP_QVL_RPATH`: `QVL_LIB_DIR`, the repository's release build, or a library directory from
-//! pkg-config), so that they run
-//! without `LD_LIBRARY_PATH`. The linking itself is qvl-sys's.
+//! pkg-config), so that they run without `LD_LIBRARY_PATH`. The linking itself is qvl-sys's.
 use std::env;
 
 fn main() {
