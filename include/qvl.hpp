@@ -7,31 +7,32 @@
  *
  * Every operator and function here is one call of one QVL_ function, and nothing else, with two
  * exceptions that do no arithmetic either: unary minus, which flips the sign bit of every
- * component on the integer bits (as the library's own negations do: no rounding, NaN payloads
- * kept, -0 from +0), and environment_is_default(), which only reads the environment. That is
- * what keeps the results exact in a program built with -O3 -march=native -ffast-math: the
- * arithmetic happens inside the library, which is built with its own flags, so the caller's
- * compiler has nothing to contract into a fused multiply-add or to reorder. For the same reason
- * an operation exists here only where the library has it: there is no Vec3 + float, no
- * float * Vec3 (the library's Scalar follows the vector), and == and != exist for the vectors
- * only.
+ * component on the integer bits (no rounding, NaN payloads kept, -0 from +0), and
+ * environment_is_default(), which only reads the environment. That is what keeps the results
+ * exact in a program built with -O3 -march=native -ffast-math: the arithmetic happens inside
+ * the library, which is built with its own flags, so the caller's compiler has nothing to
+ * contract into a fused multiply-add or to reorder. For the same reason an operation exists here
+ * only where the library has it: there is no Vec3 + float, no float * Vec3 (the library's Scalar
+ * follows the vector), and == and != exist for the vectors only.
  *
  * What -ffast-math can still change is the floating-point environment, which the library
- * computes in: GCC links a program with -ffast-math on the link line (as CMAKE_CXX_FLAGS puts
- * it there) against start-up code that flushes subnormals to zero, and loading a shared library
- * built with -ffast-math can do the same to the whole process. Give it to the compiler only
- * (target_compile_options), and call qvl::environment_is_default() to check a thread.
+ * computes in: GCC and Clang link a program with -ffast-math on the link line (where
+ * CMAKE_CXX_FLAGS put it) against start-up code that flushes subnormals to zero, and GCC 12 links
+ * the same code into a shared library, which sets it for the process that loads it. Give the
+ * flag to the compiler only (target_compile_options); qvl::environment_is_default() checks the
+ * calling thread.
  *
- * Operators. They are declared in namespace qvl::operators. The records are declared in the
- * global namespace, so argument-dependent lookup looks for their operators there, and this
- * header brings them into the global namespace with using-declarations: a + b just works, from
- * any namespace. A program with global operators of its own for these records defines
- * QVL_NO_GLOBAL_OPERATORS before including this header; then nothing of qvl's is declared
- * where lookup finds it, its own a + b keeps calling its own operators, and a scope that wants
- * QVL's writes `using namespace qvl::operators;`. QVL's operators are templates on their left
- * operand, so where a program's own (non-template) operator for the same operands is visible
- * too -- argument-dependent lookup finds a global one from everywhere -- C++ prefers the
- * program's, and the expression is not ambiguous; QVL's serve every other operation.
+ * Operators. They are declared in namespace qvl::operators (qvl::operator+ names them too). The
+ * records are declared in the global namespace, so argument-dependent lookup looks for their
+ * operators there, and this header brings them into it with using-declarations: a + b just
+ * works, from any namespace. They are templates on their left operand, so that where a
+ * program's own (non-template) operator for the same operands is visible too, C++ prefers the
+ * program's and the expression is not ambiguous; QVL's serve every other operation. A program
+ * with global operators of its own for these records can also keep QVL's out of its global
+ * namespace: it defines QVL_NO_GLOBAL_OPERATORS before including this header, and a scope that
+ * wants QVL's writes `using namespace qvl::operators;` (or using-declarations such as
+ * `using qvl::operator*;`). Its own a + b keeps calling its own operators everywhere, as
+ * argument-dependent lookup finds a global operator from every scope.
  *
  * Argument order. The named functions take the C functions' arguments in the same order, except
  * where the C++ standard library has the function: qvl::lerp(a, b, t) as std::lerp and
