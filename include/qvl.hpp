@@ -50,7 +50,7 @@
 #include <cfenv>
 #include <cstring>
 
-#if defined(__SSE__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 1)
+#if defined(_MSC_VER) && !defined(__clang__) && (defined(_M_X64) || defined(_M_IX86))
 #  include <xmmintrin.h>
 #endif
 
@@ -730,7 +730,7 @@ QVL_NODISCARD inline Quaternion from_axis_angle(Vec3 axis, float angle_radians) 
  *
  * The library never reads or changes the environment; it rounds in whatever mode the thread is
  * in, so its documented bits hold only where this returns true. Checked: the C rounding mode;
- * on x86 with SSE, the MXCSR's flush-to-zero (bit 15), denormals-are-zero (bit 6) and its own
+ * on x86, the MXCSR's flush-to-zero (bit 15), denormals-are-zero (bit 6) and its own
  * rounding control (bits 13-14, which _mm_setcsr can set apart from fesetround); on aarch64,
  * FPCR's flush-to-zero (bit 24) and, where the core has them, FIZ and AH (bits 0 and 1), which
  * flush subnormal operands and change NaN handling. Elsewhere only the rounding mode is checked.
@@ -741,9 +741,17 @@ QVL_NODISCARD inline bool environment_is_default() noexcept
     if (std::fegetround() != FE_TONEAREST) {
         return false;
     }
-#if defined(__SSE__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 1)
+    // On x86 the library computes in SSE, 32-bit x86 included, whatever the caller's code is
+    // compiled for: the MXCSR is read even where that code uses the x87.
+#if (defined(__GNUC__) || defined(__clang__)) && (defined(__x86_64__) || defined(__i386__))
+    unsigned int mxcsr;
+    __asm__ __volatile__("stmxcsr %0" : "=m"(mxcsr));
+#elif defined(_MSC_VER) && (defined(_M_X64) || defined(_M_IX86))
+    const unsigned int mxcsr = _mm_getcsr();
+#endif
+#if defined(__x86_64__) || defined(__i386__) || defined(_M_X64) || defined(_M_IX86)
     const unsigned int flush_to_zero = 1u << 15, rounding = 3u << 13, denormals_are_zero = 1u << 6;
-    return (_mm_getcsr() & (flush_to_zero | rounding | denormals_are_zero)) == 0;
+    return (mxcsr & (flush_to_zero | rounding | denormals_are_zero)) == 0;
 #elif defined(__aarch64__) && (defined(__GNUC__) || defined(__clang__))
     unsigned long long fpcr;
     __asm__ __volatile__("mrs %0, fpcr" : "=r"(fpcr));

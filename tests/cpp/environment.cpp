@@ -11,6 +11,13 @@
 #include <cstdio>
 #include <cstring>
 
+#if defined(__SSE__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 1)
+#  include <xmmintrin.h>
+#  define QVL_TEST_MXCSR 1
+#elif defined(__aarch64__) && (defined(__GNUC__) || defined(__clang__))
+#  define QVL_TEST_FPCR 1
+#endif
+
 namespace {
 
 struct environment_change {
@@ -18,18 +25,22 @@ struct environment_change {
     void (*apply)();
 };
 
+// Each directed mode the platform has (WebAssembly has none).
+#if defined(FE_UPWARD)
 void upward() { std::fesetround(FE_UPWARD); }
+#endif
+#if defined(FE_DOWNWARD)
 void downward() { std::fesetround(FE_DOWNWARD); }
+#endif
+#if defined(FE_TOWARDZERO)
 void toward_zero() { std::fesetround(FE_TOWARDZERO); }
-void inexact_raised() { std::feraiseexcept(FE_INEXACT | FE_UNDERFLOW); }
+#endif
 
-#if defined(__SSE__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 1)
-#  define QVL_TEST_MXCSR 1
+#if defined(QVL_TEST_MXCSR)
 void flush_to_zero() { _mm_setcsr(_mm_getcsr() | 0x8000u); }
 void denormals_are_zero() { _mm_setcsr(_mm_getcsr() | 0x0040u); }
 void mxcsr_upward() { _mm_setcsr(_mm_getcsr() | 0x4000u); } // fegetround may read the x87's
-#elif defined(__aarch64__) && (defined(__GNUC__) || defined(__clang__))
-#  define QVL_TEST_FPCR 1
+#elif defined(QVL_TEST_FPCR)
 void flush_to_zero()
 {
     unsigned long long fpcr;
@@ -40,9 +51,15 @@ void flush_to_zero()
 #endif
 
 const environment_change changes[] = {
+#if defined(FE_UPWARD)
     {"rounding upward", upward},
+#endif
+#if defined(FE_DOWNWARD)
     {"rounding downward", downward},
+#endif
+#if defined(FE_TOWARDZERO)
     {"rounding toward zero", toward_zero},
+#endif
 #if defined(QVL_TEST_MXCSR)
     {"MXCSR flush-to-zero", flush_to_zero},
     {"MXCSR denormals-are-zero", denormals_are_zero},
@@ -50,6 +67,7 @@ const environment_change changes[] = {
 #elif defined(QVL_TEST_FPCR)
     {"FPCR flush-to-zero", flush_to_zero},
 #endif
+    {"nothing (the default itself)", nullptr},
 };
 
 // A subnormal product, computed in the current environment: 0 once flushing is on.
@@ -76,14 +94,15 @@ int main(int argc, char **argv)
         std::printf("the test's own start-up environment is reported as not the default\n");
         return 1;
     }
+#if defined(FE_INEXACT)
     // Flags raised are not a change of the environment the library computes in.
-    std::feclearexcept(FE_ALL_EXCEPT);
-    inexact_raised();
+    std::feraiseexcept(FE_INEXACT);
     if (!qvl::environment_is_default()) {
-        std::printf("raised exception flags: reported as not the default\n");
+        std::printf("a raised exception flag: reported as not the default\n");
         ++failures;
     }
-    std::feclearexcept(FE_ALL_EXCEPT);
+    std::feclearexcept(FE_INEXACT);
+#endif
 
     for (const environment_change &change : changes) {
         std::fenv_t saved;
@@ -91,6 +110,9 @@ int main(int argc, char **argv)
 #if defined(QVL_TEST_MXCSR)
         const unsigned int saved_mxcsr = _mm_getcsr(); // fegetenv need not hold FTZ or DAZ
 #endif
+        if (change.apply == nullptr) {
+            continue; // the list's end, which keeps it non-empty on every platform
+        }
         change.apply();
         const bool seen = !qvl::environment_is_default();
 #if defined(QVL_TEST_MXCSR)
@@ -107,6 +129,6 @@ int main(int argc, char **argv)
         }
     }
     std::printf("qvl::environment_is_default(): %u changes of the environment checked, %d missed\n",
-                static_cast<unsigned>(sizeof changes / sizeof changes[0]), failures);
+                static_cast<unsigned>(sizeof changes / sizeof changes[0] - 1), failures);
     return failures == 0 ? 0 : 1;
 }
