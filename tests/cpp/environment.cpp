@@ -22,31 +22,46 @@ namespace {
 
 struct environment_change {
     const char *name;
-    void (*apply)();
+    bool (*apply)(); // false where the platform cannot make the change
 };
 
-// Each directed mode the platform has (WebAssembly has none).
+// Each directed mode the platform has. WebAssembly names them, and fesetround reports success,
+// but the mode stays round to nearest: a mode counts as entered only when fegetround says so.
+inline bool enter(int mode) { return std::fesetround(mode) == 0 && std::fegetround() == mode; }
 #if defined(FE_UPWARD)
-void upward() { std::fesetround(FE_UPWARD); }
+bool upward() { return enter(FE_UPWARD); }
 #endif
 #if defined(FE_DOWNWARD)
-void downward() { std::fesetround(FE_DOWNWARD); }
+bool downward() { return enter(FE_DOWNWARD); }
 #endif
 #if defined(FE_TOWARDZERO)
-void toward_zero() { std::fesetround(FE_TOWARDZERO); }
+bool toward_zero() { return enter(FE_TOWARDZERO); }
 #endif
 
 #if defined(QVL_TEST_MXCSR)
-void flush_to_zero() { _mm_setcsr(_mm_getcsr() | 0x8000u); }
-void denormals_are_zero() { _mm_setcsr(_mm_getcsr() | 0x0040u); }
-void mxcsr_upward() { _mm_setcsr(_mm_getcsr() | 0x4000u); } // fegetround may read the x87's
+bool flush_to_zero()
+{
+    _mm_setcsr(_mm_getcsr() | 0x8000u);
+    return true;
+}
+bool denormals_are_zero()
+{
+    _mm_setcsr(_mm_getcsr() | 0x0040u);
+    return true;
+}
+bool mxcsr_upward() // set apart from the x87's, which fegetround may read alone
+{
+    _mm_setcsr(_mm_getcsr() | 0x4000u);
+    return true;
+}
 #elif defined(QVL_TEST_FPCR)
-void flush_to_zero()
+bool flush_to_zero()
 {
     unsigned long long fpcr;
     __asm__ __volatile__("mrs %0, fpcr" : "=r"(fpcr));
     fpcr |= 1ull << 24;
     __asm__ __volatile__("msr fpcr, %0" : : "r"(fpcr));
+    return true;
 }
 #endif
 
@@ -90,6 +105,7 @@ int main(int argc, char **argv)
     }
 
     int failures = 0;
+    unsigned checked = 0;
     if (!qvl::environment_is_default()) {
         std::printf("the test's own start-up environment is reported as not the default\n");
         return 1;
@@ -113,13 +129,14 @@ int main(int argc, char **argv)
         if (change.apply == nullptr) {
             continue; // the list's end, which keeps it non-empty on every platform
         }
-        change.apply();
+        const bool applied = change.apply();
         const bool seen = !qvl::environment_is_default();
 #if defined(QVL_TEST_MXCSR)
         _mm_setcsr(saved_mxcsr);
 #endif
         std::fesetenv(&saved);
-        if (!seen) {
+        checked += applied ? 1 : 0;
+        if (applied && !seen) {
             std::printf("%s: not detected\n", change.name);
             ++failures;
         }
@@ -129,6 +146,6 @@ int main(int argc, char **argv)
         }
     }
     std::printf("qvl::environment_is_default(): %u changes of the environment checked, %d missed\n",
-                static_cast<unsigned>(sizeof changes / sizeof changes[0] - 1), failures);
+                checked, failures);
     return failures == 0 ? 0 : 1;
 }
