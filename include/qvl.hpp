@@ -763,11 +763,9 @@ QVL_NODISCARD inline bool environment_is_default() noexcept
 }
 /** @} */
 
-} // namespace qvl
-
-namespace qvl {
-// qvl::operator+ and the others, as qualified names, stay valid in either case.
+// qvl::operator+ and the others, as qualified names, stay valid with or without the global ones.
 using namespace operators;
+
 } // namespace qvl
 
 #ifndef QVL_NO_GLOBAL_OPERATORS
