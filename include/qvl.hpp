@@ -5,26 +5,34 @@
  * The records are qvl.h's own, under shorter names in namespace qvl (qvl::Vec3 is QvlVec3):
  * brace-initialise them, read their fields and pass them to C code as they are.
  *
- * Every operator and function here is one call of one QVL_ function, and nothing else: no
- * arithmetic of its own, not even a negation. That is what keeps the results exact in a program
- * built with -O3 -march=native -ffast-math: the arithmetic happens inside the library, which is
- * built with its own flags, so the caller's compiler has nothing to contract into a fused
- * multiply-add or to reorder. For the same reason an operation exists here only where the
- * library has it: there is no unary minus, no Vec3 + float, no float * Vec3 (the library's
- * Scalar follows the vector), and == and != exist for the vectors only.
+ * Every operator and function here is one call of one QVL_ function, and nothing else, with two
+ * exceptions that do no arithmetic either: unary minus, which flips the sign bit of every
+ * component on the integer bits (no rounding, NaN payloads kept, -0 from +0), and
+ * environment_is_default(), which only reads the environment. That is what keeps the results
+ * exact in a program built with -O3 -march=native -ffast-math: the arithmetic happens inside
+ * the library, which is built with its own flags, so the caller's compiler has nothing to
+ * contract into a fused multiply-add or to reorder. For the same reason an operation exists here
+ * only where the library has it: there is no Vec3 + float, no float * Vec3 (the library's Scalar
+ * follows the vector), and == and != exist for the vectors only.
  *
- * What -ffast-math can still change is the floating-point environment: GCC and Clang link a
- * program with -ffast-math on the link line against start-up code that flushes subnormal
- * results and operands to zero, and the library computes in the caller's environment. Compile
- * with it if you like, but leave it off the link line (or restore the default environment) to
- * keep the subnormal results.
+ * What -ffast-math can still change is the floating-point environment, which the library
+ * computes in: GCC and Clang link a program with -ffast-math on the link line (where
+ * CMAKE_CXX_FLAGS put it) against start-up code that flushes subnormals to zero, and GCC 12 links
+ * the same code into a shared library, which sets it for the process that loads it. Give the
+ * flag to the compiler only (target_compile_options); qvl::environment_is_default() checks the
+ * calling thread.
  *
- * Operators. The records are declared in the global namespace, so argument-dependent lookup
- * looks for their operators there. They are defined in namespace qvl and made visible in the
- * global namespace with using-declarations, which is where lookup finds them from any namespace
- * of the program: a + b just works. A program that has operators of its own for these types
- * defines QVL_NO_GLOBAL_OPERATORS before including this header and brings QVL's into the scope
- * that wants them, with using-declarations such as `using qvl::operator+;`.
+ * Operators. They are declared in namespace qvl::operators (qvl::operator+ names them too). The
+ * records are declared in the global namespace, so argument-dependent lookup looks for their
+ * operators there, and this header brings them into it with using-declarations: a + b just
+ * works, from any namespace. They are templates on their left operand, so that where a
+ * program's own (non-template) operator for the same operands is visible too, C++ prefers the
+ * program's and the expression is not ambiguous; QVL's serve every other operation. A program
+ * with global operators of its own for these records can also keep QVL's out of its global
+ * namespace: it defines QVL_NO_GLOBAL_OPERATORS before including this header, and a scope that
+ * wants QVL's writes `using namespace qvl::operators;` (or using-declarations such as
+ * `using qvl::operator*;`). Its own a + b keeps calling its own operators everywhere, as
+ * argument-dependent lookup finds a global operator from every scope.
  *
  * Argument order. The named functions take the C functions' arguments in the same order, except
  * where the C++ standard library has the function: qvl::lerp(a, b, t) as std::lerp and
@@ -38,6 +46,13 @@
 #define QVL_HPP
 
 #include "qvl.h"
+
+#include <cfenv>
+#include <cstring>
+
+#if defined(_MSC_VER) && !defined(__clang__) && (defined(_M_X64) || defined(_M_IX86))
+#  include <xmmintrin.h>
+#endif
 
 #if __cplusplus >= 201703L
 #  define QVL_NODISCARD [[nodiscard]]
@@ -58,6 +73,48 @@ using Vec4 = ::QvlVec4;
 using Quaternion = ::QvlQuaternion;
 using Mat4 = ::QvlMat4;
 /** @} */
+
+namespace detail {
+// only<T, Record, Result>::type is Result when T is Record and names nothing otherwise, so that
+// an operator template whose left operand is deduced as T applies to that one record alone.
+template <class T, class Record, class Result> struct only {};
+template <class Record, class Result> struct only<Record, Record, Result> {
+    typedef Result type;
+};
+
+// record<T>::type is T for the five records, which unary minus negates.
+template <class T> struct record {};
+template <> struct record<Vec2> {
+    typedef Vec2 type;
+};
+template <> struct record<Vec3> {
+    typedef Vec3 type;
+};
+template <> struct record<Vec4> {
+    typedef Vec4 type;
+};
+template <> struct record<Quaternion> {
+    typedef Quaternion type;
+};
+template <> struct record<Mat4> {
+    typedef Mat4 type;
+};
+
+// Every component with its sign bit flipped, on the integer bits: a float negation written in
+// the caller's code would be at the mercy of its flags (-ffast-math may treat a NaN's sign or
+// payload as don't-care), while an exclusive or of words is exact under any of them.
+template <class Record> inline Record flip_signs(Record value) noexcept
+{
+    uint32_t words[sizeof(Record) / sizeof(uint32_t)];
+    static_assert(sizeof words == sizeof value, "a record is a whole number of floats");
+    std::memcpy(words, &value, sizeof words);
+    for (uint32_t &word : words) {
+        word ^= UINT32_C(0x80000000);
+    }
+    std::memcpy(&value, words, sizeof words);
+    return value;
+}
+} // namespace detail
 
 /** @name Scalar functions
  *  @{ */
@@ -143,197 +200,277 @@ QVL_NODISCARD inline Quaternion quaternion(Vec4 vector) noexcept
 }
 /** @} */
 
+/** @name Negation
+ *  -value flips the sign bit of every component, of any record: exact (no rounding, a NaN keeps
+ *  its payload, -(+0) is -0) and independent of the caller's floating-point flags.
+ *  @{ */
+namespace operators {
+template <class R> QVL_NODISCARD inline typename detail::record<R>::type operator-(R value) noexcept
+{
+    return detail::flip_signs(value);
+}
+} // namespace operators
+/** @} */
+
 /** @name Vector operators
  *  Component by component; a float operand divides or multiplies every component and stands on
  *  the right. == is true when every component compares equal (a NaN equals nothing, +0 equals
  *  -0), and != is its negation.
  *  @{ */
-QVL_NODISCARD inline Vec2 operator+(Vec2 left, Vec2 right) noexcept
+namespace operators {
+template <class L>
+QVL_NODISCARD inline typename detail::only<L, Vec2, Vec2>::type operator+(L left,
+                                                                          Vec2 right) noexcept
 {
     return QVL_AddVec2(left, right);
 }
-QVL_NODISCARD inline Vec3 operator+(Vec3 left, Vec3 right) noexcept
+template <class L>
+QVL_NODISCARD inline typename detail::only<L, Vec3, Vec3>::type operator+(L left,
+                                                                          Vec3 right) noexcept
 {
     return QVL_AddVec3(left, right);
 }
-QVL_NODISCARD inline Vec4 operator+(Vec4 left, Vec4 right) noexcept
+template <class L>
+QVL_NODISCARD inline typename detail::only<L, Vec4, Vec4>::type operator+(L left,
+                                                                          Vec4 right) noexcept
 {
     return QVL_AddVec4(left, right);
 }
-QVL_NODISCARD inline Vec2 operator-(Vec2 left, Vec2 right) noexcept
+template <class L>
+QVL_NODISCARD inline typename detail::only<L, Vec2, Vec2>::type operator-(L left,
+                                                                          Vec2 right) noexcept
 {
     return QVL_SubtractVec2(left, right);
 }
-QVL_NODISCARD inline Vec3 operator-(Vec3 left, Vec3 right) noexcept
+template <class L>
+QVL_NODISCARD inline typename detail::only<L, Vec3, Vec3>::type operator-(L left,
+                                                                          Vec3 right) noexcept
 {
     return QVL_SubtractVec3(left, right);
 }
-QVL_NODISCARD inline Vec4 operator-(Vec4 left, Vec4 right) noexcept
+template <class L>
+QVL_NODISCARD inline typename detail::only<L, Vec4, Vec4>::type operator-(L left,
+                                                                          Vec4 right) noexcept
 {
     return QVL_SubtractVec4(left, right);
 }
-QVL_NODISCARD inline Vec2 operator*(Vec2 left, Vec2 right) noexcept
+template <class L>
+QVL_NODISCARD inline typename detail::only<L, Vec2, Vec2>::type operator*(L left,
+                                                                          Vec2 right) noexcept
 {
     return QVL_MultiplyVec2(left, right);
 }
-QVL_NODISCARD inline Vec3 operator*(Vec3 left, Vec3 right) noexcept
+template <class L>
+QVL_NODISCARD inline typename detail::only<L, Vec3, Vec3>::type operator*(L left,
+                                                                          Vec3 right) noexcept
 {
     return QVL_MultiplyVec3(left, right);
 }
-QVL_NODISCARD inline Vec4 operator*(Vec4 left, Vec4 right) noexcept
+template <class L>
+QVL_NODISCARD inline typename detail::only<L, Vec4, Vec4>::type operator*(L left,
+                                                                          Vec4 right) noexcept
 {
     return QVL_MultiplyVec4(left, right);
 }
-QVL_NODISCARD inline Vec2 operator*(Vec2 left, float scalar) noexcept
+template <class L>
+QVL_NODISCARD inline typename detail::only<L, Vec2, Vec2>::type operator*(L left,
+                                                                          float scalar) noexcept
 {
     return QVL_MultiplyVec2f(left, scalar);
 }
-QVL_NODISCARD inline Vec3 operator*(Vec3 left, float scalar) noexcept
+template <class L>
+QVL_NODISCARD inline typename detail::only<L, Vec3, Vec3>::type operator*(L left,
+                                                                          float scalar) noexcept
 {
     return QVL_MultiplyVec3f(left, scalar);
 }
-QVL_NODISCARD inline Vec4 operator*(Vec4 left, float scalar) noexcept
+template <class L>
+QVL_NODISCARD inline typename detail::only<L, Vec4, Vec4>::type operator*(L left,
+                                                                          float scalar) noexcept
 {
     return QVL_MultiplyVec4f(left, scalar);
 }
-QVL_NODISCARD inline Vec2 operator/(Vec2 left, Vec2 right) noexcept
+template <class L>
+QVL_NODISCARD inline typename detail::only<L, Vec2, Vec2>::type operator/(L left,
+                                                                          Vec2 right) noexcept
 {
     return QVL_DivideVec2(left, right);
 }
-QVL_NODISCARD inline Vec3 operator/(Vec3 left, Vec3 right) noexcept
+template <class L>
+QVL_NODISCARD inline typename detail::only<L, Vec3, Vec3>::type operator/(L left,
+                                                                          Vec3 right) noexcept
 {
     return QVL_DivideVec3(left, right);
 }
-QVL_NODISCARD inline Vec4 operator/(Vec4 left, Vec4 right) noexcept
+template <class L>
+QVL_NODISCARD inline typename detail::only<L, Vec4, Vec4>::type operator/(L left,
+                                                                          Vec4 right) noexcept
 {
     return QVL_DivideVec4(left, right);
 }
-QVL_NODISCARD inline Vec2 operator/(Vec2 left, float scalar) noexcept
+template <class L>
+QVL_NODISCARD inline typename detail::only<L, Vec2, Vec2>::type operator/(L left,
+                                                                          float scalar) noexcept
 {
     return QVL_DivideVec2f(left, scalar);
 }
-QVL_NODISCARD inline Vec3 operator/(Vec3 left, float scalar) noexcept
+template <class L>
+QVL_NODISCARD inline typename detail::only<L, Vec3, Vec3>::type operator/(L left,
+                                                                          float scalar) noexcept
 {
     return QVL_DivideVec3f(left, scalar);
 }
-QVL_NODISCARD inline Vec4 operator/(Vec4 left, float scalar) noexcept
+template <class L>
+QVL_NODISCARD inline typename detail::only<L, Vec4, Vec4>::type operator/(L left,
+                                                                          float scalar) noexcept
 {
     return QVL_DivideVec4f(left, scalar);
 }
-inline Vec2 &operator+=(Vec2 &left, Vec2 right) noexcept
+template <class L>
+inline typename detail::only<L, Vec2, Vec2 &>::type operator+=(L &left, Vec2 right) noexcept
 {
     left = QVL_AddVec2(left, right);
     return left;
 }
-inline Vec3 &operator+=(Vec3 &left, Vec3 right) noexcept
+template <class L>
+inline typename detail::only<L, Vec3, Vec3 &>::type operator+=(L &left, Vec3 right) noexcept
 {
     left = QVL_AddVec3(left, right);
     return left;
 }
-inline Vec4 &operator+=(Vec4 &left, Vec4 right) noexcept
+template <class L>
+inline typename detail::only<L, Vec4, Vec4 &>::type operator+=(L &left, Vec4 right) noexcept
 {
     left = QVL_AddVec4(left, right);
     return left;
 }
-inline Vec2 &operator-=(Vec2 &left, Vec2 right) noexcept
+template <class L>
+inline typename detail::only<L, Vec2, Vec2 &>::type operator-=(L &left, Vec2 right) noexcept
 {
     left = QVL_SubtractVec2(left, right);
     return left;
 }
-inline Vec3 &operator-=(Vec3 &left, Vec3 right) noexcept
+template <class L>
+inline typename detail::only<L, Vec3, Vec3 &>::type operator-=(L &left, Vec3 right) noexcept
 {
     left = QVL_SubtractVec3(left, right);
     return left;
 }
-inline Vec4 &operator-=(Vec4 &left, Vec4 right) noexcept
+template <class L>
+inline typename detail::only<L, Vec4, Vec4 &>::type operator-=(L &left, Vec4 right) noexcept
 {
     left = QVL_SubtractVec4(left, right);
     return left;
 }
-inline Vec2 &operator*=(Vec2 &left, Vec2 right) noexcept
+template <class L>
+inline typename detail::only<L, Vec2, Vec2 &>::type operator*=(L &left, Vec2 right) noexcept
 {
     left = QVL_MultiplyVec2(left, right);
     return left;
 }
-inline Vec3 &operator*=(Vec3 &left, Vec3 right) noexcept
+template <class L>
+inline typename detail::only<L, Vec3, Vec3 &>::type operator*=(L &left, Vec3 right) noexcept
 {
     left = QVL_MultiplyVec3(left, right);
     return left;
 }
-inline Vec4 &operator*=(Vec4 &left, Vec4 right) noexcept
+template <class L>
+inline typename detail::only<L, Vec4, Vec4 &>::type operator*=(L &left, Vec4 right) noexcept
 {
     left = QVL_MultiplyVec4(left, right);
     return left;
 }
-inline Vec2 &operator*=(Vec2 &left, float scalar) noexcept
+template <class L>
+inline typename detail::only<L, Vec2, Vec2 &>::type operator*=(L &left, float scalar) noexcept
 {
     left = QVL_MultiplyVec2f(left, scalar);
     return left;
 }
-inline Vec3 &operator*=(Vec3 &left, float scalar) noexcept
+template <class L>
+inline typename detail::only<L, Vec3, Vec3 &>::type operator*=(L &left, float scalar) noexcept
 {
     left = QVL_MultiplyVec3f(left, scalar);
     return left;
 }
-inline Vec4 &operator*=(Vec4 &left, float scalar) noexcept
+template <class L>
+inline typename detail::only<L, Vec4, Vec4 &>::type operator*=(L &left, float scalar) noexcept
 {
     left = QVL_MultiplyVec4f(left, scalar);
     return left;
 }
-inline Vec2 &operator/=(Vec2 &left, Vec2 right) noexcept
+template <class L>
+inline typename detail::only<L, Vec2, Vec2 &>::type operator/=(L &left, Vec2 right) noexcept
 {
     left = QVL_DivideVec2(left, right);
     return left;
 }
-inline Vec3 &operator/=(Vec3 &left, Vec3 right) noexcept
+template <class L>
+inline typename detail::only<L, Vec3, Vec3 &>::type operator/=(L &left, Vec3 right) noexcept
 {
     left = QVL_DivideVec3(left, right);
     return left;
 }
-inline Vec4 &operator/=(Vec4 &left, Vec4 right) noexcept
+template <class L>
+inline typename detail::only<L, Vec4, Vec4 &>::type operator/=(L &left, Vec4 right) noexcept
 {
     left = QVL_DivideVec4(left, right);
     return left;
 }
-inline Vec2 &operator/=(Vec2 &left, float scalar) noexcept
+template <class L>
+inline typename detail::only<L, Vec2, Vec2 &>::type operator/=(L &left, float scalar) noexcept
 {
     left = QVL_DivideVec2f(left, scalar);
     return left;
 }
-inline Vec3 &operator/=(Vec3 &left, float scalar) noexcept
+template <class L>
+inline typename detail::only<L, Vec3, Vec3 &>::type operator/=(L &left, float scalar) noexcept
 {
     left = QVL_DivideVec3f(left, scalar);
     return left;
 }
-inline Vec4 &operator/=(Vec4 &left, float scalar) noexcept
+template <class L>
+inline typename detail::only<L, Vec4, Vec4 &>::type operator/=(L &left, float scalar) noexcept
 {
     left = QVL_DivideVec4f(left, scalar);
     return left;
 }
-QVL_NODISCARD inline bool operator==(Vec2 left, Vec2 right) noexcept
+template <class L>
+QVL_NODISCARD inline typename detail::only<L, Vec2, bool>::type operator==(L left,
+                                                                           Vec2 right) noexcept
 {
     return QVL_EqualsVec2(left, right) != 0;
 }
-QVL_NODISCARD inline bool operator==(Vec3 left, Vec3 right) noexcept
+template <class L>
+QVL_NODISCARD inline typename detail::only<L, Vec3, bool>::type operator==(L left,
+                                                                           Vec3 right) noexcept
 {
     return QVL_EqualsVec3(left, right) != 0;
 }
-QVL_NODISCARD inline bool operator==(Vec4 left, Vec4 right) noexcept
+template <class L>
+QVL_NODISCARD inline typename detail::only<L, Vec4, bool>::type operator==(L left,
+                                                                           Vec4 right) noexcept
 {
     return QVL_EqualsVec4(left, right) != 0;
 }
-QVL_NODISCARD inline bool operator!=(Vec2 left, Vec2 right) noexcept
+template <class L>
+QVL_NODISCARD inline typename detail::only<L, Vec2, bool>::type operator!=(L left,
+                                                                           Vec2 right) noexcept
 {
     return QVL_EqualsVec2(left, right) == 0;
 }
-QVL_NODISCARD inline bool operator!=(Vec3 left, Vec3 right) noexcept
+template <class L>
+QVL_NODISCARD inline typename detail::only<L, Vec3, bool>::type operator!=(L left,
+                                                                           Vec3 right) noexcept
 {
     return QVL_EqualsVec3(left, right) == 0;
 }
-QVL_NODISCARD inline bool operator!=(Vec4 left, Vec4 right) noexcept
+template <class L>
+QVL_NODISCARD inline typename detail::only<L, Vec4, bool>::type operator!=(L left,
+                                                                           Vec4 right) noexcept
 {
     return QVL_EqualsVec4(left, right) == 0;
 }
+} // namespace operators
 /** @} */
 
 /** @name Dot, cross, length and normalisation
@@ -379,55 +516,74 @@ QVL_NODISCARD inline Vec4 normalize(Vec4 vector) noexcept { return QVL_Normalize
  *  left * right applies right first; matrix * vector takes the vector as a column. left *= right
  *  is left = left * right.
  *  @{ */
-QVL_NODISCARD inline Mat4 operator+(Mat4 left, Mat4 right) noexcept
+namespace operators {
+template <class L>
+QVL_NODISCARD inline typename detail::only<L, Mat4, Mat4>::type operator+(L left,
+                                                                          Mat4 right) noexcept
 {
     return QVL_AddMat4(left, right);
 }
-QVL_NODISCARD inline Mat4 operator-(Mat4 left, Mat4 right) noexcept
+template <class L>
+QVL_NODISCARD inline typename detail::only<L, Mat4, Mat4>::type operator-(L left,
+                                                                          Mat4 right) noexcept
 {
     return QVL_SubtractMat4(left, right);
 }
-QVL_NODISCARD inline Mat4 operator*(Mat4 left, Mat4 right) noexcept
+template <class L>
+QVL_NODISCARD inline typename detail::only<L, Mat4, Mat4>::type operator*(L left,
+                                                                          Mat4 right) noexcept
 {
     return QVL_MultiplyMat4(left, right);
 }
-QVL_NODISCARD inline Mat4 operator*(Mat4 matrix, float scalar) noexcept
+template <class L>
+QVL_NODISCARD inline typename detail::only<L, Mat4, Mat4>::type operator*(L matrix,
+                                                                          float scalar) noexcept
 {
     return QVL_MultiplyMat4f(matrix, scalar);
 }
-QVL_NODISCARD inline Vec4 operator*(Mat4 matrix, Vec4 vector) noexcept
+template <class L>
+QVL_NODISCARD inline typename detail::only<L, Mat4, Vec4>::type operator*(L matrix,
+                                                                          Vec4 vector) noexcept
 {
     return QVL_MultiplyMat4ByVec4(matrix, vector);
 }
-QVL_NODISCARD inline Mat4 operator/(Mat4 matrix, float scalar) noexcept
+template <class L>
+QVL_NODISCARD inline typename detail::only<L, Mat4, Mat4>::type operator/(L matrix,
+                                                                          float scalar) noexcept
 {
     return QVL_DivideMat4f(matrix, scalar);
 }
-inline Mat4 &operator+=(Mat4 &left, Mat4 right) noexcept
+template <class L>
+inline typename detail::only<L, Mat4, Mat4 &>::type operator+=(L &left, Mat4 right) noexcept
 {
     left = QVL_AddMat4(left, right);
     return left;
 }
-inline Mat4 &operator-=(Mat4 &left, Mat4 right) noexcept
+template <class L>
+inline typename detail::only<L, Mat4, Mat4 &>::type operator-=(L &left, Mat4 right) noexcept
 {
     left = QVL_SubtractMat4(left, right);
     return left;
 }
-inline Mat4 &operator*=(Mat4 &left, Mat4 right) noexcept
+template <class L>
+inline typename detail::only<L, Mat4, Mat4 &>::type operator*=(L &left, Mat4 right) noexcept
 {
     left = QVL_MultiplyMat4(left, right);
     return left;
 }
-inline Mat4 &operator*=(Mat4 &matrix, float scalar) noexcept
+template <class L>
+inline typename detail::only<L, Mat4, Mat4 &>::type operator*=(L &matrix, float scalar) noexcept
 {
     matrix = QVL_MultiplyMat4f(matrix, scalar);
     return matrix;
 }
-inline Mat4 &operator/=(Mat4 &matrix, float scalar) noexcept
+template <class L>
+inline typename detail::only<L, Mat4, Mat4 &>::type operator/=(L &matrix, float scalar) noexcept
 {
     matrix = QVL_DivideMat4f(matrix, scalar);
     return matrix;
 }
+} // namespace operators
 /** @brief QVL_Transpose(). */
 QVL_NODISCARD inline Mat4 transpose(Mat4 matrix) noexcept { return QVL_Transpose(matrix); }
 /** @brief QVL_Orthographic(): the box [left, right] x [bottom, top], planes at -near, -far. */
@@ -465,51 +621,73 @@ QVL_NODISCARD inline Mat4 look_at(Vec3 eye, Vec3 center, Vec3 up) noexcept
  *  left * right is the Hamilton product (as rotations, right first); a float operand scales or
  *  divides every component. No function normalises unless its name says so.
  *  @{ */
-QVL_NODISCARD inline Quaternion operator+(Quaternion left, Quaternion right) noexcept
+namespace operators {
+template <class L>
+QVL_NODISCARD inline typename detail::only<L, Quaternion, Quaternion>::type
+operator+(L left, Quaternion right) noexcept
 {
     return QVL_AddQuaternion(left, right);
 }
-QVL_NODISCARD inline Quaternion operator-(Quaternion left, Quaternion right) noexcept
+template <class L>
+QVL_NODISCARD inline typename detail::only<L, Quaternion, Quaternion>::type
+operator-(L left, Quaternion right) noexcept
 {
     return QVL_SubtractQuaternion(left, right);
 }
-QVL_NODISCARD inline Quaternion operator*(Quaternion left, Quaternion right) noexcept
+template <class L>
+QVL_NODISCARD inline typename detail::only<L, Quaternion, Quaternion>::type
+operator*(L left, Quaternion right) noexcept
 {
     return QVL_MultiplyQuaternion(left, right);
 }
-QVL_NODISCARD inline Quaternion operator*(Quaternion left, float scalar) noexcept
+template <class L>
+QVL_NODISCARD inline typename detail::only<L, Quaternion, Quaternion>::type
+operator*(L left, float scalar) noexcept
 {
     return QVL_MultiplyQuaternionF(left, scalar);
 }
-QVL_NODISCARD inline Quaternion operator/(Quaternion left, float scalar) noexcept
+template <class L>
+QVL_NODISCARD inline typename detail::only<L, Quaternion, Quaternion>::type
+operator/(L left, float scalar) noexcept
 {
     return QVL_DivideQuaternionF(left, scalar);
 }
-inline Quaternion &operator+=(Quaternion &left, Quaternion right) noexcept
+template <class L>
+inline typename detail::only<L, Quaternion, Quaternion &>::type
+operator+=(L &left, Quaternion right) noexcept
 {
     left = QVL_AddQuaternion(left, right);
     return left;
 }
-inline Quaternion &operator-=(Quaternion &left, Quaternion right) noexcept
+template <class L>
+inline typename detail::only<L, Quaternion, Quaternion &>::type
+operator-=(L &left, Quaternion right) noexcept
 {
     left = QVL_SubtractQuaternion(left, right);
     return left;
 }
-inline Quaternion &operator*=(Quaternion &left, Quaternion right) noexcept
+template <class L>
+inline typename detail::only<L, Quaternion, Quaternion &>::type
+operator*=(L &left, Quaternion right) noexcept
 {
     left = QVL_MultiplyQuaternion(left, right);
     return left;
 }
-inline Quaternion &operator*=(Quaternion &left, float scalar) noexcept
+template <class L>
+inline typename detail::only<L, Quaternion, Quaternion &>::type operator*=(L &left,
+                                                                           float scalar) noexcept
 {
     left = QVL_MultiplyQuaternionF(left, scalar);
     return left;
 }
-inline Quaternion &operator/=(Quaternion &left, float scalar) noexcept
+template <class L>
+inline typename detail::only<L, Quaternion, Quaternion &>::type operator/=(L &left,
+                                                                           float scalar) noexcept
 {
     left = QVL_DivideQuaternionF(left, scalar);
     return left;
 }
+} // namespace operators
 /** @brief QVL_DotQuaternion(). */
 QVL_NODISCARD inline float dot(Quaternion left, Quaternion right) noexcept
 {
@@ -544,20 +722,64 @@ QVL_NODISCARD inline Quaternion from_axis_angle(Vec3 axis, float angle_radians) 
 }
 /** @} */
 
+/** @name The floating-point environment
+ *  @{ */
+/**
+ * @brief Whether the calling thread computes in the default floating-point environment: round to
+ * nearest even, subnormals neither flushed to zero as results nor treated as zero as operands.
+ *
+ * The library never reads or changes the environment; it rounds in whatever mode the thread is
+ * in, so its documented bits hold only where this returns true. Checked: the C rounding mode;
+ * on x86, the MXCSR's flush-to-zero (bit 15), denormals-are-zero (bit 6) and its own
+ * rounding control (bits 13-14, which _mm_setcsr can set apart from fesetround); on aarch64,
+ * FPCR's flush-to-zero (bit 24) and, where the core has them, FIZ and AH (bits 0 and 1), which
+ * flush subnormal operands and change NaN handling. Elsewhere only the rounding mode is checked.
+ * The exception flags and trap enables are not part of it: they change no result.
+ */
+QVL_NODISCARD inline bool environment_is_default() noexcept
+{
+    if (std::fegetround() != FE_TONEAREST) {
+        return false;
+    }
+    // On x86 the library computes in SSE, 32-bit x86 included, whatever the caller's code is
+    // compiled for: the MXCSR is read even where that code uses the x87.
+#if (defined(__GNUC__) || defined(__clang__)) && (defined(__x86_64__) || defined(__i386__))
+    unsigned int mxcsr;
+    __asm__ __volatile__("stmxcsr %0" : "=m"(mxcsr));
+#elif defined(_MSC_VER) && (defined(_M_X64) || defined(_M_IX86))
+    const unsigned int mxcsr = _mm_getcsr();
+#endif
+#if defined(__x86_64__) || defined(__i386__) || defined(_M_X64) || defined(_M_IX86)
+    const unsigned int flush_to_zero = 1u << 15, rounding = 3u << 13, denormals_are_zero = 1u << 6;
+    return (mxcsr & (flush_to_zero | rounding | denormals_are_zero)) == 0;
+#elif defined(__aarch64__) && (defined(__GNUC__) || defined(__clang__))
+    unsigned long long fpcr;
+    __asm__ __volatile__("mrs %0, fpcr" : "=r"(fpcr));
+    const unsigned long long flush_to_zero = 1ull << 24, fiz_and_ah = 3ull;
+    return (fpcr & (flush_to_zero | fiz_and_ah)) == 0;
+#else
+    return true;
+#endif
+}
+/** @} */
+
+// qvl::operator+ and the others, as qualified names, stay valid with or without the global ones.
+using namespace operators;
+
 } // namespace qvl
 
 #ifndef QVL_NO_GLOBAL_OPERATORS
 // Found by argument-dependent lookup through the records' own (global) namespace.
-using qvl::operator+;
-using qvl::operator-;
-using qvl::operator*;
-using qvl::operator/;
-using qvl::operator+=;
-using qvl::operator-=;
-using qvl::operator*=;
-using qvl::operator/=;
-using qvl::operator==;
-using qvl::operator!=;
+using qvl::operators::operator+;
+using qvl::operators::operator-;
+using qvl::operators::operator*;
+using qvl::operators::operator/;
+using qvl::operators::operator+=;
+using qvl::operators::operator-=;
+using qvl::operators::operator*=;
+using qvl::operators::operator/=;
+using qvl::operators::operator==;
+using qvl::operators::operator!=;
 #endif
 
 #undef QVL_NODISCARD

@@ -7,6 +7,9 @@
 // (negative zeros, NaNs with payloads, subnormals among them), then evaluates every form of
 // every function (forms.h) on arguments of distinct bits and compares the log with what one
 // call per form must leave. Built with the replay's -O3 -march=native -ffast-math.
+//
+// Unary minus, the one operator that calls nothing, is checked here too: no call, and every
+// word's sign bit flipped, NaNs (signalling ones and their payloads) and zeros included.
 #include "forms.h"
 
 #include <stdio.h>
@@ -58,6 +61,42 @@ template <class R> R give(call &c)
     }
     memcpy(&r, c.result, sizeof r);
     return r;
+}
+
+// Words whose negation a floating-point negation under -ffast-math may get wrong: zeros of both
+// signs, NaNs quiet and signalling with payloads, subnormals, infinities. Volatile, so that the
+// compiler cannot fold the negations away from the operator's own code.
+volatile uint32_t negation_words[16] = {0x00000000u, 0x80000000u, 0x7FC0ABCDu, 0xFFC00001u,
+                                        0x7F800001u, 0xFFA00000u, 0x00000001u, 0x807FFFFFu,
+                                        0x7F800000u, 0xFF800000u, 0x3F800000u, 0xC0490FDBu,
+                                        0x7F7FFFFFu, 0x00800000u, 0x7FFFFFFFu, 0xBF800001u};
+
+template <class R> int check_negation(const char *name)
+{
+    uint32_t words[sizeof(R) / 4];
+    for (unsigned i = 0; i < sizeof(R) / 4; ++i) {
+        words[i] = negation_words[i];
+    }
+    R value;
+    memcpy(&value, words, sizeof value);
+    call_count = 0;
+    const R negated = -value;
+    uint32_t out[sizeof(R) / 4];
+    memcpy(out, &negated, sizeof out);
+    int wrong = call_count == 0 ? 0 : 1;
+    for (unsigned i = 0; i < sizeof(R) / 4; ++i) {
+        wrong += out[i] == (words[i] ^ 0x80000000u) ? 0 : 1;
+    }
+    if (wrong != 0) {
+        printf("-%s: %u calls made; words not sign-flipped:", name, call_count);
+        for (unsigned i = 0; i < sizeof(R) / 4; ++i) {
+            if (out[i] != (words[i] ^ 0x80000000u)) {
+                printf(" %08X gave %08X", words[i], out[i]);
+            }
+        }
+        printf("\n");
+    }
+    return wrong == 0 ? 0 : 1;
 }
 
 } // namespace
@@ -159,5 +198,12 @@ int main()
     }
     printf("qvl.hpp: %u C++ forms of %d functions checked, %d wrong\n", forms_checked,
            static_cast<int>(cpp_function_count), failures);
+
+    const int negation_failures =
+        check_negation<qvl::Vec2>("Vec2") + check_negation<qvl::Vec3>("Vec3") +
+        check_negation<qvl::Vec4>("Vec4") + check_negation<qvl::Quaternion>("Quaternion") +
+        check_negation<qvl::Mat4>("Mat4");
+    printf("qvl.hpp: unary minus of 5 records checked, %d wrong\n", negation_failures);
+    failures += negation_failures;
     return failures == 0 ? 0 : 1;
 }

@@ -1,11 +1,12 @@
 // qvl.hpp compiles cleanly (-Wall -Wextra -pedantic -Werror and more) as C++11, 17 and 20, and
 // has its operators exactly where the library has the operation: with the result types the
 // library gives, noexcept, found from any namespace, and absent where the library has no such
-// function (no unary minus, no scalar on the left, no vector-and-float sums, no matrix or
-// quaternion equality). Compiled only; a failure is a build error.
+// function (no scalar on the left, no vector-and-float sums, no matrix or quaternion equality);
+// unary minus, the one operator that calls nothing, for every record. Compiled only; a failure
+// is a build error.
 //
 // Compiled once more with QVL_NO_GLOBAL_OPERATORS: then no operator is visible outside namespace
-// qvl until a using-declaration brings it in.
+// qvl until a using-directive or using-declaration brings it in.
 #include "qvl.hpp"
 
 #include <type_traits>
@@ -87,7 +88,7 @@ static_assert(std::is_same<qvl::Bool, QvlBool>::value, "Bool");
     QVL_ABSENT(has_plus, V, float);             \
     QVL_ABSENT(has_minus, V, float);            \
     QVL_ABSENT(has_plus_assign, V, float);      \
-    QVL_ABSENT(has_negation, V, V);             \
+    QVL_GIVES(has_negation, V, V, V);           \
     QVL_ABSENT(has_times, V, qvl::Mat4);        \
     QVL_ABSENT(has_times, qvl::Quaternion, V)
 QVL_VECTOR_OPERATORS(qvl::Vec2);
@@ -114,7 +115,7 @@ QVL_ABSENT(has_over, qvl::Mat4, qvl::Mat4);
 QVL_ABSENT(has_plus, qvl::Mat4, float);
 QVL_ABSENT(has_equal, qvl::Mat4, qvl::Mat4);
 QVL_ABSENT(has_not_equal, qvl::Mat4, qvl::Mat4);
-QVL_ABSENT(has_negation, qvl::Mat4, qvl::Mat4);
+QVL_GIVES(has_negation, qvl::Mat4, qvl::Mat4, qvl::Mat4);
 
 // Quaternions: sum, difference, Hamilton product, by a float on the right.
 QVL_GIVES(has_plus, qvl::Quaternion, qvl::Quaternion, qvl::Quaternion);
@@ -130,7 +131,7 @@ QVL_GIVES(has_over_assign, qvl::Quaternion, float, qvl::Quaternion &);
 QVL_ABSENT(has_over, qvl::Quaternion, qvl::Quaternion);
 QVL_ABSENT(has_times, float, qvl::Quaternion);
 QVL_ABSENT(has_equal, qvl::Quaternion, qvl::Quaternion);
-QVL_ABSENT(has_negation, qvl::Quaternion, qvl::Quaternion);
+QVL_GIVES(has_negation, qvl::Quaternion, qvl::Quaternion, qvl::Quaternion);
 QVL_ABSENT(has_times, qvl::Quaternion, qvl::Vec4);
 
 // A namespace with operators of its own for its own types: ordinary lookup stops there, and
@@ -155,12 +156,18 @@ QVL_ABSENT(has_plus, qvl::Vec3, qvl::Vec3);
 QVL_ABSENT(has_times, qvl::Mat4, qvl::Vec4);
 QVL_ABSENT(has_equal, qvl::Vec3, qvl::Vec3);
 QVL_ABSENT(has_times_assign, qvl::Quaternion, float);
+QVL_ABSENT(has_negation, qvl::Vec2, qvl::Vec2);
 
-// ...until a using-declaration brings them into a scope.
+// ...until a using-declaration or a using-directive brings them into a scope.
 namespace user {
 using qvl::operator*;
 using qvl::operator==;
 inline bool fixed_point(qvl::Mat4 transform, qvl::Vec4 point) { return transform * point == point; }
+inline qvl::Quaternion opposite(qvl::Quaternion rotation)
+{
+    using namespace qvl::operators;
+    return -rotation;
+}
 } // namespace user
 
 #endif
