@@ -22,13 +22,14 @@ libqvl.so.1; qvl.library_path says which was loaded.
 __version__ = "1.0.0"
 
 from ._library import library, path as library_path
-from ._records import Float, Mat4, Quaternion, Vec2, Vec3, Vec4
+from ._records import ArgumentTypeError, Float, Mat4, Quaternion, Vec2, Vec3, Vec4
 from ._functions import *  # noqa: F401,F403 (the 84 functions)
-from ._functions import FUNCTIONS, __all__ as _function_names
+from ._functions import FUNCTIONS, PYTHON_ORDER, __all__ as _function_names
 from ._numpy import as_numpy
 from . import raw
 
 __all__ = [
+    "ArgumentTypeError",
     "Float",
     "Vec2",
     "Vec3",
@@ -36,6 +37,7 @@ __all__ = [
     "Quaternion",
     "Mat4",
     "FUNCTIONS",
+    "PYTHON_ORDER",
     "as_numpy",
     "library",
     "library_path",
