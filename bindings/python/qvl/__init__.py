@@ -14,6 +14,9 @@ multiply_mat4_by_vec4: the rule is python_name() in the repository's tools/gener
 qvl.raw has them under their C names, returning float results as Float, which keeps their bits.
 qvl.as_numpy and <Record>.from_numpy share arrays of records with numpy without copying.
 
+qvl.environment_is_default() says whether the calling thread rounds to nearest and keeps
+subnormals, as the library's results assume (the library never checks).
+
 The library is the file named by the environment variable QVL_LIBRARY, else the one in the
 source tree's build directory when the package is used from a QVL checkout, else the installed
 libqvl.so.1; qvl.library_path says which was loaded.
@@ -26,6 +29,7 @@ from ._records import ArgumentTypeError, Float, Mat4, Quaternion, Vec2, Vec3, Ve
 from ._functions import *  # noqa: F401,F403 (the 84 functions)
 from ._functions import FUNCTIONS, PYTHON_ORDER, __all__ as _function_names
 from ._numpy import as_numpy
+from ._environment import environment_is_default
 from . import raw
 
 __all__ = [
@@ -39,6 +43,7 @@ __all__ = [
     "FUNCTIONS",
     "PYTHON_ORDER",
     "as_numpy",
+    "environment_is_default",
     "library",
     "library_path",
     "raw",
