@@ -11,14 +11,19 @@ Every function and operator is one call of the library, which computes everythin
 only passes values. The records Vec2, Vec3, Vec4, Quaternion and Mat4 are ctypes structures with
 the library's layout; the 84 functions have Python names (QVL_MultiplyMat4ByVec4 is
 multiply_mat4_by_vec4: the rule is python_name() in the repository's tools/generate.py), and
-qvl.raw has them under their C names, returning float results as Float, which keeps their bits.
+qvl.raw has them under their C names and in the library's parameter order, returning float
+results as Float, which keeps their bits. lerp(a, b, time), clamp(value, min, max),
+slerp(left, right, time) and nlerp(left, right, time) take Python's order instead
+(PYTHON_ORDER), and a tuple, list or 1-D array of the right length stands for any record
+argument.
 qvl.as_numpy and <Record>.from_numpy share arrays of records with numpy without copying.
 
 qvl.environment_is_default() says whether the calling thread rounds to nearest and keeps
 subnormals, as the library's results assume (the library never checks).
 
 The library is the file named by the environment variable QVL_LIBRARY, else the one in the
-source tree's build directory when the package is used from a QVL checkout, else the installed
+source tree's build directory when the package is used (or was installed) from a QVL checkout,
+else the installed
 libqvl.so.1; qvl.library_path says which was loaded.
 """
 
