@@ -23,8 +23,7 @@ subnormals, as the library's results assume (the library never checks).
 
 The library is the file named by the environment variable QVL_LIBRARY, else the one in the
 source tree's build directory when the package is used (or was installed) from a QVL checkout,
-else the installed
-libqvl.so.1; qvl.library_path says which was loaded.
+else the installed libqvl.so.1; qvl.library_path says which was loaded.
 """
 
 __version__ = "1.0.0"
