@@ -164,28 +164,33 @@ def test_a_wrong_argument_is_a_type_error_that_names_it(call, message):
     assert message in str(error.value)
 
 
-def test_sequences_stand_for_records():
-    # Tuples, lists and 1-D arrays of the right length, converted as the records' own
-    # constructors convert their floats, in both layers; the result is the record's.
-    m = Mat4([[1, 2, 3, 4], [0, 1, 0, 0], [0, 0, 1, 0], [5, 6, 7, 1]])
-    cases = [
-        (qvl.add_vec3((1, 2, 3), [0.1, 0.2, 0.3]), qvl.add_vec3(Vec3(1, 2, 3), Vec3(0.1, 0.2, 0.3))),
-        (raw.QVL_DotVec4((1, 2, 3, 4), Vec4(5, 6, 7, 8)), raw.QVL_DotVec4(Vec4(1, 2, 3, 4),
-                                                                           Vec4(5, 6, 7, 8))),
-        (qvl.multiply_mat4_by_vec4([list(c) for c in m], (1, 1, 1, 1)),
-         qvl.multiply_mat4_by_vec4(m, Vec4(1, 1, 1, 1))),
-        (qvl.slerp((0, 0, 0, 1), Q, 0.5), qvl.slerp(Quaternion(0, 0, 0, 1), Q, 0.5)),
-        (Vec3(1, 0, 0).cross((0, 1, 0)), Vec3(0, 0, 1)),
-        (Vec4.from_vec3([1, 2, 3], 4), Vec4(1, 2, 3, 4)),
-        (qvl.vec4v((Float.from_bits(SNAN), 0, 0), 1).bits()[0], SNAN),
-    ]
-    for result, expected in cases:
-        if isinstance(result, int):
-            assert result == expected
-        else:
-            assert type(result) is type(expected) and bytes(result if not isinstance(
-                result, float) else Float(result)) == bytes(
-                expected if not isinstance(expected, float) else Float(expected))
+M = Mat4([[1, 2, 3, 4], [0, 1, 0, 0], [0, 0, 1, 0], [5, 6, 7, 1]])
+
+# Tuples and lists of the right length, converted as the records' own constructors convert their
+# floats, in both layers and the methods: each call beside the same call with records.
+SEQUENCES = [
+    ("add_vec3", lambda: qvl.add_vec3((1, 2, 3), [0.1, 0.2, 0.3]),
+     lambda: qvl.add_vec3(Vec3(1, 2, 3), Vec3(0.1, 0.2, 0.3))),
+    ("QVL_DotVec4", lambda: raw.QVL_DotVec4((1, 2, 3, 4), Vec4(5, 6, 7, 8)),
+     lambda: raw.QVL_DotVec4(Vec4(1, 2, 3, 4), Vec4(5, 6, 7, 8))),
+    ("Mat4 as columns", lambda: qvl.multiply_mat4_by_vec4([list(c) for c in M], (1, 1, 1, 1)),
+     lambda: qvl.multiply_mat4_by_vec4(M, Vec4(1, 1, 1, 1))),
+    ("Mat4 as Vec4 columns", lambda: raw.QVL_Transpose(tuple(M)), lambda: raw.QVL_Transpose(M)),
+    ("slerp", lambda: qvl.slerp((0, 0, 0, 1), Q, 0.5),
+     lambda: qvl.slerp(Quaternion(0, 0, 0, 1), Q, 0.5)),
+    ("Vec3.cross", lambda: Vec3(1, 0, 0).cross((0, 1, 0)), lambda: Vec3(0, 0, 1)),
+    ("Vec4.from_vec3", lambda: Vec4.from_vec3([1, 2, 3], 4), lambda: Vec4(1, 2, 3, 4)),
+    ("a Float keeps its bits", lambda: qvl.vec4v((Float.from_bits(SNAN), 0, 0), 1),
+     lambda: Vec4.from_bits((SNAN, 0, 0, 0x3F800000))),
+]
+
+
+@pytest.mark.parametrize("call, same", [case[1:] for case in SEQUENCES],
+                         ids=[case[0] for case in SEQUENCES])
+def test_sequences_stand_for_records(call, same):
+    result, expected = call(), same()
+    assert type(result) is type(expected)
+    assert bytes(result) == bytes(expected)
 
 
 def test_one_dimensional_arrays_stand_for_records():
