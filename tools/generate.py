@@ -174,6 +174,28 @@ PYTHON_ANNOTATION = {
 }
 
 
+# What the arguments of each C type must be, for the messages of refused arguments
+# (qvl._records.arguments).
+PYTHON_KIND = dict(PYTHON_ARGUMENT, int32_t="_int32")
+# The order of each ecosystem's own functions (std::lerp, numpy.clip): the interpolated values
+# before the parameter, the value clamped before its bounds. qvl.raw keeps the library's order.
+PYTHON_PARAMETER_ORDER = {
+    "QVL_Lerp": ("A", "B", "Time"),
+    "QVL_Clamp": ("Value", "Min", "Max"),
+    "QVL_NLerp": ("Left", "Right", "Time"),
+    "QVL_Slerp": ("Left", "Right", "Time"),
+}
+
+
+def python_order(function):
+    """The positions in the C parameter list of the Python function's parameters."""
+    c_names = [p for _, p in function.parameters]
+    order = PYTHON_PARAMETER_ORDER.get(function.name, c_names)
+    if sorted(order) != sorted(c_names):
+        raise Failure(f"{function.name}: its Python order {order} is not of its parameters")
+    return [c_names.index(p) for p in order]
+
+
 def python_name(name):
     """The Python name of a C function or parameter name: the C name without QVL_, with an
     underscore before each capital letter that follows a lower-case letter or a digit, all in
@@ -202,16 +224,19 @@ def python_functions(functions, titles):
     emit("# Regenerate with: python3 tools/generate.py")
     emit('"""QVL\'s functions, bound to the library with their C signatures.')
     emit("")
-    emit("For each function of the list: QVL_<Name>, the raw ctypes function, whose float results")
-    emit("are Float instances that keep the library's bits; and its Python function, named by the")
-    emit("rule of python_name() in tools/generate.py, which returns floats as Python floats and")
-    emit("truth values as bools.")
+    emit("For each function of the list: QVL_<Name>, the raw function, in the library's order, whose")
+    emit("float results are Float instances that keep the library's bits; and its Python function,")
+    emit("named by the rule of python_name() in tools/generate.py, in the order of PYTHON_ORDER where")
+    emit("that differs, which returns floats as Python floats and truth values as bools. Both make")
+    emit("one ctypes call; only an argument ctypes refuses is converted (a sequence to a record) or")
+    emit("reported, by an ArgumentTypeError (a TypeError) that names the parameter.")
     emit('"""')
     emit("")
-    emit("from ctypes import c_float, c_int32")
+    emit("from ctypes import ArgumentError as _ArgumentError, c_float, c_int32")
     emit("")
     emit("from ._library import bind as _bind")
-    emit("from ._records import Float, Mat4, Quaternion, Vec2, Vec3, Vec4, int32 as _int32")
+    emit("from ._records import Float, Mat4, Quaternion, Vec2, Vec3, Vec4")
+    emit("from ._records import arguments as _arguments, int32 as _int32")
     emit("")
     emit("#: The list in its order, with the C type names:")
     emit("#: (family, C name, Python name, result, ((type, parameter), ...)).")
@@ -230,6 +255,16 @@ def python_functions(functions, titles):
         emit(f'    "{python_name(f.name)}",')
     emit("]")
 
+    emit("")
+    emit("#: The functions whose Python parameters come in another order than the library's: for")
+    emit("#: each, the positions in the C parameter list of the Python function's parameters.")
+    emit("PYTHON_ORDER = {")
+    for f in functions:
+        order = python_order(f)
+        if order != list(range(len(f.parameters))):
+            emit(f'    "{f.name}": ({", ".join(str(i) for i in order)},),')
+    emit("}")
+
     current_family = None
     for f in functions:
         emit("")
@@ -240,23 +275,53 @@ def python_functions(functions, titles):
             emit("")
         argtypes = "".join(f", {PYTHON_ARGUMENT[t]}" for t, _ in f.parameters)
         signature = ", ".join(f"{t} {p}" for t, p in f.parameters)
-        emit(f'{f.name} = _bind("{f.name}", {PYTHON_RAW_RESULT[f.result]}{argtypes})')
-        bound = f.name
+        kinds = "".join(f"{PYTHON_KIND[t]}, " for t, _ in f.parameters).rstrip(" ")
+        c_call = f"_c_{f.name}"
+        emit(f'{c_call} = _bind("{f.name}", {PYTHON_RAW_RESULT[f.result]}{argtypes})')
+        py_call = c_call
         if PYTHON_RESULT[f.result] != PYTHON_RAW_RESULT[f.result]:
-            bound = f"_{f.name}"
-            emit(f'{bound} = _bind("{f.name}", {PYTHON_RESULT[f.result]}{argtypes})')
+            py_call = f"_py_{f.name}"
+            emit(f'{py_call} = _bind("{f.name}", {PYTHON_RESULT[f.result]}{argtypes})')
+
+        def body(function, call, names, shown, compare):
+            # The call as ctypes makes it, where the arguments are what it takes; only when it
+            # refuses one are they looked at, to convert a sequence to a record or to say which
+            # argument is wrong.
+            passed = ", ".join(f"_int32({n})" if t == "int32_t" else n
+                               for (t, _), n in zip(f.parameters, names))
+            emit("    try:")
+            emit(f"        return {call}({passed}){compare}")
+            emit("    except _ArgumentError:")
+            quoted = "".join(f'"{n}", ' for n in shown).rstrip(" ")
+            emit(f'        converted = _arguments("{function}", ({kinds}), ({quoted}), '
+                 f"({', '.join(names)},))")
+            emit(f"        return {call}(*converted){compare}")
+
+        raw_names = [p for _, p in f.parameters]
+        emit("")
+        emit("")
+        emit(f"def {f.name}({', '.join(raw_names + ['/']) if raw_names else ''}):")
+        emit(f'    """{f.name}({signature}) -> {f.result}; see qvl.h."""')
+        if f.parameters:
+            body(f.name, c_call, raw_names, tuple(raw_names), "")
+        else:
+            emit(f"    return {c_call}()")
+
         names = [python_name(p) for _, p in f.parameters]
-        typed = ", ".join(f"{n}: {PYTHON_ANNOTATION[t]}" for (t, _), n in zip(f.parameters, names))
-        passed = ", ".join(f"_int32({n})" if t == "int32_t" else n
-                           for (t, _), n in zip(f.parameters, names))
-        call = f"{bound}({passed})"
-        if f.result == "QvlBool":
-            call = f"{call} != 0"
+        order = python_order(f)
+        typed = ", ".join(f"{names[i]}: {PYTHON_ANNOTATION[f.parameters[i][0]]}" for i in order)
+        compare = " != 0" if f.result == "QvlBool" else ""
         emit("")
         emit("")
         emit(f"def {python_name(f.name)}({typed}) -> {PYTHON_ANNOTATION[f.result]}:")
-        emit(f'    """{f.name}({signature}) -> {f.result}; see qvl.h."""')
-        emit(f"    return {call}")
+        note = ""
+        if order != list(range(len(f.parameters))):
+            note = f" Python's order: {', '.join(names[i] for i in order)}."
+        emit(f'    """{f.name}({signature}) -> {f.result}; see qvl.h.{note}"""')
+        if f.parameters:
+            body(python_name(f.name), py_call, names, tuple(names), compare)
+        else:
+            emit(f"    return {py_call}(){compare}")
     return "\n".join(out) + "\n"
 
 

@@ -4,7 +4,9 @@ In this order, the first that loads:
 
 1. the path in the environment variable QVL_LIBRARY, and nothing else when it is set;
 2. when the package is imported from its place in a QVL source tree (bindings/python/qvl), the
-   library of that tree's build directories build/release and build/test;
+   library of that tree's build directories build/release and build/test; for a package
+   installed from a source tree, those of the tree it was built from (qvl/_origin.py, which the
+   build writes), where they still exist;
 3. the installed library: the name that ctypes.util.find_library("qvl") gives, then the
    library's file name (libqvl.so.1 on Linux) through the dynamic loader's own search
    (LD_LIBRARY_PATH, the loader's cache, the system directories), then the lib directories
@@ -42,6 +44,17 @@ def _in_source_tree():
     )
 
 
+def _source_tree():
+    """The QVL source tree whose build directories are searched, or None."""
+    if _in_source_tree():
+        return _SOURCE_TREE
+    try:
+        from ._origin import SOURCE_TREE
+    except ImportError:
+        return None
+    return pathlib.Path(SOURCE_TREE)
+
+
 def candidates(environ=None):
     """The paths and names tried, in order (the module's docstring gives the order)."""
     environ = os.environ if environ is None else environ
@@ -49,10 +62,11 @@ def candidates(environ=None):
     if explicit:
         return [explicit]
     found = []
-    if _in_source_tree():
+    tree = _source_tree()
+    if tree is not None:
         for directory in _BUILD_DIRECTORIES:
             for name in FILE_NAMES:
-                found.append(str(_SOURCE_TREE / directory / name))
+                found.append(str(tree / directory / name))
     name = ctypes.util.find_library("qvl")
     if name:
         found.append(name)

@@ -11,33 +11,133 @@ import operator
 import struct
 from ctypes import c_float
 
-__all__ = ["Float", "Vec2", "Vec3", "Vec4", "Quaternion", "Mat4"]
+__all__ = ["ArgumentTypeError", "Float", "Vec2", "Vec3", "Vec4", "Quaternion", "Mat4"]
+
+
+class ArgumentTypeError(ctypes.ArgumentError, TypeError):
+    """An argument of the wrong type: a TypeError, and the ctypes.ArgumentError that ctypes itself
+    raises, so that either except clause catches it."""
 
 
 def int32(value):
     """value as a 32-bit signed integer argument: TypeError if it is not an integer, OverflowError
     if it is out of range (ctypes alone would wrap it)."""
-    value = operator.index(value)
+    try:
+        value = operator.index(value)
+    except TypeError:
+        raise ArgumentTypeError(
+            f"expected an int (int32_t), got {type(value).__name__}"
+        ) from None
     if not -0x80000000 <= value <= 0x7FFFFFFF:
         raise OverflowError(f"{value} is out of the range of a 32-bit signed integer")
     return value
+
+
+def _takes_float(value):
+    # What ctypes turns into a float: a number, or an object that converts itself; a string,
+    # which float() would parse, is not a number.
+    return isinstance(value, (numbers.Real, c_float)) or (
+        not isinstance(value, (str, bytes, bytearray))
+        and (hasattr(type(value), "__float__") or hasattr(type(value), "__index__"))
+    )
+
+
+def _record(cls, value):
+    """value as a cls: itself, or a new cls made of a sequence of the right length (a tuple, a
+    list, a 1-D float array; for Mat4 four columns of four). None if it is neither."""
+    if isinstance(value, cls):
+        return value
+    if isinstance(value, (_Record, str, bytes, bytearray)) or not hasattr(value, "__len__"):
+        return None
+    try:
+        if cls is Mat4:
+            columns = list(value)
+            if len(columns) != 4 or any(len(column) != 4 for column in columns):
+                return None
+            if not all(_takes_float(element) for column in columns for element in column):
+                return None
+            return Mat4(columns)
+        if len(value) != len(cls._names) or not all(_takes_float(v) for v in value):
+            return None
+        return cls(*value)
+    except (TypeError, ValueError):
+        return None
+
+
+def arguments(function, kinds, names, values):
+    """The arguments of a call that ctypes refused, converted, or an ArgumentTypeError that names
+    the function, the parameter, what it takes and what it was given. kinds are c_float, int32
+    or a record class."""
+    converted = []
+    for kind, name, value in zip(kinds, names, values):
+        if kind is int32:
+            try:
+                converted.append(int32(value))
+            except ArgumentTypeError:
+                raise ArgumentTypeError(
+                    f"{function}(): {name} expected an int, got {type(value).__name__}"
+                ) from None
+            continue
+        if kind is c_float:
+            if _takes_float(value):
+                converted.append(value if isinstance(value, c_float) else float(value))
+                continue
+            expected = "a float"
+        else:
+            record = _record(kind, value)
+            if record is not None:
+                converted.append(record)
+                continue
+            size = "4 columns of 4 floats" if kind is Mat4 else f"{len(kind._names)} floats"
+            expected = f"a {kind.__name__} (or a sequence of {size})"
+        given = type(value).__name__
+        if hasattr(value, "__len__") and not isinstance(value, (_Record, str)):
+            given = f"{given} of length {len(value)}"
+        raise ArgumentTypeError(
+            f"{function}(): {name} expected {expected}, got {given}"
+        ) from None
+    return converted
+
+
+def _operand_error(operation, left, right):
+    """The TypeError of an operator whose other operand does not fit: it names the operation,
+    where Python's fallback to sequence repetition (for a str, list or tuple) would not."""
+    return TypeError(
+        f"unsupported operand type(s) for {operation}: "
+        f"{type(left).__name__!r} and {type(right).__name__!r}"
+    )
+
+
+def _not_a_factor(left, right, other):
+    """NotImplemented for an operand another type may know how to multiply; the error at once
+    for a str, list or tuple, which Python would otherwise try to repeat ("can't multiply
+    sequence by non-int")."""
+    if isinstance(other, (str, bytes, bytearray, list, tuple)):
+        raise _operand_error("*", left, right)
+    return NotImplemented
+
+
+_SIGN = 0x80000000
 
 
 def _bits_of(value):
     return struct.unpack("=I", struct.pack("=f", value))[0]
 
 
-def _format(value):
-    """The shortest decimal that gives the same float back, in Python's style (1.0, 0.1, -0.0)."""
+def _format(word):
+    """The float of these 32 bits as Python text that gives the same bits back: the shortest
+    decimal in Python's style (1.0, 0.1, -0.0), float('inf') for the infinities, float('nan')
+    for the quiet NaN that float('nan') gives, and Float.from_bits(...) for every other NaN,
+    whose sign and payload a Python float would not carry."""
+    value = struct.unpack("=f", struct.pack("=I", word))[0]
     if value != value:
-        return "nan"
+        return "float('nan')" if word == 0x7FC00000 else f"Float.from_bits(0x{word:08X})"
     if value in (float("inf"), float("-inf")):
-        return "inf" if value > 0 else "-inf"
-    bits = _bits_of(value)
+        return "float('inf')" if value > 0 else "float('-inf')"
     for digits in range(1, 10):
         text = f"{value:.{digits}g}"
         try:
-            if _bits_of(float(text)) == bits:
+            if _bits_of(float(text)) == word:
                 break
         except OverflowError:  # rounded up beyond the largest float
             pass
@@ -80,7 +180,12 @@ class Float(c_float):
         return self.value
 
     def __repr__(self):
-        return f"Float({_format(self.value)})"
+        text = _format(self.bits())
+        return text if text.startswith("Float.") else f"Float({text})"
+
+    def __neg__(self):
+        """The float with the sign bit flipped: no rounding, a NaN keeps its payload."""
+        return Float.from_bits(self.bits() ^ _SIGN)
 
     def __reduce__(self):
         return (Float.from_bits, (self.bits(),))
@@ -127,6 +232,14 @@ class _Record(ctypes.Structure):
 
     def __reduce__(self):
         return (type(self).from_bytes, (bytes(self),))
+
+    def __neg__(self):
+        """Each float with its sign bit flipped, as negation is in IEEE terms: no rounding, so
+        -0.0 from 0.0, and a NaN keeps its payload."""
+        return type(self).from_bits(word ^ _SIGN for word in self.bits())
+
+    def __pos__(self):
+        return type(self).from_buffer_copy(self)
 
     @classmethod
     def array(cls, items):
@@ -196,7 +309,7 @@ class _Components(_Record):
         _store(self, self._index(index), value)
 
     def __repr__(self):
-        return f"{type(self).__name__}({', '.join(_format(value) for value in self)})"
+        return f"{type(self).__name__}({', '.join(_format(word) for word in self.bits())})"
 
 
 class _Vector(_Components):
@@ -219,12 +332,12 @@ class _Vector(_Components):
             return self._multiply(self, other)
         if _is_scalar(other):
             return self._multiply_scalar(self, other)
-        return NotImplemented
+        return _not_a_factor(self, other, other)
 
     def __rmul__(self, other):
         if _is_scalar(other):
             return self._multiply_scalar(self, other)
-        return NotImplemented
+        return _not_a_factor(other, self, other)
 
     def __truediv__(self, other):
         if type(other) is type(self):
@@ -289,7 +402,7 @@ class Vec3(_Vector):
 
     def cross(self, other):
         """The cross product self x other."""
-        return _f.QVL_Cross(self, other)
+        return _f.cross(self, other)
 
 
 class Vec4(_Vector):
@@ -308,7 +421,7 @@ class Vec4(_Vector):
     @classmethod
     def from_vec3(cls, vector, w):
         """QVL_Vec4v: (vector.x, vector.y, vector.z, w)."""
-        return _f.QVL_Vec4v(vector, w)
+        return _f.vec4v(vector, w)
 
 
 class Quaternion(_Components):
@@ -326,12 +439,12 @@ class Quaternion(_Components):
     @classmethod
     def from_vec4(cls, vector):
         """QVL_QuaternionV4: the quaternion with the components of vector."""
-        return _f.QVL_QuaternionV4(vector)
+        return _f.quaternion_v4(vector)
 
     @classmethod
     def from_axis_angle(cls, axis, angle):
         """QVL_QuaternionFromAxisAngle: the rotation by angle radians about axis (a Vec3)."""
-        return _f.QVL_QuaternionFromAxisAngle(axis, angle)
+        return _f.quaternion_from_axis_angle(axis, angle)
 
     def __add__(self, other):
         if type(other) is not Quaternion:
@@ -348,12 +461,12 @@ class Quaternion(_Components):
             return _f.QVL_MultiplyQuaternion(self, other)
         if _is_scalar(other):
             return _f.QVL_MultiplyQuaternionF(self, other)
-        return NotImplemented
+        return _not_a_factor(self, other, other)
 
     def __rmul__(self, other):
         if _is_scalar(other):
             return _f.QVL_MultiplyQuaternionF(self, other)
-        return NotImplemented
+        return _not_a_factor(other, self, other)
 
     def __truediv__(self, other):
         if _is_scalar(other):
@@ -377,13 +490,15 @@ class Quaternion(_Components):
         """Each component divided by the norm (no zero guard)."""
         return _f.QVL_NormalizeQuaternion(self)
 
-    def nlerp(self, time, right):
-        """QVL_NLerp(self, time, right): normalised linear interpolation."""
-        return _f.QVL_NLerp(self, time, right)
+    def nlerp(self, right, time):
+        """QVL_NLerp(self, time, right): normalised linear interpolation from self (time 0) to
+        right (time 1)."""
+        return _f.nlerp(self, right, time)
 
-    def slerp(self, time, right):
-        """QVL_Slerp(self, time, right): spherical linear interpolation."""
-        return _f.QVL_Slerp(self, time, right)
+    def slerp(self, right, time):
+        """QVL_Slerp(self, time, right): spherical linear interpolation from self (time 0) to
+        right (time 1)."""
+        return _f.slerp(self, right, time)
 
     def to_mat4(self):
         """QVL_QuaternionToMat4: the rotation matrix of the normalised quaternion."""
@@ -464,8 +579,10 @@ class Mat4(_Record):
             yield self[column]
 
     def __repr__(self):
+        words = self.bits()
         columns = ", ".join(
-            "[" + ", ".join(_format(value) for value in column) + "]" for column in self.columns
+            "[" + ", ".join(_format(word) for word in words[4 * c : 4 * c + 4]) + "]"
+            for c in range(4)
         )
         return f"Mat4([{columns}])"
 
@@ -489,12 +606,12 @@ class Mat4(_Record):
     def __mul__(self, other):
         if _is_scalar(other):
             return _f.QVL_MultiplyMat4f(self, other)
-        return NotImplemented
+        return _not_a_factor(self, other, other)
 
     def __rmul__(self, other):
         if _is_scalar(other):
             return _f.QVL_MultiplyMat4f(self, other)
-        return NotImplemented
+        return _not_a_factor(other, self, other)
 
     def __truediv__(self, other):
         if _is_scalar(other):

@@ -188,13 +188,17 @@ def test_corpus_bit_for_bit(corpus, through, capsys):
     differences = []
     elapsed = 0.0
     for function in corpus:
-        _, name, python_name, result, _ = entries[function.name]
+        _, name, python_name, result, parameters = entries[function.name]
         call = getattr(qvl.raw, name) if through == "raw" else getattr(qvl, python_name)
+        # The corpus's arguments are in the library's order; some Python functions take another.
+        order = range(len(parameters))
+        if through == "python":
+            order = qvl.PYTHON_ORDER.get(name, order)
         to_bytes = result_bytes(result, through == "raw")
         exact = function.exact
         start = time.perf_counter()
         for arguments, expected, expected_words in function.cases:
-            actual = to_bytes(call(*arguments))
+            actual = to_bytes(call(*(arguments[i] for i in order)))
             if actual != expected and not same_words(
                 expected_words, struct.unpack(f"={len(actual) // 4}I", actual), exact
             ):

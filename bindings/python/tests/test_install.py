@@ -1,6 +1,7 @@
 """pip installs the package offline, without build isolation, into a virtual environment that
-sees the system's packages (the documented way), and the installed package finds the library
-by QVL_LIBRARY or, as an installed library, through the dynamic loader."""
+sees the system's packages (the documented way), with the Python of the tests and with the
+first python3 on PATH; the installed package finds the library by QVL_LIBRARY, as an installed
+library through the dynamic loader, and, installed from the source tree, in its build."""
 
 import os
 import pathlib
@@ -19,33 +20,48 @@ print(qvl.__version__, qvl.library_path, qvl.Vec3(1, 2, 3) + qvl.Vec3(1, 1, 1))
 """
 
 
-def have(module):
-    return subprocess.run([sys.executable, "-c", f"import {module}"],
-                          capture_output=True).returncode == 0
+def interpreters():
+    """The Python running the tests and the first python3 on PATH, where that is another (a
+    Python of one's own, without Debian's setuptools and wheel, must install the package too)."""
+    found = {pathlib.Path(sys.executable).resolve(): sys.executable}
+    first = shutil.which("python3")
+    if first:
+        real = subprocess.run([first, "-c", "import sys; print(sys.executable)"],
+                              capture_output=True, text=True).stdout.strip()
+        if real:
+            found.setdefault(pathlib.Path(real).resolve(), first)
+    return list(found.values())
 
 
-@pytest.fixture(scope="module")
-def venv_python(tmp_path_factory):
-    for module, package in (("ensurepip", "python3-venv"), ("pip", "python3-pip"),
-                            ("setuptools", "python3-setuptools"), ("wheel", "python3-wheel")):
-        if not have(module):
-            pytest.skip(f"the install test needs {module} (Debian: {package})")
-    root = tmp_path_factory.mktemp("install")
-    # A copy, because building writes build/ and qvl.egg-info beside the sources.
-    source = root / "qvl-python"
-    shutil.copytree(PACKAGE_ROOT, source,
-                    ignore=shutil.ignore_patterns("__pycache__", "build", "*.egg-info", "tests"))
-    subprocess.run([sys.executable, "-m", "venv", "--system-site-packages", str(root / "venv")],
+def have(python, module):
+    return subprocess.run([python, "-c", f"import {module}"], capture_output=True).returncode == 0
+
+
+def install(root, python, source):
+    for module, package in (("ensurepip", "python3-venv"), ("pip", "python3-pip")):
+        if not have(python, module):
+            pytest.skip(f"the install test needs {module} in {python} (Debian: {package})")
+    subprocess.run([python, "-m", "venv", "--system-site-packages", str(root / "venv")],
                    check=True)
-    python = root / "venv" / ("Scripts" if os.name == "nt" else "bin") / "python"
+    venv_python = root / "venv" / ("Scripts" if os.name == "nt" else "bin") / "python"
     environment = dict(os.environ, PIP_DISABLE_PIP_VERSION_CHECK="1")
     environment.pop("PYTHONPATH", None)
     environment.pop("QVL_LIBRARY", None)  # building does not load the library
-    install = subprocess.run(
-        [str(python), "-m", "pip", "install", "--no-build-isolation", "--no-index", "--no-deps",
-         str(source)], env=environment, capture_output=True, text=True)
-    assert install.returncode == 0, install.stdout + install.stderr
-    return python
+    result = subprocess.run(
+        [str(venv_python), "-m", "pip", "install", "--no-build-isolation", "--no-index",
+         "--no-deps", str(source)], env=environment, capture_output=True, text=True)
+    assert result.returncode == 0, result.stdout + result.stderr
+    return venv_python
+
+
+@pytest.fixture(scope="module", params=interpreters())
+def venv_python(request, tmp_path_factory):
+    root = tmp_path_factory.mktemp("install")
+    # A copy outside the source tree, as a package is installed elsewhere.
+    source = root / "qvl-python"
+    shutil.copytree(PACKAGE_ROOT, source,
+                    ignore=shutil.ignore_patterns("__pycache__", "build", "*.egg-info", "tests"))
+    return install(root, request.param, source)
 
 
 def run_installed(python, **variables):
@@ -78,3 +94,15 @@ def test_installed_package_finds_an_installed_library(venv_python, library):
     result = run_installed(venv_python, LD_LIBRARY_PATH=str(library.parent))
     assert result.returncode == 0, result.stderr
     assert result.stdout.split(" ")[1] == "libqvl.so.1"
+
+
+def test_installed_from_the_source_tree_finds_its_build(tmp_path, library):
+    # The quick start: the release preset, then pip install ./bindings/python, and no variable.
+    tree = PACKAGE_ROOT.parent.parent
+    if not library.resolve().is_relative_to(tree.resolve()):
+        pytest.skip("the library under test is not built in this source tree")
+    python = install(tmp_path, sys.executable, PACKAGE_ROOT)
+    result = run_installed(python)
+    assert result.returncode == 0, result.stderr
+    found = pathlib.Path(result.stdout.split(" ")[1])
+    assert found.parent.parent == tree / "build" and found.name == "libqvl.so.1"

@@ -139,18 +139,26 @@ def test_float():
 @pytest.mark.parametrize("record, text", [
     (Vec3(1, 0.1, -0.0), "Vec3(1.0, 0.1, -0.0)"),
     (Vec2(1e20, 3.4028234663852886e38), "Vec2(1e+20, 3.4028235e+38)"),
-    (Vec4(float("nan"), float("inf"), -float("inf"), 1e-45), "Vec4(nan, inf, -inf, 1e-45)"),
+    (Vec4(float("nan"), float("inf"), -float("inf"), 1e-45),
+     "Vec4(float('nan'), float('inf'), float('-inf'), 1e-45)"),
+    # Every other NaN by its bits, which a Python float would not keep.
+    (Vec3.from_bits((SNAN, PAYLOAD_NAN, 0xFFC00000)),
+     "Vec3(Float.from_bits(0x7F800001), Float.from_bits(0xFFC12345), Float.from_bits(0xFFC00000))"),
+    (Mat4.from_bits([SNAN] + [0] * 14 + [0x7F800000]),
+     "Mat4([[Float.from_bits(0x7F800001), 0.0, 0.0, 0.0], [0.0, 0.0, 0.0, 0.0], "
+     "[0.0, 0.0, 0.0, 0.0], [0.0, 0.0, 0.0, float('inf')]])"),
+    (Float.from_bits(PAYLOAD_NAN), "Float.from_bits(0xFFC12345)"),
+    (Float(float("-inf")), "Float(float('-inf'))"),
     (Quaternion(0, 0.47942555, 0, 0.87758255), "Quaternion(0.0, 0.47942555, 0.0, 0.87758255)"),
     (Mat4.identity(), "Mat4([[1.0, 0.0, 0.0, 0.0], [0.0, 1.0, 0.0, 0.0], "
                       "[0.0, 0.0, 1.0, 0.0], [0.0, 0.0, 0.0, 1.0]])"),
     (Float(1 / 3), "Float(0.33333334)"),
 ])
-def test_repr_is_the_shortest_exact_decimal(record, text):
+def test_repr_gives_the_bits_back(record, text):
     assert repr(record) == text
-    if "nan" not in text and "inf" not in text:
-        namespace = {name: getattr(qvl, name) for name in ("Vec2", "Vec3", "Vec4", "Quaternion",
-                                                           "Mat4", "Float")}
-        assert bits(eval(text, namespace)) == bits(record)
+    namespace = {name: getattr(qvl, name) for name in ("Vec2", "Vec3", "Vec4", "Quaternion",
+                                                       "Mat4", "Float")}
+    assert bits(eval(text, namespace)) == bits(record)
 
 
 # --- operators: each is one library call --------------------------------------------------------
@@ -205,9 +213,9 @@ OPERATORS = [
 @pytest.mark.parametrize("expression, function, arguments",
                          [entry[1:] for entry in OPERATORS], ids=[e[0] for e in OPERATORS])
 def test_operator_is_one_library_call(expression, function, arguments):
-    result = expression()
-    assert type(result) is function.restype
-    assert result.bits() == function(*arguments).bits()
+    result, expected = expression(), function(*arguments)
+    assert type(result) is type(expected)
+    assert result.bits() == expected.bits()
 
 
 def test_operand_order_reaches_the_library():
@@ -235,13 +243,39 @@ def test_operators_the_library_lacks_are_type_errors():
         lambda: S / A3,  # no float over vector
         lambda: S - A3,
         lambda: A3 + S,
-        lambda: -A3,
         lambda: abs(A3),
-        lambda: A3 * "2",
         lambda: M + 1.0,
     ):
         with pytest.raises(TypeError):
             expression()
+
+
+@pytest.mark.parametrize("expression", [
+    lambda: A3 * "2", lambda: "2" * A3, lambda: A2 * [1, 2], lambda: (1, 2) * A2,
+    lambda: Q * "2", lambda: M * (1,), lambda: b"2" * M,
+], ids=["Vec3*str", "str*Vec3", "Vec2*list", "tuple*Vec2", "Quaternion*str", "Mat4*tuple",
+        "bytes*Mat4"])
+def test_a_non_number_factor_names_the_operation(expression):
+    # Not Python's fallback to repeating the sequence ("can't multiply sequence by non-int").
+    with pytest.raises(TypeError, match=r"unsupported operand type\(s\) for \*"):
+        expression()
+
+
+@pytest.mark.parametrize("record", [
+    Vec2.from_bits((0, 0x3F800000)),
+    Vec3.from_bits((SNAN, PAYLOAD_NAN, 0x80000000)),
+    Vec4.from_bits((0x7F800000, 0x00000001, 0x7FC00000, 0xBF800000)),
+    Quaternion.from_bits((SNAN, 0, 0x80000001, 0x3DCCCCCD)),
+    Mat4.from_bits([0, SNAN, PAYLOAD_NAN, 0xFF7FFFFF] * 4),
+], ids=lambda record: type(record).__name__)
+def test_unary_minus_flips_the_sign_bits(record):
+    # No rounding: -0.0 from 0.0, a NaN keeps its payload (a signalling one stays signalling).
+    negated = -record
+    assert type(negated) is type(record) and negated is not record
+    assert negated.bits() == tuple(word ^ 0x80000000 for word in record.bits())
+    assert (-negated).bits() == record.bits()
+    assert (+record).bits() == record.bits() and +record is not record
+    assert (-Float.from_bits(SNAN)).bits() == SNAN | 0x80000000
 
 
 def test_vector_equality_is_the_library_equality():
@@ -286,8 +320,10 @@ METHODS = [
     ("Quaternion.dot", lambda: Q.dot(R), raw.QVL_DotQuaternion, (Q, R)),
     ("Quaternion.inverse", lambda: Q.inverse(), raw.QVL_InverseQuaternion, (Q,)),
     ("Quaternion.normalized", lambda: Q.normalized(), raw.QVL_NormalizeQuaternion, (Q,)),
-    ("Quaternion.nlerp", lambda: Q.nlerp(0.3, R), raw.QVL_NLerp, (Q, 0.3, R)),
-    ("Quaternion.slerp", lambda: Q.slerp(0.3, R), raw.QVL_Slerp, (Q, 0.3, R)),
+    ("Quaternion.nlerp", lambda: Q.nlerp(R, 0.3), raw.QVL_NLerp, (Q, 0.3, R)),
+    ("Quaternion.slerp", lambda: Q.slerp(R, 0.3), raw.QVL_Slerp, (Q, 0.3, R)),
+    ("Quaternion.slerp by keyword", lambda: Q.slerp(time=0.3, right=R), raw.QVL_Slerp,
+     (Q, 0.3, R)),
     ("Quaternion.to_mat4", lambda: Q.to_mat4(), raw.QVL_QuaternionToMat4, (Q,)),
     ("Mat4.transposed", lambda: M.transposed(), raw.QVL_Transpose, (M,)),
 ]
@@ -296,10 +332,7 @@ METHODS = [
 @pytest.mark.parametrize("expression, function, arguments",
                          [entry[1:] for entry in METHODS], ids=[e[0] for e in METHODS])
 def test_method_is_one_library_call(expression, function, arguments):
-    result = expression()
-    if function.restype is Float:
-        assert type(result) is float
-    else:
-        assert type(result) is function.restype
-    assert bits(result) == bits(function(*arguments))
+    result, expected = expression(), function(*arguments)
+    assert type(result) is (float if type(expected) is Float else type(expected))
+    assert bits(result) == bits(expected)
 

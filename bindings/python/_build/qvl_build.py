@@ -1,0 +1,174 @@
+"""The package's build backend (PEP 517 and PEP 660), with nothing but the standard library.
+
+The package is pure Python over ctypes, so a wheel is a zip of the package directory and its
+metadata. Building it needs no setuptools, no wheel package and no network, with any Python 3.9
+or later: `pip install --no-build-isolation ./bindings/python` works with whichever python3
+comes first, a Debian one or one of one's own (a setuptools before 70.1 cannot make a wheel
+without the separate wheel package, which a Python of one's own often lacks).
+"""
+
+import base64
+import hashlib
+import io
+import os
+import pathlib
+import re
+import tarfile
+import time
+import zipfile
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+PACKAGE = "qvl"
+NAME = "qvl"
+SUMMARY = (
+    "Python binding of QVL, bit-exact single-precision 3-D math (ctypes; no compiled code)"
+)
+CLASSIFIERS = (
+    "License :: OSI Approved :: MIT License",
+    "Programming Language :: Python :: 3",
+    "Topic :: Multimedia :: Graphics :: 3D Rendering",
+    "Topic :: Scientific/Engineering :: Mathematics",
+)
+# The files of the source distribution besides the package.
+SDIST_FILES = ("pyproject.toml", "README.md", "_build/qvl_build.py")
+# A fixed time for the archives' entries, so that a build of the same files gives the same
+# bytes (the zip format cannot store times before 1980).
+EPOCH = int(os.environ.get("SOURCE_DATE_EPOCH", 315532800))
+
+
+def _version():
+    text = (ROOT / PACKAGE / "__init__.py").read_text(encoding="utf-8")
+    return re.search(r'^__version__ = "([^"]+)"', text, re.MULTILINE).group(1)
+
+
+def _metadata():
+    lines = [
+        "Metadata-Version: 2.1",
+        f"Name: {NAME}",
+        f"Version: {_version()}",
+        f"Summary: {SUMMARY}",
+        "License: MIT",
+        "Requires-Python: >=3.9",
+    ]
+    lines += [f"Classifier: {c}" for c in CLASSIFIERS]
+    lines += [
+        "Provides-Extra: numpy",
+        'Requires-Dist: numpy; extra == "numpy"',
+        "Description-Content-Type: text/markdown",
+        "",
+        (ROOT / "README.md").read_text(encoding="utf-8"),
+    ]
+    return "\n".join(lines)
+
+
+def _package_files():
+    """The package's files, in a fixed order, without caches."""
+    for path in sorted((ROOT / PACKAGE).rglob("*")):
+        if path.is_file() and "__pycache__" not in path.parts and path.suffix != ".pyc":
+            yield path.relative_to(ROOT).as_posix(), path.read_bytes()
+
+
+class _Wheel:
+    """A wheel being written: its entries, and the RECORD of their hashes last."""
+
+    def __init__(self, directory, tag="py3-none-any"):
+        self.dist_info = f"{NAME}-{_version()}.dist-info"
+        self.name = f"{NAME}-{_version()}-{tag}.whl"
+        self.tag = tag
+        self.path = pathlib.Path(directory) / self.name
+        self.records = []
+        self.zip = zipfile.ZipFile(self.path, "w", compression=zipfile.ZIP_DEFLATED)
+
+    def add(self, name, data):
+        if isinstance(data, str):
+            data = data.encode("utf-8")
+        info = zipfile.ZipInfo(name, date_time=time.gmtime(EPOCH)[:6])
+        info.external_attr = 0o644 << 16
+        info.compress_type = zipfile.ZIP_DEFLATED
+        self.zip.writestr(info, data)
+        digest = base64.urlsafe_b64encode(hashlib.sha256(data).digest()).rstrip(b"=")
+        self.records.append(f"{name},sha256={digest.decode()},{len(data)}")
+
+    def close(self):
+        self.add(f"{self.dist_info}/METADATA", _metadata())
+        self.add(
+            f"{self.dist_info}/WHEEL",
+            "Wheel-Version: 1.0\nGenerator: qvl_build\nRoot-Is-Purelib: true\n"
+            f"Tag: {self.tag}\n",
+        )
+        self.add(f"{self.dist_info}/top_level.txt", f"{PACKAGE}\n")
+        record = f"{self.dist_info}/RECORD"
+        self.records.append(f"{record},,")
+        info = zipfile.ZipInfo(record, date_time=time.gmtime(EPOCH)[:6])
+        info.external_attr = 0o644 << 16
+        self.zip.writestr(info, "\n".join(self.records) + "\n")
+        self.zip.close()
+        return self.name
+
+
+def get_requires_for_build_wheel(config_settings=None):
+    return []
+
+
+def get_requires_for_build_sdist(config_settings=None):
+    return []
+
+
+def get_requires_for_build_editable(config_settings=None):
+    return []
+
+
+def prepare_metadata_for_build_wheel(metadata_directory, config_settings=None):
+    dist_info = pathlib.Path(metadata_directory) / f"{NAME}-{_version()}.dist-info"
+    dist_info.mkdir(parents=True, exist_ok=True)
+    (dist_info / "METADATA").write_text(_metadata(), encoding="utf-8")
+    return dist_info.name
+
+
+prepare_metadata_for_build_editable = prepare_metadata_for_build_wheel
+
+
+def _source_tree():
+    """The QVL source tree the package is built from, or None (as from a source distribution)."""
+    tree = ROOT.parent.parent
+    if ROOT.parent.name == "bindings" and (tree / "src" / "qvl-functions.def").is_file():
+        return tree
+    return None
+
+
+def build_wheel(wheel_directory, config_settings=None, metadata_directory=None):
+    wheel = _Wheel(wheel_directory)
+    for name, data in _package_files():
+        wheel.add(name, data)
+    # Built from a checkout, the installed package also looks for the library in that tree's
+    # build directories, as the package does when it is imported from the tree itself: so the
+    # quick start (the release preset, then pip install) needs no QVL_LIBRARY.
+    tree = _source_tree()
+    if tree is not None:
+        wheel.add(
+            f"{PACKAGE}/_origin.py",
+            '"""Written by the build: the QVL source tree this package was built from."""\n\n'
+            f"SOURCE_TREE = {str(tree)!r}\n",
+        )
+    return wheel.close()
+
+
+def build_editable(wheel_directory, config_settings=None, metadata_directory=None):
+    """A wheel whose .pth file puts this directory on the path: the sources are used in place."""
+    wheel = _Wheel(wheel_directory)
+    wheel.add(f"__editable__.{NAME}.pth", f"{ROOT}\n")
+    return wheel.close()
+
+
+def build_sdist(sdist_directory, config_settings=None):
+    base = f"{NAME}-{_version()}"
+    name = f"{base}.tar.gz"
+    files = [(f, (ROOT / f).read_bytes()) for f in SDIST_FILES]
+    files += list(_package_files())
+    files.append(("PKG-INFO", _metadata().encode("utf-8")))
+    with tarfile.open(pathlib.Path(sdist_directory) / name, "w:gz", format=tarfile.PAX_FORMAT) as tar:
+        for relative, data in files:
+            info = tarfile.TarInfo(f"{base}/{relative}")
+            info.size, info.mtime, info.mode = len(data), EPOCH, 0o644
+            tar.addfile(info, io.BytesIO(data))
+    return name
