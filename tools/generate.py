@@ -12,6 +12,7 @@ From src/qvl-functions.def, the one list of functions:
     bindings/rust/qvl-sys/src/functions.rs  the Rust binding's declarations and its list macro;
     tests/fuzz/corpus/                    the fuzzer's seeds, one file per function and pattern;
     tests/bindings/calls.txt              the cross-binding test's calls, a few of each function;
+    docs/bindings.md                      every function's name and order in each binding;
     README.md                             the API index, between its two marker lines.
 From tools/builtin_math.py (needs mpmath, Debian: python3-mpmath):
     src/builtin-math/tables.h             the built-in math's constants.
@@ -502,6 +503,159 @@ def fuzz_seeds(functions):
 
 
 # ------------------------------------------------------------------------------------------------
+# docs/bindings.md: every function's name and argument order in each binding
+# ------------------------------------------------------------------------------------------------
+# Each binding's forms of a function, with its parameter names in its order; several forms
+# separated by "; ". The arithmetic of vectors, matrices and quaternions is by operators, whose
+# forms BINDING_OPERATORS derives from the C name; every other function is in BINDING_FORMS as
+# (C++, Python beside its module function, Rust). The Python module function itself is derived
+# from PYTHON_PARAMETER_ORDER and python_name(), as _functions.py is.
+BINDING_FORMS = {
+    "QVL_SinF": ("qvl::sin(angle)", "", "qvl::sin(angle)"),
+    "QVL_CosF": ("qvl::cos(angle)", "", "qvl::cos(angle)"),
+    "QVL_TanF": ("qvl::tan(angle)", "", "qvl::tan(angle)"),
+    "QVL_ACosF": ("qvl::acos(value)", "", "qvl::acos(value)"),
+    "QVL_ATanF": ("qvl::atan(value)", "", "qvl::atan(value)"),
+    "QVL_ExpF": ("qvl::exp(value)", "", "qvl::exp(value)"),
+    "QVL_LogF": ("qvl::log(value)", "", "qvl::log(value)"),
+    "QVL_ToRadians": ("qvl::radians(degrees)", "", "qvl::to_radians(degrees)"),
+    "QVL_SquareRootF": ("qvl::sqrt(value)", "", "qvl::sqrt(value)"),
+    "QVL_RSquareRootF": ("qvl::rsqrt(value)", "", "qvl::rsqrt(value)"),
+    "QVL_Power": ("qvl::pow(base, exponent)", "", "qvl::power(base, exponent)"),
+    "QVL_PowerF": ("qvl::pow(base, exponent)", "", "qvl::powerf(base, exponent)"),
+    "QVL_Lerp": ("qvl::lerp(a, b, t)", "", "qvl::lerp(a, b, time)"),
+    "QVL_Clamp": ("qvl::clamp(value, lo, hi)", "", "qvl::clamp(value, lo, hi)"),
+    "QVL_Vec2": ("qvl::vec2(x, y)", "", "Vec2::new(x, y)"),
+    "QVL_Vec2i": ("qvl::vec2(x, y)", "Vec2.from_ints(x, y)", "Vec2::from_i32(x, y)"),
+    "QVL_Vec3": ("qvl::vec3(x, y, z)", "", "Vec3::new(x, y, z)"),
+    "QVL_Vec3i": ("qvl::vec3(x, y, z)", "Vec3.from_ints(x, y, z)", "Vec3::from_i32(x, y, z)"),
+    "QVL_Vec4": ("qvl::vec4(x, y, z, w)", "", "Vec4::new(x, y, z, w)"),
+    "QVL_Vec4i": ("qvl::vec4(x, y, z, w)", "Vec4.from_ints(x, y, z, w)",
+                  "Vec4::from_i32(x, y, z, w)"),
+    "QVL_Vec4v": ("qvl::vec4(xyz, w)", "Vec4.from_vec3(vector, w)", "Vec4::from_vec3(vector, w)"),
+    "QVL_Cross": ("qvl::cross(left, right)", "left.cross(right)", "left.cross(right)"),
+    "QVL_Mat4": ("qvl::mat4()", "Mat4.zero()", "Mat4::zero()"),
+    "QVL_Mat4d": ("qvl::mat4(diagonal)", "Mat4.diagonal(value); Mat4.identity()",
+                  "Mat4::diagonal(diagonal); Mat4::identity()"),
+    "QVL_Transpose": ("qvl::transpose(matrix)", "matrix.transposed()", "matrix.transpose()"),
+    "QVL_Orthographic": ("qvl::orthographic(left, right, bottom, top, near_plane, far_plane)", "",
+                         "Mat4::orthographic(left, right, bottom, top, near, far)"),
+    "QVL_Perspective": ("qvl::perspective(fov_degrees, aspect_ratio, near_plane, far_plane)", "",
+                        "Mat4::perspective(fov, aspect_ratio, near, far)"),
+    "QVL_Translate": ("qvl::translate(translation)", "", "Mat4::translate(translation)"),
+    "QVL_Rotate": ("qvl::rotate(angle_degrees, axis)", "", "Mat4::rotate(angle, axis)"),
+    "QVL_Scale": ("qvl::scale(factors)", "", "Mat4::scale(scale)"),
+    "QVL_LookAt": ("qvl::look_at(eye, center, up)", "", "Mat4::look_at(eye, center, up)"),
+    "QVL_Quaternion": ("qvl::quaternion(x, y, z, w)", "", "Quaternion::new(x, y, z, w)"),
+    "QVL_QuaternionV4": ("qvl::quaternion(vector)", "Quaternion.from_vec4(vector)",
+                         "Quaternion::from_vec4(vector); Quaternion::from(vector)"),
+    "QVL_DotQuaternion": ("qvl::dot(left, right)", "left.dot(right)", "left.dot(right)"),
+    "QVL_InverseQuaternion": ("qvl::inverse(value)", "left.inverse()", "left.inverse()"),
+    "QVL_NormalizeQuaternion": ("qvl::normalize(value)", "left.normalized()", "left.normalize()"),
+    "QVL_NLerp": ("qvl::nlerp(left, right, t)", "left.nlerp(right, time)",
+                  "qvl::nlerp(a, b, time); a.nlerp(b, time)"),
+    "QVL_Slerp": ("qvl::slerp(left, right, t)", "left.slerp(right, time)",
+                  "qvl::slerp(a, b, time); a.slerp(b, time)"),
+    "QVL_QuaternionToMat4": ("qvl::to_mat4(value)", "left.to_mat4()", "left.to_mat4()"),
+    "QVL_QuaternionFromAxisAngle": ("qvl::from_axis_angle(axis, angle_radians)",
+                                    "Quaternion.from_axis_angle(axis, angle)",
+                                    "Quaternion::from_axis_angle(axis, angle)"),
+}
+# The vectors' functions of one argument or two, named by the method all three bindings share
+# (C++ as a function of the vector, Python's normalize as normalized).
+BINDING_VECTOR_METHODS = {
+    "Dot": ("dot", "dot", "dot"),
+    "LengthSquared": ("length_squared", "length_squared", "length_squared"),
+    "Length": ("length", "length", "length"),
+    "Normalize": ("normalize", "normalized", "normalize"),
+}
+VECTOR_METHOD = re.compile(r"QVL_(Dot|LengthSquared|Length|Normalize)Vec[234]$")
+OPERATOR = re.compile(r"QVL_(Add|Subtract|Multiply|Divide|Equals)(Vec[234]|Mat4|Quaternion)"
+                      r"(f|F|ByVec4)?$")
+OPERATOR_SYMBOLS = {"Add": "+", "Subtract": "-", "Multiply": "*", "Divide": "/"}
+
+
+def binding_operators(function):
+    """(C++, Python, Rust) forms of an arithmetic operator's function, or None."""
+    match = OPERATOR.match(function.name)
+    if not match:
+        return None
+    operation, record, suffix = match.groups()
+    left, right = (python_name(p) for _, p in function.parameters)
+    if operation == "Equals":
+        both = f"{left} == {right}; {left} != {right}"
+        return both, both, both
+    symbol = OPERATOR_SYMBOLS[operation]
+    plain = f"{left} {symbol} {right}"
+    assigning = "" if suffix == "ByVec4" else f"; {left} {symbol}= {right}"
+    cpp = rust = plain + assigning
+    python = plain
+    if record == "Mat4" and operation == "Multiply" and not suffix:
+        python = f"{left} @ {right}"
+    elif suffix == "ByVec4":
+        python = f"{left} @ {right}"
+    if operation == "Multiply" and suffix in ("f", "F"):
+        # The product by a float reads either way round in Python and Rust: the same call.
+        python += f"; {right} * {left}"
+        rust += f"; {right} * {left}"
+    return cpp, python, rust
+
+
+def binding_forms(function):
+    """(C++, Python, Rust) of one function: each a string of forms separated by "; "."""
+    order = python_order(function)
+    names = [python_name(p) for _, p in function.parameters]
+    module = f"qvl.{python_name(function.name)}({', '.join(names[i] for i in order)})"
+    if function.name in BINDING_FORMS:
+        cpp, python, rust = BINDING_FORMS[function.name]
+        return cpp, "; ".join(f for f in (module, python) if f), rust
+    operators = binding_operators(function)
+    if operators:
+        cpp, python, rust = operators
+        return cpp, f"{module}; {python}", rust
+    match = VECTOR_METHOD.match(function.name)
+    if match:
+        cpp, python, rust = BINDING_VECTOR_METHODS[match.group(1)]
+        receiver = names[0]
+        rest = ", ".join(names[1:])
+        return (f"qvl::{cpp}({', '.join(names)})", f"{module}; {receiver}.{python}({rest})",
+                f"{receiver}.{rust}({rest})")
+    raise Failure(f"tools/generate.py: no binding forms for {function.name} (BINDING_FORMS)")
+
+
+def bindings_md(functions, titles):
+    def cell(forms):
+        return "<br>".join(f"`{form}`" for form in forms.split("; "))
+
+    lines = [
+        f"<!-- Generated from {LIST} and the bindings' tables in tools/generate.py: do not "
+        "edit. -->",
+        "# The functions in each binding",
+        "",
+        "Every function of `qvl.h` under its name in each binding, with the parameters in the",
+        "order that binding takes them. C++ is `qvl.hpp` (namespace `qvl`), Python the `qvl`",
+        "package (its module function first, then the methods and operators that make the same",
+        "call) and Rust the `qvl` crate. The raw layers, `qvl.raw` in Python and `qvl-sys` in",
+        "Rust, keep the C names and order. Only interpolation and clamping take another order",
+        "than C's, the one each language's own functions take: `lerp(a, b, t)`,",
+        "`slerp(a, b, t)`, `nlerp(a, b, t)` and `clamp(value, lo, hi)`, alike in all three;",
+        "the test `cross_binding` calls every function through each of them and compares the",
+        "bits.",
+    ]
+    family = None
+    for f in functions:
+        if f.family != family:
+            family = f.family
+            lines += ["", f"## {titles[family]}", "",
+                      "| C | C++ | Python | Rust |", "|---|---|---|---|"]
+        parameters = ", ".join(p for _, p in f.parameters)
+        cpp, python, rust = binding_forms(f)
+        lines.append(f"| `{f.name}({parameters})` | {cell(cpp)} | {cell(python)} | "
+                     f"{cell(rust)} |")
+    return "\n".join(lines) + "\n"
+
+
+# ------------------------------------------------------------------------------------------------
 # The cross-binding test's calls: tests/bindings/calls.txt
 # ------------------------------------------------------------------------------------------------
 # A few calls of every function, which tests/bindings runs through the C functions, qvl.hpp, the
@@ -684,6 +838,7 @@ def outputs():
         "bindings/python/qvl/_functions.py": python_functions(functions, titles),
         "bindings/rust/qvl-sys/src/functions.rs": rust_functions(functions),
         "tests/bindings/calls.txt": calls_txt(functions),
+        "docs/bindings.md": bindings_md(functions, titles),
         "README.md": readme((ROOT / "README.md").read_text(encoding="utf-8"), functions, titles),
     }
     failures = []
