@@ -144,7 +144,8 @@ def main(argv):
             differences += 1
             continue
         for binding, prefix in bindings:
-            labels = [label for (l, label) in results if l == line and label.split(":")[0] == prefix]
+            labels = [label for (at, label) in results
+                      if at == line and label.split(":")[0] == prefix]
             if not labels:
                 print(f"line {line} {name}: no {binding} result", file=sys.stderr)
                 differences += 1

@@ -27,24 +27,24 @@ namespace {
 #define QVL_GIVE(R, call)  \
   const R result = (call); \
   memcpy(out, &result, sizeof result)
-#define QVL_FUNCTION0(Family, R, Name)                   \
-  void c_##Name(const uint32_t *in, uint32_t *out)       \
-  {                                                      \
-    (void)in;                                            \
-    QVL_GIVE(R, Name());                                 \
+#define QVL_FUNCTION0(Family, R, Name)             \
+  void c_##Name(const uint32_t *in, uint32_t *out) \
+  {                                                \
+    (void)in;                                      \
+    QVL_GIVE(R, Name());                           \
   }
-#define QVL_FUNCTION1(Family, R, Name, A, PA)            \
-  void c_##Name(const uint32_t *in, uint32_t *out)       \
-  {                                                      \
-    QVL_TAKE(A, a);                                      \
-    QVL_GIVE(R, Name(a));                                \
+#define QVL_FUNCTION1(Family, R, Name, A, PA)      \
+  void c_##Name(const uint32_t *in, uint32_t *out) \
+  {                                                \
+    QVL_TAKE(A, a);                                \
+    QVL_GIVE(R, Name(a));                          \
   }
-#define QVL_FUNCTION2(Family, R, Name, A, PA, B, PB)     \
-  void c_##Name(const uint32_t *in, uint32_t *out)       \
-  {                                                      \
-    QVL_TAKE(A, a);                                      \
-    QVL_TAKE(B, b);                                      \
-    QVL_GIVE(R, Name(a, b));                             \
+#define QVL_FUNCTION2(Family, R, Name, A, PA, B, PB) \
+  void c_##Name(const uint32_t *in, uint32_t *out)   \
+  {                                                  \
+    QVL_TAKE(A, a);                                  \
+    QVL_TAKE(B, b);                                  \
+    QVL_GIVE(R, Name(a, b));                         \
   }
 #define QVL_FUNCTION3(Family, R, Name, A, PA, B, PB, C, PC) \
   void c_##Name(const uint32_t *in, uint32_t *out)          \

@@ -25,16 +25,33 @@ impl Arguments<'_> {
         i32::from_ne_bytes(self.word().to_ne_bytes())
     }
     fn v2(&mut self) -> Vec2 {
-        Vec2 { x: self.f(), y: self.f() }
+        Vec2 {
+            x: self.f(),
+            y: self.f(),
+        }
     }
     fn v3(&mut self) -> Vec3 {
-        Vec3 { x: self.f(), y: self.f(), z: self.f() }
+        Vec3 {
+            x: self.f(),
+            y: self.f(),
+            z: self.f(),
+        }
     }
     fn v4(&mut self) -> Vec4 {
-        Vec4 { x: self.f(), y: self.f(), z: self.f(), w: self.f() }
+        Vec4 {
+            x: self.f(),
+            y: self.f(),
+            z: self.f(),
+            w: self.f(),
+        }
     }
     fn q(&mut self) -> Quaternion {
-        Quaternion { x: self.f(), y: self.f(), z: self.f(), w: self.f() }
+        Quaternion {
+            x: self.f(),
+            y: self.f(),
+            z: self.f(),
+            w: self.f(),
+        }
     }
     fn m(&mut self) -> Mat4 {
         let mut columns = [[0.0; 4]; 4];
@@ -68,17 +85,26 @@ impl Words for Vec2 {
 }
 impl Words for Vec3 {
     fn words(&self) -> Vec<u32> {
-        [self.x, self.y, self.z].iter().map(|v| v.to_bits()).collect()
+        [self.x, self.y, self.z]
+            .iter()
+            .map(|v| v.to_bits())
+            .collect()
     }
 }
 impl Words for Vec4 {
     fn words(&self) -> Vec<u32> {
-        [self.x, self.y, self.z, self.w].iter().map(|v| v.to_bits()).collect()
+        [self.x, self.y, self.z, self.w]
+            .iter()
+            .map(|v| v.to_bits())
+            .collect()
     }
 }
 impl Words for Quaternion {
     fn words(&self) -> Vec<u32> {
-        [self.x, self.y, self.z, self.w].iter().map(|v| v.to_bits()).collect()
+        [self.x, self.y, self.z, self.w]
+            .iter()
+            .map(|v| v.to_bits())
+            .collect()
     }
 }
 impl Words for Mat4 {
@@ -197,7 +223,9 @@ fn call(name: &str, a: &mut Arguments<'_>) -> Option<Vec<(&'static str, Vec<u32>
 }
 
 fn main() {
-    let path = std::env::args().nth(1).expect("usage: qvl-cross-binding CALLS");
+    let path = std::env::args()
+        .nth(1)
+        .expect("usage: qvl-cross-binding CALLS");
     let table = std::fs::read_to_string(&path).expect("the table of calls cannot be read");
     let mut out = String::new();
     for (index, text) in table.lines().enumerate() {
