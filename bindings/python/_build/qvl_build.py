@@ -1,10 +1,18 @@
 """The package's build backend (PEP 517 and PEP 660), with nothing but the standard library.
 
-The package is pure Python over ctypes, so a wheel is a zip of the package directory and its
-metadata. Building it needs no setuptools, no wheel package and no network, with any Python 3.9
-or later: `pip install --no-build-isolation ./bindings/python` works with whichever python3
-comes first, a Debian one or one of one's own (a setuptools before 70.1 cannot make a wheel
-without the separate wheel package, which a Python of one's own often lacks).
+The package is Python over ctypes, so a wheel is a zip of the package directory and its
+metadata, plus the compiled array loops of qvl.np: one C file (_build/qvl_np_loops.c, generated
+from the function list), compiled here with the C compiler against qvl.h into a library that
+the package loads with ctypes. Building it needs no setuptools, no wheel package, no Python
+headers and no network, with any Python 3.9 or later: `pip install --no-build-isolation
+./bindings/python` works with whichever python3 comes first, a Debian one or one of one's own (a
+setuptools before 70.1 cannot make a wheel without the separate wheel package, which a Python
+of one's own often lacks).
+
+The compiler is $CC, else cc; qvl.h is the source tree's (include/), the copy in a source
+distribution (_build/include/), else the compiler's own search (an installed library's header,
+as in /usr/include or /usr/local/include). Where none compiles, the wheel is built without the
+loops, says so, and qvl.np says at import what is missing; the rest of the package works.
 """
 
 import base64
@@ -13,7 +21,12 @@ import io
 import os
 import pathlib
 import re
+import shlex
+import subprocess
+import sys
+import sysconfig
 import tarfile
+import tempfile
 import time
 import zipfile
 
@@ -29,8 +42,16 @@ CLASSIFIERS = (
     "Topic :: Multimedia :: Graphics :: 3D Rendering",
     "Topic :: Scientific/Engineering :: Mathematics",
 )
-# The files of the source distribution besides the package.
-SDIST_FILES = ("pyproject.toml", "README.md", "_build/qvl_build.py")
+# The files of the source distribution besides the package (and qvl.h, below).
+SDIST_FILES = ("pyproject.toml", "README.md", "_build/qvl_build.py", "_build/qvl_np_loops.c")
+LOOPS_SOURCE = ROOT / "_build" / "qvl_np_loops.c"
+# The file name the package loads the loops from (qvl/_np.py).
+LOOPS_FILE = "qvl_np_loops.dll" if sys.platform in ("win32", "cygwin") else "qvl_np_loops.so"
+# Only copies of bits happen in the loops, but they are held to the library's rules all the same:
+# no contraction, no fast math (whose start-up code would set flush-to-zero in every process that
+# loads them).
+LOOPS_FLAGS = ("-std=c99", "-O2", "-fPIC", "-shared", "-fvisibility=hidden", "-ffp-contract=off",
+               "-fno-fast-math")
 # A fixed time for the archives' entries, so that a build of the same files gives the same
 # bytes (the zip format cannot store times before 1980).
 EPOCH = int(os.environ.get("SOURCE_DATE_EPOCH", 315532800))
@@ -62,19 +83,59 @@ def _metadata():
 
 
 def _package_files():
-    """The package's files, in a fixed order, without caches."""
+    """The package's files, in a fixed order, without caches and compiled loops."""
     for path in sorted((ROOT / PACKAGE).rglob("*")):
-        if path.is_file() and "__pycache__" not in path.parts and path.suffix != ".pyc":
+        if (path.is_file() and "__pycache__" not in path.parts
+                and path.suffix not in (".pyc", ".so", ".dll", ".dylib")):
             yield path.relative_to(ROOT).as_posix(), path.read_bytes()
+
+
+def _include_directories():
+    """Where qvl.h is looked for before the compiler's own search."""
+    tree = _source_tree()
+    found = [tree / "include"] if tree is not None else []
+    found.append(ROOT / "_build" / "include")
+    return [d for d in found if (d / "qvl.h").is_file()]
+
+
+def _compile_loops():
+    """The compiled loops' bytes, or None (with the reason on standard error)."""
+    compiler = shlex.split(os.environ.get("CC") or "cc")
+    with tempfile.TemporaryDirectory() as scratch:
+        target = pathlib.Path(scratch) / LOOPS_FILE
+        command = compiler + list(LOOPS_FLAGS)
+        command += [f"-I{d}" for d in _include_directories()]
+        command += [str(LOOPS_SOURCE), "-o", str(target)]
+        try:
+            result = subprocess.run(command, capture_output=True, text=True)
+        except OSError as error:
+            result = None
+            reason = f"{compiler[0]}: {error}"
+        if result is not None and result.returncode == 0:
+            return target.read_bytes()
+        if result is not None:
+            reason = (result.stderr or result.stdout).strip().splitlines()[-1:] or ["failed"]
+            reason = reason[0]
+    print(
+        f"qvl_build: the array loops of qvl.np were not compiled ({reason}); the package is "
+        "built without them (needs a C compiler, $CC or cc, and qvl.h)",
+        file=sys.stderr,
+    )
+    return None
+
+
+def _platform_tag():
+    return re.sub(r"[^A-Za-z0-9]", "_", sysconfig.get_platform())
 
 
 class _Wheel:
     """A wheel being written: its entries, and the RECORD of their hashes last."""
 
-    def __init__(self, directory, tag="py3-none-any"):
+    def __init__(self, directory, tag="py3-none-any", purelib=True):
         self.dist_info = f"{NAME}-{_version()}.dist-info"
         self.name = f"{NAME}-{_version()}-{tag}.whl"
         self.tag = tag
+        self.purelib = purelib
         self.path = pathlib.Path(directory) / self.name
         self.records = []
         self.zip = zipfile.ZipFile(self.path, "w", compression=zipfile.ZIP_DEFLATED)
@@ -93,7 +154,8 @@ class _Wheel:
         self.add(f"{self.dist_info}/METADATA", _metadata())
         self.add(
             f"{self.dist_info}/WHEEL",
-            "Wheel-Version: 1.0\nGenerator: qvl_build\nRoot-Is-Purelib: true\n"
+            "Wheel-Version: 1.0\nGenerator: qvl_build\n"
+            f"Root-Is-Purelib: {'true' if self.purelib else 'false'}\n"
             f"Tag: {self.tag}\n",
         )
         self.add(f"{self.dist_info}/top_level.txt", f"{PACKAGE}\n")
@@ -137,7 +199,12 @@ def _source_tree():
 
 
 def build_wheel(wheel_directory, config_settings=None, metadata_directory=None):
-    wheel = _Wheel(wheel_directory)
+    loops = _compile_loops()
+    if loops is None:
+        wheel = _Wheel(wheel_directory)
+    else:  # a compiled library, for this platform, which any Python 3 loads with ctypes
+        wheel = _Wheel(wheel_directory, f"py3-none-{_platform_tag()}", purelib=False)
+        wheel.add(f"{PACKAGE}/{LOOPS_FILE}", loops)
     for name, data in _package_files():
         wheel.add(name, data)
     # Built from a checkout, the installed package also looks for the library in that tree's
@@ -165,6 +232,11 @@ def build_sdist(sdist_directory, config_settings=None):
     name = f"{base}.tar.gz"
     files = [(f, (ROOT / f).read_bytes()) for f in SDIST_FILES]
     files += list(_package_files())
+    # The header the loops are compiled against, so that the source distribution builds them
+    # where no QVL is installed.
+    tree = _source_tree()
+    if tree is not None:
+        files.append(("_build/include/qvl.h", (tree / "include" / "qvl.h").read_bytes()))
     files.append(("PKG-INFO", _metadata().encode("utf-8")))
     with tarfile.open(pathlib.Path(sdist_directory) / name, "w:gz", format=tarfile.PAX_FORMAT) as tar:
         for relative, data in files:

@@ -16,7 +16,8 @@ results as Float, which keeps their bits. lerp(a, b, time), clamp(value, min, ma
 slerp(left, right, time) and nlerp(left, right, time) take Python's order instead
 (PYTHON_ORDER), and a tuple, list or 1-D array of the right length stands for any record
 argument.
-qvl.as_numpy and <Record>.from_numpy share arrays of records with numpy without copying.
+qvl.as_numpy and <Record>.from_numpy share arrays of records with numpy without copying, and
+qvl.np has the 84 functions over whole numpy arrays (it needs numpy; import qvl does not).
 
 qvl.environment_is_default() says whether the calling thread rounds to nearest and keeps
 subnormals, as the library's results assume (the library never checks).
@@ -52,3 +53,12 @@ __all__ = [
     "library_path",
     "raw",
 ] + list(_function_names)
+
+
+def __getattr__(name):
+    # qvl.np after a plain `import qvl`: imported on first use, since it needs numpy.
+    if name == "np":
+        import importlib
+
+        return importlib.import_module(".np", __name__)
+    raise AttributeError(f"module {__name__!r} has no attribute {name!r}")
