@@ -1,7 +1,9 @@
 """pip installs the package offline, without build isolation, into a virtual environment that
 sees the system's packages (the documented way), with the Python of the tests and with the
 first python3 on PATH; the installed package finds the library by QVL_LIBRARY, as an installed
-library through the dynamic loader, and, installed from the source tree, in its build."""
+library through the dynamic loader, and, installed from the source tree, in its build. The
+installed package has the compiled loops of qvl.np, which work where numpy is there and say in
+one line that it is missing where it is not."""
 
 import os
 import pathlib
@@ -61,15 +63,35 @@ def venv_python(request, tmp_path_factory):
     source = root / "qvl-python"
     shutil.copytree(PACKAGE_ROOT, source,
                     ignore=shutil.ignore_patterns("__pycache__", "build", "*.egg-info", "tests"))
+    # With qvl.h where a source distribution has it: no QVL is installed on the build machine.
+    (source / "_build" / "include").mkdir()
+    shutil.copy(PACKAGE_ROOT.parent.parent / "include" / "qvl.h", source / "_build" / "include")
     return install(root, request.param, source)
 
 
-def run_installed(python, **variables):
+NP_CHECK = """
+import pathlib, sys
+import qvl
+try:
+    import numpy
+except ImportError:
+    try:
+        import qvl.np
+    except ImportError as error:
+        print("no numpy:", error)
+else:
+    import qvl.np
+    assert pathlib.Path(qvl.np.loops_path).is_relative_to(pathlib.Path(qvl.__file__).parent)
+    print("loops:", qvl.np.add_vec3(numpy.ones((2, 3), numpy.float32), [1, 2, 3]).tolist())
+"""
+
+
+def run_installed(python, code=CHECK, **variables):
     environment = {k: v for k, v in os.environ.items()
                    if k not in ("PYTHONPATH", "QVL_LIBRARY", "LD_LIBRARY_PATH")}
     environment.update(variables)
     # Run from elsewhere, so that nothing but the installed package can be imported.
-    return subprocess.run([str(python), "-c", CHECK], env=environment, cwd=python.parent,
+    return subprocess.run([str(python), "-c", code], env=environment, cwd=python.parent,
                           capture_output=True, text=True)
 
 
@@ -86,6 +108,16 @@ def test_installed_package_with_qvl_library(venv_python, library):
     assert result.returncode == 0, result.stderr
     version, path, value = result.stdout.split(" ", 2)
     assert path == str(library) and value.strip() == "Vec3(2.0, 3.0, 4.0)"
+
+
+def test_installed_package_has_its_array_loops(venv_python, library):
+    result = run_installed(venv_python, NP_CHECK, QVL_LIBRARY=str(library))
+    assert result.returncode == 0, result.stderr
+    assert result.stdout in (
+        "loops: [[2.0, 3.0, 4.0], [2.0, 3.0, 4.0]]\n",
+        "no numpy: qvl.np needs numpy, which is not installed (Debian: apt-get install "
+        "python3-numpy; otherwise: pip install numpy)\n",
+    )
 
 
 @pytest.mark.skipif(not sys.platform.startswith("linux"), reason="LD_LIBRARY_PATH is Linux's")
@@ -106,3 +138,6 @@ def test_installed_from_the_source_tree_finds_its_build(tmp_path, library):
     assert result.returncode == 0, result.stderr
     found = pathlib.Path(result.stdout.split(" ")[1])
     assert found.parent.parent == tree / "build" and found.name == "libqvl.so.1"
+    result = run_installed(python, NP_CHECK)
+    assert result.returncode == 0 and result.stdout.startswith(("loops:", "no numpy:")), (
+        result.stdout + result.stderr)
