@@ -12,7 +12,11 @@
    axis of the broadcast shape (0 where it is broadcast), then one per axis of its record
    (none for a scalar, one for a vector, two for a Mat4, column then row). Any stride
    works, negative or unaligned. The result is the last operand; a truth value is
-   stored as one byte, 0 or 1 (numpy's bool). */
+   stored as one byte, 0 or 1 (numpy's bool).
+
+   The generator lays the file out in the project's style; clang-format is kept off it so
+   that no version of it can fail or rewrite a generated file. */
+// clang-format off
 
 #include <stddef.h>
 #include <stdint.h>
@@ -21,18 +25,34 @@
 #include <qvl.h>
 
 #if defined(_WIN32)
-#define QVL_NP_EXPORT __declspec(dllexport)
+#  define QVL_NP_EXPORT __declspec(dllexport)
 #else
-#define QVL_NP_EXPORT __attribute__((visibility("default")))
+#  define QVL_NP_EXPORT __attribute__((visibility("default")))
 #endif
 
 #define QVL_NP_MAX_OPERANDS 8
 #define QVL_NP_MAX_AXES 64
-#define QVL_NP_STRIDES(axes) ((axes) + 2) /* per operand: the axes', then the record's */
+
+/* A library function, called through a pointer of its own type. */
+typedef void (*QvlNpFunction)(void);
+
+/* One call of a loop: the arrays, as the package passes them. */
+typedef struct QvlNpArrays {
+    QvlNpFunction Function;   /* the library's function */
+    int Axes;                 /* the number of broadcast axes, at most QVL_NP_MAX_AXES */
+    const ptrdiff_t *Shape;   /* the broadcast shape */
+    char *const *Data;        /* each operand's first element, the result's last */
+    const ptrdiff_t *Strides; /* per operand, Axes + 2: its axes', then its record's */
+} QvlNpArrays;
 
 /* One innermost run of Count elements, each operand advancing by its step. */
-typedef void QvlNpRow(void (*Function)(void), ptrdiff_t Count, char **Data,
-                      const ptrdiff_t *Steps, const ptrdiff_t *Record);
+typedef struct QvlNpRun {
+    QvlNpFunction Function;
+    ptrdiff_t Count;
+    char **Data;
+    const ptrdiff_t *Steps;
+    const ptrdiff_t *Record; /* per operand, its record's two strides */
+} QvlNpRun;
 
 /* Count floats from From, Stride bytes apart, into To. */
 static void LoadFloats(float *To, const char *From, int Count, ptrdiff_t Stride)
@@ -70,14 +90,16 @@ static void StoreMat4(char *To, const QvlMat4 *From, ptrdiff_t Column, ptrdiff_t
         StoreFloats(To + C * Column, From->Columns[C], 4, Row);
 }
 
-/* Runs Row over every innermost run of the broadcast Shape, Axes axes (0: one element). */
-static int Walk(QvlNpRow *Row, void (*Function)(void), int Operands, int Axes,
-                const ptrdiff_t *Shape, char *const *Data, const ptrdiff_t *Strides)
+/* Runs Row over every innermost run of the arrays' broadcast shape (no axes: one
+   element); -1 for more operands or axes than the loops take. */
+static int Walk(void (*Row)(const QvlNpRun *), const QvlNpArrays *Arrays, int Operands)
 {
     char *Pointers[QVL_NP_MAX_OPERANDS];
     ptrdiff_t Steps[QVL_NP_MAX_OPERANDS], Records[2 * QVL_NP_MAX_OPERANDS];
     ptrdiff_t Index[QVL_NP_MAX_AXES];
-    if (Operands < 1 || Operands > QVL_NP_MAX_OPERANDS || Axes < 0 || Axes > QVL_NP_MAX_AXES)
+    const int Axes = Arrays->Axes, Width = Arrays->Axes + 2;
+    const ptrdiff_t *Shape = Arrays->Shape, *Strides = Arrays->Strides;
+    if (Axes < 0 || Axes > QVL_NP_MAX_AXES)
         return -1;
     for (int A = 0; A < Axes; ++A) {
         if (Shape[A] <= 0)
@@ -85,26 +107,22 @@ static int Walk(QvlNpRow *Row, void (*Function)(void), int Operands, int Axes,
         Index[A] = 0;
     }
     for (int K = 0; K < Operands; ++K) {
-        const ptrdiff_t *Own = Strides + K * QVL_NP_STRIDES(Axes);
-        Pointers[K] = Data[K];
-        Steps[K] = Axes > 0 ? Own[Axes - 1] : 0;
-        Records[2 * K] = Own[Axes];
-        Records[2 * K + 1] = Own[Axes + 1];
+        Pointers[K] = Arrays->Data[K];
+        Steps[K] = Axes > 0 ? Strides[K * Width + Axes - 1] : 0;
+        Records[2 * K] = Strides[K * Width + Axes];
+        Records[2 * K + 1] = Strides[K * Width + Axes + 1];
     }
-    if (Axes == 0) {
-        Row(Function, 1, Pointers, Steps, Records);
-        return 0;
-    }
+    QvlNpRun Run = {Arrays->Function, Axes > 0 ? Shape[Axes - 1] : 1, Pointers, Steps, Records};
     for (;;) {
-        Row(Function, Shape[Axes - 1], Pointers, Steps, Records);
+        Row(&Run);
         int A = Axes - 2;
         for (; A >= 0; --A) {
             for (int K = 0; K < Operands; ++K)
-                Pointers[K] += Strides[K * QVL_NP_STRIDES(Axes) + A];
+                Pointers[K] += Strides[K * Width + A];
             if (++Index[A] < Shape[A])
                 break;
             for (int K = 0; K < Operands; ++K)
-                Pointers[K] -= Shape[A] * Strides[K * QVL_NP_STRIDES(Axes) + A];
+                Pointers[K] -= Shape[A] * Strides[K * Width + A];
             Index[A] = 0;
         }
         if (A < 0)
@@ -113,13 +131,15 @@ static int Walk(QvlNpRow *Row, void (*Function)(void), int Operands, int Axes,
 }
 
 /* float QVL_SinF(float Angle) */
-static void RowSinF(void (*Function)(void), ptrdiff_t Count, char **Data,
-                    const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef float SinFCall(float);
+
+static void RowSinF(const QvlNpRun *Run)
 {
-    float (*Call)(float) = (float (*)(float))Function;
+    SinFCall *Call = (SinFCall *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
     float Angle;
-    (void)Record;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             memcpy(&Angle, Data[0] + I * Steps[0], sizeof Angle);
         float Result = Call(Angle);
@@ -127,20 +147,21 @@ static void RowSinF(void (*Function)(void), ptrdiff_t Count, char **Data,
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_SinF(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                              char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_SinF(const QvlNpArrays *Arrays)
 {
-    return Walk(RowSinF, Function, 2, Axes, Shape, Data, Strides);
+    return Walk(RowSinF, Arrays, 2);
 }
 
 /* float QVL_CosF(float Angle) */
-static void RowCosF(void (*Function)(void), ptrdiff_t Count, char **Data,
-                    const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef float CosFCall(float);
+
+static void RowCosF(const QvlNpRun *Run)
 {
-    float (*Call)(float) = (float (*)(float))Function;
+    CosFCall *Call = (CosFCall *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
     float Angle;
-    (void)Record;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             memcpy(&Angle, Data[0] + I * Steps[0], sizeof Angle);
         float Result = Call(Angle);
@@ -148,20 +169,21 @@ static void RowCosF(void (*Function)(void), ptrdiff_t Count, char **Data,
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_CosF(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                              char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_CosF(const QvlNpArrays *Arrays)
 {
-    return Walk(RowCosF, Function, 2, Axes, Shape, Data, Strides);
+    return Walk(RowCosF, Arrays, 2);
 }
 
 /* float QVL_TanF(float Angle) */
-static void RowTanF(void (*Function)(void), ptrdiff_t Count, char **Data,
-                    const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef float TanFCall(float);
+
+static void RowTanF(const QvlNpRun *Run)
 {
-    float (*Call)(float) = (float (*)(float))Function;
+    TanFCall *Call = (TanFCall *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
     float Angle;
-    (void)Record;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             memcpy(&Angle, Data[0] + I * Steps[0], sizeof Angle);
         float Result = Call(Angle);
@@ -169,20 +191,21 @@ static void RowTanF(void (*Function)(void), ptrdiff_t Count, char **Data,
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_TanF(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                              char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_TanF(const QvlNpArrays *Arrays)
 {
-    return Walk(RowTanF, Function, 2, Axes, Shape, Data, Strides);
+    return Walk(RowTanF, Arrays, 2);
 }
 
 /* float QVL_ACosF(float Value) */
-static void RowACosF(void (*Function)(void), ptrdiff_t Count, char **Data,
-                     const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef float ACosFCall(float);
+
+static void RowACosF(const QvlNpRun *Run)
 {
-    float (*Call)(float) = (float (*)(float))Function;
+    ACosFCall *Call = (ACosFCall *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
     float Value;
-    (void)Record;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             memcpy(&Value, Data[0] + I * Steps[0], sizeof Value);
         float Result = Call(Value);
@@ -190,20 +213,21 @@ static void RowACosF(void (*Function)(void), ptrdiff_t Count, char **Data,
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_ACosF(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                               char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_ACosF(const QvlNpArrays *Arrays)
 {
-    return Walk(RowACosF, Function, 2, Axes, Shape, Data, Strides);
+    return Walk(RowACosF, Arrays, 2);
 }
 
 /* float QVL_ATanF(float Value) */
-static void RowATanF(void (*Function)(void), ptrdiff_t Count, char **Data,
-                     const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef float ATanFCall(float);
+
+static void RowATanF(const QvlNpRun *Run)
 {
-    float (*Call)(float) = (float (*)(float))Function;
+    ATanFCall *Call = (ATanFCall *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
     float Value;
-    (void)Record;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             memcpy(&Value, Data[0] + I * Steps[0], sizeof Value);
         float Result = Call(Value);
@@ -211,20 +235,21 @@ static void RowATanF(void (*Function)(void), ptrdiff_t Count, char **Data,
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_ATanF(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                               char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_ATanF(const QvlNpArrays *Arrays)
 {
-    return Walk(RowATanF, Function, 2, Axes, Shape, Data, Strides);
+    return Walk(RowATanF, Arrays, 2);
 }
 
 /* float QVL_ExpF(float Value) */
-static void RowExpF(void (*Function)(void), ptrdiff_t Count, char **Data,
-                    const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef float ExpFCall(float);
+
+static void RowExpF(const QvlNpRun *Run)
 {
-    float (*Call)(float) = (float (*)(float))Function;
+    ExpFCall *Call = (ExpFCall *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
     float Value;
-    (void)Record;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             memcpy(&Value, Data[0] + I * Steps[0], sizeof Value);
         float Result = Call(Value);
@@ -232,20 +257,21 @@ static void RowExpF(void (*Function)(void), ptrdiff_t Count, char **Data,
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_ExpF(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                              char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_ExpF(const QvlNpArrays *Arrays)
 {
-    return Walk(RowExpF, Function, 2, Axes, Shape, Data, Strides);
+    return Walk(RowExpF, Arrays, 2);
 }
 
 /* float QVL_LogF(float Value) */
-static void RowLogF(void (*Function)(void), ptrdiff_t Count, char **Data,
-                    const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef float LogFCall(float);
+
+static void RowLogF(const QvlNpRun *Run)
 {
-    float (*Call)(float) = (float (*)(float))Function;
+    LogFCall *Call = (LogFCall *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
     float Value;
-    (void)Record;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             memcpy(&Value, Data[0] + I * Steps[0], sizeof Value);
         float Result = Call(Value);
@@ -253,20 +279,21 @@ static void RowLogF(void (*Function)(void), ptrdiff_t Count, char **Data,
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_LogF(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                              char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_LogF(const QvlNpArrays *Arrays)
 {
-    return Walk(RowLogF, Function, 2, Axes, Shape, Data, Strides);
+    return Walk(RowLogF, Arrays, 2);
 }
 
 /* float QVL_ToRadians(float Degrees) */
-static void RowToRadians(void (*Function)(void), ptrdiff_t Count, char **Data,
-                         const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef float ToRadiansCall(float);
+
+static void RowToRadians(const QvlNpRun *Run)
 {
-    float (*Call)(float) = (float (*)(float))Function;
+    ToRadiansCall *Call = (ToRadiansCall *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
     float Degrees;
-    (void)Record;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             memcpy(&Degrees, Data[0] + I * Steps[0], sizeof Degrees);
         float Result = Call(Degrees);
@@ -274,20 +301,21 @@ static void RowToRadians(void (*Function)(void), ptrdiff_t Count, char **Data,
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_ToRadians(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                                   char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_ToRadians(const QvlNpArrays *Arrays)
 {
-    return Walk(RowToRadians, Function, 2, Axes, Shape, Data, Strides);
+    return Walk(RowToRadians, Arrays, 2);
 }
 
 /* float QVL_SquareRootF(float Value) */
-static void RowSquareRootF(void (*Function)(void), ptrdiff_t Count, char **Data,
-                           const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef float SquareRootFCall(float);
+
+static void RowSquareRootF(const QvlNpRun *Run)
 {
-    float (*Call)(float) = (float (*)(float))Function;
+    SquareRootFCall *Call = (SquareRootFCall *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
     float Value;
-    (void)Record;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             memcpy(&Value, Data[0] + I * Steps[0], sizeof Value);
         float Result = Call(Value);
@@ -295,20 +323,21 @@ static void RowSquareRootF(void (*Function)(void), ptrdiff_t Count, char **Data,
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_SquareRootF(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                                     char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_SquareRootF(const QvlNpArrays *Arrays)
 {
-    return Walk(RowSquareRootF, Function, 2, Axes, Shape, Data, Strides);
+    return Walk(RowSquareRootF, Arrays, 2);
 }
 
 /* float QVL_RSquareRootF(float Value) */
-static void RowRSquareRootF(void (*Function)(void), ptrdiff_t Count, char **Data,
-                            const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef float RSquareRootFCall(float);
+
+static void RowRSquareRootF(const QvlNpRun *Run)
 {
-    float (*Call)(float) = (float (*)(float))Function;
+    RSquareRootFCall *Call = (RSquareRootFCall *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
     float Value;
-    (void)Record;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             memcpy(&Value, Data[0] + I * Steps[0], sizeof Value);
         float Result = Call(Value);
@@ -316,21 +345,22 @@ static void RowRSquareRootF(void (*Function)(void), ptrdiff_t Count, char **Data
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_RSquareRootF(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                                      char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_RSquareRootF(const QvlNpArrays *Arrays)
 {
-    return Walk(RowRSquareRootF, Function, 2, Axes, Shape, Data, Strides);
+    return Walk(RowRSquareRootF, Arrays, 2);
 }
 
 /* float QVL_Power(float Base, int32_t Exponent) */
-static void RowPower(void (*Function)(void), ptrdiff_t Count, char **Data,
-                     const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef float PowerCall(float, int32_t);
+
+static void RowPower(const QvlNpRun *Run)
 {
-    float (*Call)(float, int32_t) = (float (*)(float, int32_t))Function;
+    PowerCall *Call = (PowerCall *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
     float Base;
     int32_t Exponent;
-    (void)Record;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             memcpy(&Base, Data[0] + I * Steps[0], sizeof Base);
         if (I == 0 || Steps[1] != 0)
@@ -340,21 +370,22 @@ static void RowPower(void (*Function)(void), ptrdiff_t Count, char **Data,
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_Power(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                               char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_Power(const QvlNpArrays *Arrays)
 {
-    return Walk(RowPower, Function, 3, Axes, Shape, Data, Strides);
+    return Walk(RowPower, Arrays, 3);
 }
 
 /* float QVL_PowerF(float Base, float Exponent) */
-static void RowPowerF(void (*Function)(void), ptrdiff_t Count, char **Data,
-                      const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef float PowerFCall(float, float);
+
+static void RowPowerF(const QvlNpRun *Run)
 {
-    float (*Call)(float, float) = (float (*)(float, float))Function;
+    PowerFCall *Call = (PowerFCall *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
     float Base;
     float Exponent;
-    (void)Record;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             memcpy(&Base, Data[0] + I * Steps[0], sizeof Base);
         if (I == 0 || Steps[1] != 0)
@@ -364,22 +395,23 @@ static void RowPowerF(void (*Function)(void), ptrdiff_t Count, char **Data,
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_PowerF(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                                char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_PowerF(const QvlNpArrays *Arrays)
 {
-    return Walk(RowPowerF, Function, 3, Axes, Shape, Data, Strides);
+    return Walk(RowPowerF, Arrays, 3);
 }
 
 /* float QVL_Lerp(float A, float Time, float B) */
-static void RowLerp(void (*Function)(void), ptrdiff_t Count, char **Data,
-                    const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef float LerpCall(float, float, float);
+
+static void RowLerp(const QvlNpRun *Run)
 {
-    float (*Call)(float, float, float) = (float (*)(float, float, float))Function;
+    LerpCall *Call = (LerpCall *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
     float A;
     float Time;
     float B;
-    (void)Record;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             memcpy(&A, Data[0] + I * Steps[0], sizeof A);
         if (I == 0 || Steps[1] != 0)
@@ -391,22 +423,23 @@ static void RowLerp(void (*Function)(void), ptrdiff_t Count, char **Data,
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_Lerp(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                              char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_Lerp(const QvlNpArrays *Arrays)
 {
-    return Walk(RowLerp, Function, 4, Axes, Shape, Data, Strides);
+    return Walk(RowLerp, Arrays, 4);
 }
 
 /* float QVL_Clamp(float Min, float Value, float Max) */
-static void RowClamp(void (*Function)(void), ptrdiff_t Count, char **Data,
-                     const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef float ClampCall(float, float, float);
+
+static void RowClamp(const QvlNpRun *Run)
 {
-    float (*Call)(float, float, float) = (float (*)(float, float, float))Function;
+    ClampCall *Call = (ClampCall *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
     float Min;
     float Value;
     float Max;
-    (void)Record;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             memcpy(&Min, Data[0] + I * Steps[0], sizeof Min);
         if (I == 0 || Steps[1] != 0)
@@ -418,20 +451,23 @@ static void RowClamp(void (*Function)(void), ptrdiff_t Count, char **Data,
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_Clamp(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                               char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_Clamp(const QvlNpArrays *Arrays)
 {
-    return Walk(RowClamp, Function, 4, Axes, Shape, Data, Strides);
+    return Walk(RowClamp, Arrays, 4);
 }
 
 /* QvlVec2 QVL_Vec2(float X, float Y) */
-static void RowVec2(void (*Function)(void), ptrdiff_t Count, char **Data,
-                    const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef QvlVec2 Vec2Call(float, float);
+
+static void RowVec2(const QvlNpRun *Run)
 {
-    QvlVec2 (*Call)(float, float) = (QvlVec2 (*)(float, float))Function;
+    Vec2Call *Call = (Vec2Call *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
+    const ptrdiff_t *Record = Run->Record;
     float X;
     float Y;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             memcpy(&X, Data[0] + I * Steps[0], sizeof X);
         if (I == 0 || Steps[1] != 0)
@@ -441,20 +477,23 @@ static void RowVec2(void (*Function)(void), ptrdiff_t Count, char **Data,
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_Vec2(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                              char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_Vec2(const QvlNpArrays *Arrays)
 {
-    return Walk(RowVec2, Function, 3, Axes, Shape, Data, Strides);
+    return Walk(RowVec2, Arrays, 3);
 }
 
 /* QvlVec2 QVL_Vec2i(int32_t X, int32_t Y) */
-static void RowVec2i(void (*Function)(void), ptrdiff_t Count, char **Data,
-                     const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef QvlVec2 Vec2iCall(int32_t, int32_t);
+
+static void RowVec2i(const QvlNpRun *Run)
 {
-    QvlVec2 (*Call)(int32_t, int32_t) = (QvlVec2 (*)(int32_t, int32_t))Function;
+    Vec2iCall *Call = (Vec2iCall *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
+    const ptrdiff_t *Record = Run->Record;
     int32_t X;
     int32_t Y;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             memcpy(&X, Data[0] + I * Steps[0], sizeof X);
         if (I == 0 || Steps[1] != 0)
@@ -464,21 +503,24 @@ static void RowVec2i(void (*Function)(void), ptrdiff_t Count, char **Data,
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_Vec2i(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                               char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_Vec2i(const QvlNpArrays *Arrays)
 {
-    return Walk(RowVec2i, Function, 3, Axes, Shape, Data, Strides);
+    return Walk(RowVec2i, Arrays, 3);
 }
 
 /* QvlVec3 QVL_Vec3(float X, float Y, float Z) */
-static void RowVec3(void (*Function)(void), ptrdiff_t Count, char **Data,
-                    const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef QvlVec3 Vec3Call(float, float, float);
+
+static void RowVec3(const QvlNpRun *Run)
 {
-    QvlVec3 (*Call)(float, float, float) = (QvlVec3 (*)(float, float, float))Function;
+    Vec3Call *Call = (Vec3Call *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
+    const ptrdiff_t *Record = Run->Record;
     float X;
     float Y;
     float Z;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             memcpy(&X, Data[0] + I * Steps[0], sizeof X);
         if (I == 0 || Steps[1] != 0)
@@ -490,21 +532,24 @@ static void RowVec3(void (*Function)(void), ptrdiff_t Count, char **Data,
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_Vec3(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                              char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_Vec3(const QvlNpArrays *Arrays)
 {
-    return Walk(RowVec3, Function, 4, Axes, Shape, Data, Strides);
+    return Walk(RowVec3, Arrays, 4);
 }
 
 /* QvlVec3 QVL_Vec3i(int32_t X, int32_t Y, int32_t Z) */
-static void RowVec3i(void (*Function)(void), ptrdiff_t Count, char **Data,
-                     const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef QvlVec3 Vec3iCall(int32_t, int32_t, int32_t);
+
+static void RowVec3i(const QvlNpRun *Run)
 {
-    QvlVec3 (*Call)(int32_t, int32_t, int32_t) = (QvlVec3 (*)(int32_t, int32_t, int32_t))Function;
+    Vec3iCall *Call = (Vec3iCall *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
+    const ptrdiff_t *Record = Run->Record;
     int32_t X;
     int32_t Y;
     int32_t Z;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             memcpy(&X, Data[0] + I * Steps[0], sizeof X);
         if (I == 0 || Steps[1] != 0)
@@ -516,22 +561,25 @@ static void RowVec3i(void (*Function)(void), ptrdiff_t Count, char **Data,
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_Vec3i(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                               char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_Vec3i(const QvlNpArrays *Arrays)
 {
-    return Walk(RowVec3i, Function, 4, Axes, Shape, Data, Strides);
+    return Walk(RowVec3i, Arrays, 4);
 }
 
 /* QvlVec4 QVL_Vec4(float X, float Y, float Z, float W) */
-static void RowVec4(void (*Function)(void), ptrdiff_t Count, char **Data,
-                    const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef QvlVec4 Vec4Call(float, float, float, float);
+
+static void RowVec4(const QvlNpRun *Run)
 {
-    QvlVec4 (*Call)(float, float, float, float) = (QvlVec4 (*)(float, float, float, float))Function;
+    Vec4Call *Call = (Vec4Call *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
+    const ptrdiff_t *Record = Run->Record;
     float X;
     float Y;
     float Z;
     float W;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             memcpy(&X, Data[0] + I * Steps[0], sizeof X);
         if (I == 0 || Steps[1] != 0)
@@ -545,22 +593,25 @@ static void RowVec4(void (*Function)(void), ptrdiff_t Count, char **Data,
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_Vec4(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                              char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_Vec4(const QvlNpArrays *Arrays)
 {
-    return Walk(RowVec4, Function, 5, Axes, Shape, Data, Strides);
+    return Walk(RowVec4, Arrays, 5);
 }
 
 /* QvlVec4 QVL_Vec4i(int32_t X, int32_t Y, int32_t Z, int32_t W) */
-static void RowVec4i(void (*Function)(void), ptrdiff_t Count, char **Data,
-                     const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef QvlVec4 Vec4iCall(int32_t, int32_t, int32_t, int32_t);
+
+static void RowVec4i(const QvlNpRun *Run)
 {
-    QvlVec4 (*Call)(int32_t, int32_t, int32_t, int32_t) = (QvlVec4 (*)(int32_t, int32_t, int32_t, int32_t))Function;
+    Vec4iCall *Call = (Vec4iCall *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
+    const ptrdiff_t *Record = Run->Record;
     int32_t X;
     int32_t Y;
     int32_t Z;
     int32_t W;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             memcpy(&X, Data[0] + I * Steps[0], sizeof X);
         if (I == 0 || Steps[1] != 0)
@@ -574,20 +625,23 @@ static void RowVec4i(void (*Function)(void), ptrdiff_t Count, char **Data,
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_Vec4i(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                               char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_Vec4i(const QvlNpArrays *Arrays)
 {
-    return Walk(RowVec4i, Function, 5, Axes, Shape, Data, Strides);
+    return Walk(RowVec4i, Arrays, 5);
 }
 
 /* QvlVec4 QVL_Vec4v(QvlVec3 Vector, float W) */
-static void RowVec4v(void (*Function)(void), ptrdiff_t Count, char **Data,
-                     const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef QvlVec4 Vec4vCall(QvlVec3, float);
+
+static void RowVec4v(const QvlNpRun *Run)
 {
-    QvlVec4 (*Call)(QvlVec3, float) = (QvlVec4 (*)(QvlVec3, float))Function;
+    Vec4vCall *Call = (Vec4vCall *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
+    const ptrdiff_t *Record = Run->Record;
     QvlVec3 Vector;
     float W;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             LoadFloats(&Vector.X, Data[0] + I * Steps[0], 3, Record[0]);
         if (I == 0 || Steps[1] != 0)
@@ -597,20 +651,23 @@ static void RowVec4v(void (*Function)(void), ptrdiff_t Count, char **Data,
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_Vec4v(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                               char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_Vec4v(const QvlNpArrays *Arrays)
 {
-    return Walk(RowVec4v, Function, 3, Axes, Shape, Data, Strides);
+    return Walk(RowVec4v, Arrays, 3);
 }
 
 /* QvlVec2 QVL_AddVec2(QvlVec2 Left, QvlVec2 Right) */
-static void RowAddVec2(void (*Function)(void), ptrdiff_t Count, char **Data,
-                       const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef QvlVec2 AddVec2Call(QvlVec2, QvlVec2);
+
+static void RowAddVec2(const QvlNpRun *Run)
 {
-    QvlVec2 (*Call)(QvlVec2, QvlVec2) = (QvlVec2 (*)(QvlVec2, QvlVec2))Function;
+    AddVec2Call *Call = (AddVec2Call *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
+    const ptrdiff_t *Record = Run->Record;
     QvlVec2 Left;
     QvlVec2 Right;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             LoadFloats(&Left.X, Data[0] + I * Steps[0], 2, Record[0]);
         if (I == 0 || Steps[1] != 0)
@@ -620,20 +677,23 @@ static void RowAddVec2(void (*Function)(void), ptrdiff_t Count, char **Data,
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_AddVec2(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                                 char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_AddVec2(const QvlNpArrays *Arrays)
 {
-    return Walk(RowAddVec2, Function, 3, Axes, Shape, Data, Strides);
+    return Walk(RowAddVec2, Arrays, 3);
 }
 
 /* QvlVec3 QVL_AddVec3(QvlVec3 Left, QvlVec3 Right) */
-static void RowAddVec3(void (*Function)(void), ptrdiff_t Count, char **Data,
-                       const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef QvlVec3 AddVec3Call(QvlVec3, QvlVec3);
+
+static void RowAddVec3(const QvlNpRun *Run)
 {
-    QvlVec3 (*Call)(QvlVec3, QvlVec3) = (QvlVec3 (*)(QvlVec3, QvlVec3))Function;
+    AddVec3Call *Call = (AddVec3Call *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
+    const ptrdiff_t *Record = Run->Record;
     QvlVec3 Left;
     QvlVec3 Right;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             LoadFloats(&Left.X, Data[0] + I * Steps[0], 3, Record[0]);
         if (I == 0 || Steps[1] != 0)
@@ -643,20 +703,23 @@ static void RowAddVec3(void (*Function)(void), ptrdiff_t Count, char **Data,
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_AddVec3(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                                 char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_AddVec3(const QvlNpArrays *Arrays)
 {
-    return Walk(RowAddVec3, Function, 3, Axes, Shape, Data, Strides);
+    return Walk(RowAddVec3, Arrays, 3);
 }
 
 /* QvlVec4 QVL_AddVec4(QvlVec4 Left, QvlVec4 Right) */
-static void RowAddVec4(void (*Function)(void), ptrdiff_t Count, char **Data,
-                       const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef QvlVec4 AddVec4Call(QvlVec4, QvlVec4);
+
+static void RowAddVec4(const QvlNpRun *Run)
 {
-    QvlVec4 (*Call)(QvlVec4, QvlVec4) = (QvlVec4 (*)(QvlVec4, QvlVec4))Function;
+    AddVec4Call *Call = (AddVec4Call *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
+    const ptrdiff_t *Record = Run->Record;
     QvlVec4 Left;
     QvlVec4 Right;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             LoadFloats(&Left.X, Data[0] + I * Steps[0], 4, Record[0]);
         if (I == 0 || Steps[1] != 0)
@@ -666,20 +729,23 @@ static void RowAddVec4(void (*Function)(void), ptrdiff_t Count, char **Data,
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_AddVec4(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                                 char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_AddVec4(const QvlNpArrays *Arrays)
 {
-    return Walk(RowAddVec4, Function, 3, Axes, Shape, Data, Strides);
+    return Walk(RowAddVec4, Arrays, 3);
 }
 
 /* QvlVec2 QVL_SubtractVec2(QvlVec2 Left, QvlVec2 Right) */
-static void RowSubtractVec2(void (*Function)(void), ptrdiff_t Count, char **Data,
-                            const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef QvlVec2 SubtractVec2Call(QvlVec2, QvlVec2);
+
+static void RowSubtractVec2(const QvlNpRun *Run)
 {
-    QvlVec2 (*Call)(QvlVec2, QvlVec2) = (QvlVec2 (*)(QvlVec2, QvlVec2))Function;
+    SubtractVec2Call *Call = (SubtractVec2Call *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
+    const ptrdiff_t *Record = Run->Record;
     QvlVec2 Left;
     QvlVec2 Right;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             LoadFloats(&Left.X, Data[0] + I * Steps[0], 2, Record[0]);
         if (I == 0 || Steps[1] != 0)
@@ -689,20 +755,23 @@ static void RowSubtractVec2(void (*Function)(void), ptrdiff_t Count, char **Data
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_SubtractVec2(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                                      char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_SubtractVec2(const QvlNpArrays *Arrays)
 {
-    return Walk(RowSubtractVec2, Function, 3, Axes, Shape, Data, Strides);
+    return Walk(RowSubtractVec2, Arrays, 3);
 }
 
 /* QvlVec3 QVL_SubtractVec3(QvlVec3 Left, QvlVec3 Right) */
-static void RowSubtractVec3(void (*Function)(void), ptrdiff_t Count, char **Data,
-                            const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef QvlVec3 SubtractVec3Call(QvlVec3, QvlVec3);
+
+static void RowSubtractVec3(const QvlNpRun *Run)
 {
-    QvlVec3 (*Call)(QvlVec3, QvlVec3) = (QvlVec3 (*)(QvlVec3, QvlVec3))Function;
+    SubtractVec3Call *Call = (SubtractVec3Call *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
+    const ptrdiff_t *Record = Run->Record;
     QvlVec3 Left;
     QvlVec3 Right;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             LoadFloats(&Left.X, Data[0] + I * Steps[0], 3, Record[0]);
         if (I == 0 || Steps[1] != 0)
@@ -712,20 +781,23 @@ static void RowSubtractVec3(void (*Function)(void), ptrdiff_t Count, char **Data
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_SubtractVec3(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                                      char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_SubtractVec3(const QvlNpArrays *Arrays)
 {
-    return Walk(RowSubtractVec3, Function, 3, Axes, Shape, Data, Strides);
+    return Walk(RowSubtractVec3, Arrays, 3);
 }
 
 /* QvlVec4 QVL_SubtractVec4(QvlVec4 Left, QvlVec4 Right) */
-static void RowSubtractVec4(void (*Function)(void), ptrdiff_t Count, char **Data,
-                            const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef QvlVec4 SubtractVec4Call(QvlVec4, QvlVec4);
+
+static void RowSubtractVec4(const QvlNpRun *Run)
 {
-    QvlVec4 (*Call)(QvlVec4, QvlVec4) = (QvlVec4 (*)(QvlVec4, QvlVec4))Function;
+    SubtractVec4Call *Call = (SubtractVec4Call *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
+    const ptrdiff_t *Record = Run->Record;
     QvlVec4 Left;
     QvlVec4 Right;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             LoadFloats(&Left.X, Data[0] + I * Steps[0], 4, Record[0]);
         if (I == 0 || Steps[1] != 0)
@@ -735,20 +807,23 @@ static void RowSubtractVec4(void (*Function)(void), ptrdiff_t Count, char **Data
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_SubtractVec4(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                                      char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_SubtractVec4(const QvlNpArrays *Arrays)
 {
-    return Walk(RowSubtractVec4, Function, 3, Axes, Shape, Data, Strides);
+    return Walk(RowSubtractVec4, Arrays, 3);
 }
 
 /* QvlVec2 QVL_MultiplyVec2(QvlVec2 Left, QvlVec2 Right) */
-static void RowMultiplyVec2(void (*Function)(void), ptrdiff_t Count, char **Data,
-                            const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef QvlVec2 MultiplyVec2Call(QvlVec2, QvlVec2);
+
+static void RowMultiplyVec2(const QvlNpRun *Run)
 {
-    QvlVec2 (*Call)(QvlVec2, QvlVec2) = (QvlVec2 (*)(QvlVec2, QvlVec2))Function;
+    MultiplyVec2Call *Call = (MultiplyVec2Call *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
+    const ptrdiff_t *Record = Run->Record;
     QvlVec2 Left;
     QvlVec2 Right;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             LoadFloats(&Left.X, Data[0] + I * Steps[0], 2, Record[0]);
         if (I == 0 || Steps[1] != 0)
@@ -758,20 +833,23 @@ static void RowMultiplyVec2(void (*Function)(void), ptrdiff_t Count, char **Data
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_MultiplyVec2(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                                      char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_MultiplyVec2(const QvlNpArrays *Arrays)
 {
-    return Walk(RowMultiplyVec2, Function, 3, Axes, Shape, Data, Strides);
+    return Walk(RowMultiplyVec2, Arrays, 3);
 }
 
 /* QvlVec3 QVL_MultiplyVec3(QvlVec3 Left, QvlVec3 Right) */
-static void RowMultiplyVec3(void (*Function)(void), ptrdiff_t Count, char **Data,
-                            const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef QvlVec3 MultiplyVec3Call(QvlVec3, QvlVec3);
+
+static void RowMultiplyVec3(const QvlNpRun *Run)
 {
-    QvlVec3 (*Call)(QvlVec3, QvlVec3) = (QvlVec3 (*)(QvlVec3, QvlVec3))Function;
+    MultiplyVec3Call *Call = (MultiplyVec3Call *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
+    const ptrdiff_t *Record = Run->Record;
     QvlVec3 Left;
     QvlVec3 Right;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             LoadFloats(&Left.X, Data[0] + I * Steps[0], 3, Record[0]);
         if (I == 0 || Steps[1] != 0)
@@ -781,20 +859,23 @@ static void RowMultiplyVec3(void (*Function)(void), ptrdiff_t Count, char **Data
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_MultiplyVec3(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                                      char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_MultiplyVec3(const QvlNpArrays *Arrays)
 {
-    return Walk(RowMultiplyVec3, Function, 3, Axes, Shape, Data, Strides);
+    return Walk(RowMultiplyVec3, Arrays, 3);
 }
 
 /* QvlVec4 QVL_MultiplyVec4(QvlVec4 Left, QvlVec4 Right) */
-static void RowMultiplyVec4(void (*Function)(void), ptrdiff_t Count, char **Data,
-                            const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef QvlVec4 MultiplyVec4Call(QvlVec4, QvlVec4);
+
+static void RowMultiplyVec4(const QvlNpRun *Run)
 {
-    QvlVec4 (*Call)(QvlVec4, QvlVec4) = (QvlVec4 (*)(QvlVec4, QvlVec4))Function;
+    MultiplyVec4Call *Call = (MultiplyVec4Call *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
+    const ptrdiff_t *Record = Run->Record;
     QvlVec4 Left;
     QvlVec4 Right;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             LoadFloats(&Left.X, Data[0] + I * Steps[0], 4, Record[0]);
         if (I == 0 || Steps[1] != 0)
@@ -804,20 +885,23 @@ static void RowMultiplyVec4(void (*Function)(void), ptrdiff_t Count, char **Data
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_MultiplyVec4(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                                      char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_MultiplyVec4(const QvlNpArrays *Arrays)
 {
-    return Walk(RowMultiplyVec4, Function, 3, Axes, Shape, Data, Strides);
+    return Walk(RowMultiplyVec4, Arrays, 3);
 }
 
 /* QvlVec2 QVL_MultiplyVec2f(QvlVec2 Left, float Scalar) */
-static void RowMultiplyVec2f(void (*Function)(void), ptrdiff_t Count, char **Data,
-                             const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef QvlVec2 MultiplyVec2fCall(QvlVec2, float);
+
+static void RowMultiplyVec2f(const QvlNpRun *Run)
 {
-    QvlVec2 (*Call)(QvlVec2, float) = (QvlVec2 (*)(QvlVec2, float))Function;
+    MultiplyVec2fCall *Call = (MultiplyVec2fCall *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
+    const ptrdiff_t *Record = Run->Record;
     QvlVec2 Left;
     float Scalar;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             LoadFloats(&Left.X, Data[0] + I * Steps[0], 2, Record[0]);
         if (I == 0 || Steps[1] != 0)
@@ -827,20 +911,23 @@ static void RowMultiplyVec2f(void (*Function)(void), ptrdiff_t Count, char **Dat
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_MultiplyVec2f(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                                       char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_MultiplyVec2f(const QvlNpArrays *Arrays)
 {
-    return Walk(RowMultiplyVec2f, Function, 3, Axes, Shape, Data, Strides);
+    return Walk(RowMultiplyVec2f, Arrays, 3);
 }
 
 /* QvlVec3 QVL_MultiplyVec3f(QvlVec3 Left, float Scalar) */
-static void RowMultiplyVec3f(void (*Function)(void), ptrdiff_t Count, char **Data,
-                             const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef QvlVec3 MultiplyVec3fCall(QvlVec3, float);
+
+static void RowMultiplyVec3f(const QvlNpRun *Run)
 {
-    QvlVec3 (*Call)(QvlVec3, float) = (QvlVec3 (*)(QvlVec3, float))Function;
+    MultiplyVec3fCall *Call = (MultiplyVec3fCall *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
+    const ptrdiff_t *Record = Run->Record;
     QvlVec3 Left;
     float Scalar;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             LoadFloats(&Left.X, Data[0] + I * Steps[0], 3, Record[0]);
         if (I == 0 || Steps[1] != 0)
@@ -850,20 +937,23 @@ static void RowMultiplyVec3f(void (*Function)(void), ptrdiff_t Count, char **Dat
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_MultiplyVec3f(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                                       char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_MultiplyVec3f(const QvlNpArrays *Arrays)
 {
-    return Walk(RowMultiplyVec3f, Function, 3, Axes, Shape, Data, Strides);
+    return Walk(RowMultiplyVec3f, Arrays, 3);
 }
 
 /* QvlVec4 QVL_MultiplyVec4f(QvlVec4 Left, float Scalar) */
-static void RowMultiplyVec4f(void (*Function)(void), ptrdiff_t Count, char **Data,
-                             const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef QvlVec4 MultiplyVec4fCall(QvlVec4, float);
+
+static void RowMultiplyVec4f(const QvlNpRun *Run)
 {
-    QvlVec4 (*Call)(QvlVec4, float) = (QvlVec4 (*)(QvlVec4, float))Function;
+    MultiplyVec4fCall *Call = (MultiplyVec4fCall *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
+    const ptrdiff_t *Record = Run->Record;
     QvlVec4 Left;
     float Scalar;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             LoadFloats(&Left.X, Data[0] + I * Steps[0], 4, Record[0]);
         if (I == 0 || Steps[1] != 0)
@@ -873,20 +963,23 @@ static void RowMultiplyVec4f(void (*Function)(void), ptrdiff_t Count, char **Dat
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_MultiplyVec4f(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                                       char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_MultiplyVec4f(const QvlNpArrays *Arrays)
 {
-    return Walk(RowMultiplyVec4f, Function, 3, Axes, Shape, Data, Strides);
+    return Walk(RowMultiplyVec4f, Arrays, 3);
 }
 
 /* QvlVec2 QVL_DivideVec2(QvlVec2 Left, QvlVec2 Right) */
-static void RowDivideVec2(void (*Function)(void), ptrdiff_t Count, char **Data,
-                          const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef QvlVec2 DivideVec2Call(QvlVec2, QvlVec2);
+
+static void RowDivideVec2(const QvlNpRun *Run)
 {
-    QvlVec2 (*Call)(QvlVec2, QvlVec2) = (QvlVec2 (*)(QvlVec2, QvlVec2))Function;
+    DivideVec2Call *Call = (DivideVec2Call *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
+    const ptrdiff_t *Record = Run->Record;
     QvlVec2 Left;
     QvlVec2 Right;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             LoadFloats(&Left.X, Data[0] + I * Steps[0], 2, Record[0]);
         if (I == 0 || Steps[1] != 0)
@@ -896,20 +989,23 @@ static void RowDivideVec2(void (*Function)(void), ptrdiff_t Count, char **Data,
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_DivideVec2(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                                    char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_DivideVec2(const QvlNpArrays *Arrays)
 {
-    return Walk(RowDivideVec2, Function, 3, Axes, Shape, Data, Strides);
+    return Walk(RowDivideVec2, Arrays, 3);
 }
 
 /* QvlVec3 QVL_DivideVec3(QvlVec3 Left, QvlVec3 Right) */
-static void RowDivideVec3(void (*Function)(void), ptrdiff_t Count, char **Data,
-                          const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef QvlVec3 DivideVec3Call(QvlVec3, QvlVec3);
+
+static void RowDivideVec3(const QvlNpRun *Run)
 {
-    QvlVec3 (*Call)(QvlVec3, QvlVec3) = (QvlVec3 (*)(QvlVec3, QvlVec3))Function;
+    DivideVec3Call *Call = (DivideVec3Call *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
+    const ptrdiff_t *Record = Run->Record;
     QvlVec3 Left;
     QvlVec3 Right;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             LoadFloats(&Left.X, Data[0] + I * Steps[0], 3, Record[0]);
         if (I == 0 || Steps[1] != 0)
@@ -919,20 +1015,23 @@ static void RowDivideVec3(void (*Function)(void), ptrdiff_t Count, char **Data,
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_DivideVec3(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                                    char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_DivideVec3(const QvlNpArrays *Arrays)
 {
-    return Walk(RowDivideVec3, Function, 3, Axes, Shape, Data, Strides);
+    return Walk(RowDivideVec3, Arrays, 3);
 }
 
 /* QvlVec4 QVL_DivideVec4(QvlVec4 Left, QvlVec4 Right) */
-static void RowDivideVec4(void (*Function)(void), ptrdiff_t Count, char **Data,
-                          const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef QvlVec4 DivideVec4Call(QvlVec4, QvlVec4);
+
+static void RowDivideVec4(const QvlNpRun *Run)
 {
-    QvlVec4 (*Call)(QvlVec4, QvlVec4) = (QvlVec4 (*)(QvlVec4, QvlVec4))Function;
+    DivideVec4Call *Call = (DivideVec4Call *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
+    const ptrdiff_t *Record = Run->Record;
     QvlVec4 Left;
     QvlVec4 Right;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             LoadFloats(&Left.X, Data[0] + I * Steps[0], 4, Record[0]);
         if (I == 0 || Steps[1] != 0)
@@ -942,20 +1041,23 @@ static void RowDivideVec4(void (*Function)(void), ptrdiff_t Count, char **Data,
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_DivideVec4(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                                    char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_DivideVec4(const QvlNpArrays *Arrays)
 {
-    return Walk(RowDivideVec4, Function, 3, Axes, Shape, Data, Strides);
+    return Walk(RowDivideVec4, Arrays, 3);
 }
 
 /* QvlVec2 QVL_DivideVec2f(QvlVec2 Left, float Scalar) */
-static void RowDivideVec2f(void (*Function)(void), ptrdiff_t Count, char **Data,
-                           const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef QvlVec2 DivideVec2fCall(QvlVec2, float);
+
+static void RowDivideVec2f(const QvlNpRun *Run)
 {
-    QvlVec2 (*Call)(QvlVec2, float) = (QvlVec2 (*)(QvlVec2, float))Function;
+    DivideVec2fCall *Call = (DivideVec2fCall *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
+    const ptrdiff_t *Record = Run->Record;
     QvlVec2 Left;
     float Scalar;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             LoadFloats(&Left.X, Data[0] + I * Steps[0], 2, Record[0]);
         if (I == 0 || Steps[1] != 0)
@@ -965,20 +1067,23 @@ static void RowDivideVec2f(void (*Function)(void), ptrdiff_t Count, char **Data,
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_DivideVec2f(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                                     char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_DivideVec2f(const QvlNpArrays *Arrays)
 {
-    return Walk(RowDivideVec2f, Function, 3, Axes, Shape, Data, Strides);
+    return Walk(RowDivideVec2f, Arrays, 3);
 }
 
 /* QvlVec3 QVL_DivideVec3f(QvlVec3 Left, float Scalar) */
-static void RowDivideVec3f(void (*Function)(void), ptrdiff_t Count, char **Data,
-                           const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef QvlVec3 DivideVec3fCall(QvlVec3, float);
+
+static void RowDivideVec3f(const QvlNpRun *Run)
 {
-    QvlVec3 (*Call)(QvlVec3, float) = (QvlVec3 (*)(QvlVec3, float))Function;
+    DivideVec3fCall *Call = (DivideVec3fCall *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
+    const ptrdiff_t *Record = Run->Record;
     QvlVec3 Left;
     float Scalar;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             LoadFloats(&Left.X, Data[0] + I * Steps[0], 3, Record[0]);
         if (I == 0 || Steps[1] != 0)
@@ -988,20 +1093,23 @@ static void RowDivideVec3f(void (*Function)(void), ptrdiff_t Count, char **Data,
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_DivideVec3f(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                                     char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_DivideVec3f(const QvlNpArrays *Arrays)
 {
-    return Walk(RowDivideVec3f, Function, 3, Axes, Shape, Data, Strides);
+    return Walk(RowDivideVec3f, Arrays, 3);
 }
 
 /* QvlVec4 QVL_DivideVec4f(QvlVec4 Left, float Scalar) */
-static void RowDivideVec4f(void (*Function)(void), ptrdiff_t Count, char **Data,
-                           const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef QvlVec4 DivideVec4fCall(QvlVec4, float);
+
+static void RowDivideVec4f(const QvlNpRun *Run)
 {
-    QvlVec4 (*Call)(QvlVec4, float) = (QvlVec4 (*)(QvlVec4, float))Function;
+    DivideVec4fCall *Call = (DivideVec4fCall *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
+    const ptrdiff_t *Record = Run->Record;
     QvlVec4 Left;
     float Scalar;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             LoadFloats(&Left.X, Data[0] + I * Steps[0], 4, Record[0]);
         if (I == 0 || Steps[1] != 0)
@@ -1011,20 +1119,23 @@ static void RowDivideVec4f(void (*Function)(void), ptrdiff_t Count, char **Data,
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_DivideVec4f(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                                     char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_DivideVec4f(const QvlNpArrays *Arrays)
 {
-    return Walk(RowDivideVec4f, Function, 3, Axes, Shape, Data, Strides);
+    return Walk(RowDivideVec4f, Arrays, 3);
 }
 
 /* QvlBool QVL_EqualsVec2(QvlVec2 Left, QvlVec2 Right) */
-static void RowEqualsVec2(void (*Function)(void), ptrdiff_t Count, char **Data,
-                          const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef QvlBool EqualsVec2Call(QvlVec2, QvlVec2);
+
+static void RowEqualsVec2(const QvlNpRun *Run)
 {
-    QvlBool (*Call)(QvlVec2, QvlVec2) = (QvlBool (*)(QvlVec2, QvlVec2))Function;
+    EqualsVec2Call *Call = (EqualsVec2Call *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
+    const ptrdiff_t *Record = Run->Record;
     QvlVec2 Left;
     QvlVec2 Right;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             LoadFloats(&Left.X, Data[0] + I * Steps[0], 2, Record[0]);
         if (I == 0 || Steps[1] != 0)
@@ -1034,20 +1145,23 @@ static void RowEqualsVec2(void (*Function)(void), ptrdiff_t Count, char **Data,
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_EqualsVec2(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                                    char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_EqualsVec2(const QvlNpArrays *Arrays)
 {
-    return Walk(RowEqualsVec2, Function, 3, Axes, Shape, Data, Strides);
+    return Walk(RowEqualsVec2, Arrays, 3);
 }
 
 /* QvlBool QVL_EqualsVec3(QvlVec3 Left, QvlVec3 Right) */
-static void RowEqualsVec3(void (*Function)(void), ptrdiff_t Count, char **Data,
-                          const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef QvlBool EqualsVec3Call(QvlVec3, QvlVec3);
+
+static void RowEqualsVec3(const QvlNpRun *Run)
 {
-    QvlBool (*Call)(QvlVec3, QvlVec3) = (QvlBool (*)(QvlVec3, QvlVec3))Function;
+    EqualsVec3Call *Call = (EqualsVec3Call *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
+    const ptrdiff_t *Record = Run->Record;
     QvlVec3 Left;
     QvlVec3 Right;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             LoadFloats(&Left.X, Data[0] + I * Steps[0], 3, Record[0]);
         if (I == 0 || Steps[1] != 0)
@@ -1057,20 +1171,23 @@ static void RowEqualsVec3(void (*Function)(void), ptrdiff_t Count, char **Data,
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_EqualsVec3(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                                    char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_EqualsVec3(const QvlNpArrays *Arrays)
 {
-    return Walk(RowEqualsVec3, Function, 3, Axes, Shape, Data, Strides);
+    return Walk(RowEqualsVec3, Arrays, 3);
 }
 
 /* QvlBool QVL_EqualsVec4(QvlVec4 Left, QvlVec4 Right) */
-static void RowEqualsVec4(void (*Function)(void), ptrdiff_t Count, char **Data,
-                          const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef QvlBool EqualsVec4Call(QvlVec4, QvlVec4);
+
+static void RowEqualsVec4(const QvlNpRun *Run)
 {
-    QvlBool (*Call)(QvlVec4, QvlVec4) = (QvlBool (*)(QvlVec4, QvlVec4))Function;
+    EqualsVec4Call *Call = (EqualsVec4Call *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
+    const ptrdiff_t *Record = Run->Record;
     QvlVec4 Left;
     QvlVec4 Right;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             LoadFloats(&Left.X, Data[0] + I * Steps[0], 4, Record[0]);
         if (I == 0 || Steps[1] != 0)
@@ -1080,20 +1197,23 @@ static void RowEqualsVec4(void (*Function)(void), ptrdiff_t Count, char **Data,
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_EqualsVec4(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                                    char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_EqualsVec4(const QvlNpArrays *Arrays)
 {
-    return Walk(RowEqualsVec4, Function, 3, Axes, Shape, Data, Strides);
+    return Walk(RowEqualsVec4, Arrays, 3);
 }
 
 /* float QVL_DotVec2(QvlVec2 Left, QvlVec2 Right) */
-static void RowDotVec2(void (*Function)(void), ptrdiff_t Count, char **Data,
-                       const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef float DotVec2Call(QvlVec2, QvlVec2);
+
+static void RowDotVec2(const QvlNpRun *Run)
 {
-    float (*Call)(QvlVec2, QvlVec2) = (float (*)(QvlVec2, QvlVec2))Function;
+    DotVec2Call *Call = (DotVec2Call *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
+    const ptrdiff_t *Record = Run->Record;
     QvlVec2 Left;
     QvlVec2 Right;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             LoadFloats(&Left.X, Data[0] + I * Steps[0], 2, Record[0]);
         if (I == 0 || Steps[1] != 0)
@@ -1103,20 +1223,23 @@ static void RowDotVec2(void (*Function)(void), ptrdiff_t Count, char **Data,
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_DotVec2(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                                 char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_DotVec2(const QvlNpArrays *Arrays)
 {
-    return Walk(RowDotVec2, Function, 3, Axes, Shape, Data, Strides);
+    return Walk(RowDotVec2, Arrays, 3);
 }
 
 /* float QVL_DotVec3(QvlVec3 Left, QvlVec3 Right) */
-static void RowDotVec3(void (*Function)(void), ptrdiff_t Count, char **Data,
-                       const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef float DotVec3Call(QvlVec3, QvlVec3);
+
+static void RowDotVec3(const QvlNpRun *Run)
 {
-    float (*Call)(QvlVec3, QvlVec3) = (float (*)(QvlVec3, QvlVec3))Function;
+    DotVec3Call *Call = (DotVec3Call *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
+    const ptrdiff_t *Record = Run->Record;
     QvlVec3 Left;
     QvlVec3 Right;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             LoadFloats(&Left.X, Data[0] + I * Steps[0], 3, Record[0]);
         if (I == 0 || Steps[1] != 0)
@@ -1126,20 +1249,23 @@ static void RowDotVec3(void (*Function)(void), ptrdiff_t Count, char **Data,
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_DotVec3(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                                 char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_DotVec3(const QvlNpArrays *Arrays)
 {
-    return Walk(RowDotVec3, Function, 3, Axes, Shape, Data, Strides);
+    return Walk(RowDotVec3, Arrays, 3);
 }
 
 /* float QVL_DotVec4(QvlVec4 Left, QvlVec4 Right) */
-static void RowDotVec4(void (*Function)(void), ptrdiff_t Count, char **Data,
-                       const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef float DotVec4Call(QvlVec4, QvlVec4);
+
+static void RowDotVec4(const QvlNpRun *Run)
 {
-    float (*Call)(QvlVec4, QvlVec4) = (float (*)(QvlVec4, QvlVec4))Function;
+    DotVec4Call *Call = (DotVec4Call *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
+    const ptrdiff_t *Record = Run->Record;
     QvlVec4 Left;
     QvlVec4 Right;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             LoadFloats(&Left.X, Data[0] + I * Steps[0], 4, Record[0]);
         if (I == 0 || Steps[1] != 0)
@@ -1149,20 +1275,23 @@ static void RowDotVec4(void (*Function)(void), ptrdiff_t Count, char **Data,
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_DotVec4(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                                 char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_DotVec4(const QvlNpArrays *Arrays)
 {
-    return Walk(RowDotVec4, Function, 3, Axes, Shape, Data, Strides);
+    return Walk(RowDotVec4, Arrays, 3);
 }
 
 /* QvlVec3 QVL_Cross(QvlVec3 Left, QvlVec3 Right) */
-static void RowCross(void (*Function)(void), ptrdiff_t Count, char **Data,
-                     const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef QvlVec3 CrossCall(QvlVec3, QvlVec3);
+
+static void RowCross(const QvlNpRun *Run)
 {
-    QvlVec3 (*Call)(QvlVec3, QvlVec3) = (QvlVec3 (*)(QvlVec3, QvlVec3))Function;
+    CrossCall *Call = (CrossCall *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
+    const ptrdiff_t *Record = Run->Record;
     QvlVec3 Left;
     QvlVec3 Right;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             LoadFloats(&Left.X, Data[0] + I * Steps[0], 3, Record[0]);
         if (I == 0 || Steps[1] != 0)
@@ -1172,19 +1301,22 @@ static void RowCross(void (*Function)(void), ptrdiff_t Count, char **Data,
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_Cross(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                               char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_Cross(const QvlNpArrays *Arrays)
 {
-    return Walk(RowCross, Function, 3, Axes, Shape, Data, Strides);
+    return Walk(RowCross, Arrays, 3);
 }
 
 /* float QVL_LengthSquaredVec2(QvlVec2 Vector) */
-static void RowLengthSquaredVec2(void (*Function)(void), ptrdiff_t Count, char **Data,
-                                 const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef float LengthSquaredVec2Call(QvlVec2);
+
+static void RowLengthSquaredVec2(const QvlNpRun *Run)
 {
-    float (*Call)(QvlVec2) = (float (*)(QvlVec2))Function;
+    LengthSquaredVec2Call *Call = (LengthSquaredVec2Call *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
+    const ptrdiff_t *Record = Run->Record;
     QvlVec2 Vector;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             LoadFloats(&Vector.X, Data[0] + I * Steps[0], 2, Record[0]);
         float Result = Call(Vector);
@@ -1192,19 +1324,22 @@ static void RowLengthSquaredVec2(void (*Function)(void), ptrdiff_t Count, char *
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_LengthSquaredVec2(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                                           char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_LengthSquaredVec2(const QvlNpArrays *Arrays)
 {
-    return Walk(RowLengthSquaredVec2, Function, 2, Axes, Shape, Data, Strides);
+    return Walk(RowLengthSquaredVec2, Arrays, 2);
 }
 
 /* float QVL_LengthSquaredVec3(QvlVec3 Vector) */
-static void RowLengthSquaredVec3(void (*Function)(void), ptrdiff_t Count, char **Data,
-                                 const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef float LengthSquaredVec3Call(QvlVec3);
+
+static void RowLengthSquaredVec3(const QvlNpRun *Run)
 {
-    float (*Call)(QvlVec3) = (float (*)(QvlVec3))Function;
+    LengthSquaredVec3Call *Call = (LengthSquaredVec3Call *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
+    const ptrdiff_t *Record = Run->Record;
     QvlVec3 Vector;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             LoadFloats(&Vector.X, Data[0] + I * Steps[0], 3, Record[0]);
         float Result = Call(Vector);
@@ -1212,19 +1347,22 @@ static void RowLengthSquaredVec3(void (*Function)(void), ptrdiff_t Count, char *
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_LengthSquaredVec3(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                                           char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_LengthSquaredVec3(const QvlNpArrays *Arrays)
 {
-    return Walk(RowLengthSquaredVec3, Function, 2, Axes, Shape, Data, Strides);
+    return Walk(RowLengthSquaredVec3, Arrays, 2);
 }
 
 /* float QVL_LengthSquaredVec4(QvlVec4 Vector) */
-static void RowLengthSquaredVec4(void (*Function)(void), ptrdiff_t Count, char **Data,
-                                 const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef float LengthSquaredVec4Call(QvlVec4);
+
+static void RowLengthSquaredVec4(const QvlNpRun *Run)
 {
-    float (*Call)(QvlVec4) = (float (*)(QvlVec4))Function;
+    LengthSquaredVec4Call *Call = (LengthSquaredVec4Call *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
+    const ptrdiff_t *Record = Run->Record;
     QvlVec4 Vector;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             LoadFloats(&Vector.X, Data[0] + I * Steps[0], 4, Record[0]);
         float Result = Call(Vector);
@@ -1232,19 +1370,22 @@ static void RowLengthSquaredVec4(void (*Function)(void), ptrdiff_t Count, char *
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_LengthSquaredVec4(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                                           char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_LengthSquaredVec4(const QvlNpArrays *Arrays)
 {
-    return Walk(RowLengthSquaredVec4, Function, 2, Axes, Shape, Data, Strides);
+    return Walk(RowLengthSquaredVec4, Arrays, 2);
 }
 
 /* float QVL_LengthVec2(QvlVec2 Vector) */
-static void RowLengthVec2(void (*Function)(void), ptrdiff_t Count, char **Data,
-                          const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef float LengthVec2Call(QvlVec2);
+
+static void RowLengthVec2(const QvlNpRun *Run)
 {
-    float (*Call)(QvlVec2) = (float (*)(QvlVec2))Function;
+    LengthVec2Call *Call = (LengthVec2Call *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
+    const ptrdiff_t *Record = Run->Record;
     QvlVec2 Vector;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             LoadFloats(&Vector.X, Data[0] + I * Steps[0], 2, Record[0]);
         float Result = Call(Vector);
@@ -1252,19 +1393,22 @@ static void RowLengthVec2(void (*Function)(void), ptrdiff_t Count, char **Data,
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_LengthVec2(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                                    char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_LengthVec2(const QvlNpArrays *Arrays)
 {
-    return Walk(RowLengthVec2, Function, 2, Axes, Shape, Data, Strides);
+    return Walk(RowLengthVec2, Arrays, 2);
 }
 
 /* float QVL_LengthVec3(QvlVec3 Vector) */
-static void RowLengthVec3(void (*Function)(void), ptrdiff_t Count, char **Data,
-                          const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef float LengthVec3Call(QvlVec3);
+
+static void RowLengthVec3(const QvlNpRun *Run)
 {
-    float (*Call)(QvlVec3) = (float (*)(QvlVec3))Function;
+    LengthVec3Call *Call = (LengthVec3Call *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
+    const ptrdiff_t *Record = Run->Record;
     QvlVec3 Vector;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             LoadFloats(&Vector.X, Data[0] + I * Steps[0], 3, Record[0]);
         float Result = Call(Vector);
@@ -1272,19 +1416,22 @@ static void RowLengthVec3(void (*Function)(void), ptrdiff_t Count, char **Data,
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_LengthVec3(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                                    char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_LengthVec3(const QvlNpArrays *Arrays)
 {
-    return Walk(RowLengthVec3, Function, 2, Axes, Shape, Data, Strides);
+    return Walk(RowLengthVec3, Arrays, 2);
 }
 
 /* float QVL_LengthVec4(QvlVec4 Vector) */
-static void RowLengthVec4(void (*Function)(void), ptrdiff_t Count, char **Data,
-                          const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef float LengthVec4Call(QvlVec4);
+
+static void RowLengthVec4(const QvlNpRun *Run)
 {
-    float (*Call)(QvlVec4) = (float (*)(QvlVec4))Function;
+    LengthVec4Call *Call = (LengthVec4Call *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
+    const ptrdiff_t *Record = Run->Record;
     QvlVec4 Vector;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             LoadFloats(&Vector.X, Data[0] + I * Steps[0], 4, Record[0]);
         float Result = Call(Vector);
@@ -1292,19 +1439,22 @@ static void RowLengthVec4(void (*Function)(void), ptrdiff_t Count, char **Data,
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_LengthVec4(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                                    char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_LengthVec4(const QvlNpArrays *Arrays)
 {
-    return Walk(RowLengthVec4, Function, 2, Axes, Shape, Data, Strides);
+    return Walk(RowLengthVec4, Arrays, 2);
 }
 
 /* QvlVec2 QVL_NormalizeVec2(QvlVec2 Vector) */
-static void RowNormalizeVec2(void (*Function)(void), ptrdiff_t Count, char **Data,
-                             const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef QvlVec2 NormalizeVec2Call(QvlVec2);
+
+static void RowNormalizeVec2(const QvlNpRun *Run)
 {
-    QvlVec2 (*Call)(QvlVec2) = (QvlVec2 (*)(QvlVec2))Function;
+    NormalizeVec2Call *Call = (NormalizeVec2Call *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
+    const ptrdiff_t *Record = Run->Record;
     QvlVec2 Vector;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             LoadFloats(&Vector.X, Data[0] + I * Steps[0], 2, Record[0]);
         QvlVec2 Result = Call(Vector);
@@ -1312,19 +1462,22 @@ static void RowNormalizeVec2(void (*Function)(void), ptrdiff_t Count, char **Dat
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_NormalizeVec2(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                                       char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_NormalizeVec2(const QvlNpArrays *Arrays)
 {
-    return Walk(RowNormalizeVec2, Function, 2, Axes, Shape, Data, Strides);
+    return Walk(RowNormalizeVec2, Arrays, 2);
 }
 
 /* QvlVec3 QVL_NormalizeVec3(QvlVec3 Vector) */
-static void RowNormalizeVec3(void (*Function)(void), ptrdiff_t Count, char **Data,
-                             const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef QvlVec3 NormalizeVec3Call(QvlVec3);
+
+static void RowNormalizeVec3(const QvlNpRun *Run)
 {
-    QvlVec3 (*Call)(QvlVec3) = (QvlVec3 (*)(QvlVec3))Function;
+    NormalizeVec3Call *Call = (NormalizeVec3Call *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
+    const ptrdiff_t *Record = Run->Record;
     QvlVec3 Vector;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             LoadFloats(&Vector.X, Data[0] + I * Steps[0], 3, Record[0]);
         QvlVec3 Result = Call(Vector);
@@ -1332,19 +1485,22 @@ static void RowNormalizeVec3(void (*Function)(void), ptrdiff_t Count, char **Dat
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_NormalizeVec3(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                                       char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_NormalizeVec3(const QvlNpArrays *Arrays)
 {
-    return Walk(RowNormalizeVec3, Function, 2, Axes, Shape, Data, Strides);
+    return Walk(RowNormalizeVec3, Arrays, 2);
 }
 
 /* QvlVec4 QVL_NormalizeVec4(QvlVec4 Vector) */
-static void RowNormalizeVec4(void (*Function)(void), ptrdiff_t Count, char **Data,
-                             const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef QvlVec4 NormalizeVec4Call(QvlVec4);
+
+static void RowNormalizeVec4(const QvlNpRun *Run)
 {
-    QvlVec4 (*Call)(QvlVec4) = (QvlVec4 (*)(QvlVec4))Function;
+    NormalizeVec4Call *Call = (NormalizeVec4Call *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
+    const ptrdiff_t *Record = Run->Record;
     QvlVec4 Vector;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             LoadFloats(&Vector.X, Data[0] + I * Steps[0], 4, Record[0]);
         QvlVec4 Result = Call(Vector);
@@ -1352,36 +1508,42 @@ static void RowNormalizeVec4(void (*Function)(void), ptrdiff_t Count, char **Dat
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_NormalizeVec4(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                                       char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_NormalizeVec4(const QvlNpArrays *Arrays)
 {
-    return Walk(RowNormalizeVec4, Function, 2, Axes, Shape, Data, Strides);
+    return Walk(RowNormalizeVec4, Arrays, 2);
 }
 
 /* QvlMat4 QVL_Mat4(void) */
-static void RowMat4(void (*Function)(void), ptrdiff_t Count, char **Data,
-                    const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef QvlMat4 Mat4Call(void);
+
+static void RowMat4(const QvlNpRun *Run)
 {
-    QvlMat4 (*Call)(void) = (QvlMat4 (*)(void))Function;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    Mat4Call *Call = (Mat4Call *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
+    const ptrdiff_t *Record = Run->Record;
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         QvlMat4 Result = Call();
         StoreMat4(Data[0] + I * Steps[0], &Result, Record[0], Record[1]);
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_Mat4(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                              char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_Mat4(const QvlNpArrays *Arrays)
 {
-    return Walk(RowMat4, Function, 1, Axes, Shape, Data, Strides);
+    return Walk(RowMat4, Arrays, 1);
 }
 
 /* QvlMat4 QVL_Mat4d(float Diagonal) */
-static void RowMat4d(void (*Function)(void), ptrdiff_t Count, char **Data,
-                     const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef QvlMat4 Mat4dCall(float);
+
+static void RowMat4d(const QvlNpRun *Run)
 {
-    QvlMat4 (*Call)(float) = (QvlMat4 (*)(float))Function;
+    Mat4dCall *Call = (Mat4dCall *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
+    const ptrdiff_t *Record = Run->Record;
     float Diagonal;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             memcpy(&Diagonal, Data[0] + I * Steps[0], sizeof Diagonal);
         QvlMat4 Result = Call(Diagonal);
@@ -1389,20 +1551,23 @@ static void RowMat4d(void (*Function)(void), ptrdiff_t Count, char **Data,
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_Mat4d(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                               char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_Mat4d(const QvlNpArrays *Arrays)
 {
-    return Walk(RowMat4d, Function, 2, Axes, Shape, Data, Strides);
+    return Walk(RowMat4d, Arrays, 2);
 }
 
 /* QvlMat4 QVL_AddMat4(QvlMat4 Left, QvlMat4 Right) */
-static void RowAddMat4(void (*Function)(void), ptrdiff_t Count, char **Data,
-                       const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef QvlMat4 AddMat4Call(QvlMat4, QvlMat4);
+
+static void RowAddMat4(const QvlNpRun *Run)
 {
-    QvlMat4 (*Call)(QvlMat4, QvlMat4) = (QvlMat4 (*)(QvlMat4, QvlMat4))Function;
+    AddMat4Call *Call = (AddMat4Call *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
+    const ptrdiff_t *Record = Run->Record;
     QvlMat4 Left;
     QvlMat4 Right;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             LoadMat4(&Left, Data[0] + I * Steps[0], Record[0], Record[1]);
         if (I == 0 || Steps[1] != 0)
@@ -1412,20 +1577,23 @@ static void RowAddMat4(void (*Function)(void), ptrdiff_t Count, char **Data,
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_AddMat4(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                                 char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_AddMat4(const QvlNpArrays *Arrays)
 {
-    return Walk(RowAddMat4, Function, 3, Axes, Shape, Data, Strides);
+    return Walk(RowAddMat4, Arrays, 3);
 }
 
 /* QvlMat4 QVL_SubtractMat4(QvlMat4 Left, QvlMat4 Right) */
-static void RowSubtractMat4(void (*Function)(void), ptrdiff_t Count, char **Data,
-                            const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef QvlMat4 SubtractMat4Call(QvlMat4, QvlMat4);
+
+static void RowSubtractMat4(const QvlNpRun *Run)
 {
-    QvlMat4 (*Call)(QvlMat4, QvlMat4) = (QvlMat4 (*)(QvlMat4, QvlMat4))Function;
+    SubtractMat4Call *Call = (SubtractMat4Call *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
+    const ptrdiff_t *Record = Run->Record;
     QvlMat4 Left;
     QvlMat4 Right;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             LoadMat4(&Left, Data[0] + I * Steps[0], Record[0], Record[1]);
         if (I == 0 || Steps[1] != 0)
@@ -1435,20 +1603,23 @@ static void RowSubtractMat4(void (*Function)(void), ptrdiff_t Count, char **Data
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_SubtractMat4(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                                      char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_SubtractMat4(const QvlNpArrays *Arrays)
 {
-    return Walk(RowSubtractMat4, Function, 3, Axes, Shape, Data, Strides);
+    return Walk(RowSubtractMat4, Arrays, 3);
 }
 
 /* QvlMat4 QVL_MultiplyMat4(QvlMat4 Left, QvlMat4 Right) */
-static void RowMultiplyMat4(void (*Function)(void), ptrdiff_t Count, char **Data,
-                            const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef QvlMat4 MultiplyMat4Call(QvlMat4, QvlMat4);
+
+static void RowMultiplyMat4(const QvlNpRun *Run)
 {
-    QvlMat4 (*Call)(QvlMat4, QvlMat4) = (QvlMat4 (*)(QvlMat4, QvlMat4))Function;
+    MultiplyMat4Call *Call = (MultiplyMat4Call *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
+    const ptrdiff_t *Record = Run->Record;
     QvlMat4 Left;
     QvlMat4 Right;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             LoadMat4(&Left, Data[0] + I * Steps[0], Record[0], Record[1]);
         if (I == 0 || Steps[1] != 0)
@@ -1458,20 +1629,23 @@ static void RowMultiplyMat4(void (*Function)(void), ptrdiff_t Count, char **Data
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_MultiplyMat4(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                                      char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_MultiplyMat4(const QvlNpArrays *Arrays)
 {
-    return Walk(RowMultiplyMat4, Function, 3, Axes, Shape, Data, Strides);
+    return Walk(RowMultiplyMat4, Arrays, 3);
 }
 
 /* QvlMat4 QVL_MultiplyMat4f(QvlMat4 Matrix, float Scalar) */
-static void RowMultiplyMat4f(void (*Function)(void), ptrdiff_t Count, char **Data,
-                             const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef QvlMat4 MultiplyMat4fCall(QvlMat4, float);
+
+static void RowMultiplyMat4f(const QvlNpRun *Run)
 {
-    QvlMat4 (*Call)(QvlMat4, float) = (QvlMat4 (*)(QvlMat4, float))Function;
+    MultiplyMat4fCall *Call = (MultiplyMat4fCall *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
+    const ptrdiff_t *Record = Run->Record;
     QvlMat4 Matrix;
     float Scalar;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             LoadMat4(&Matrix, Data[0] + I * Steps[0], Record[0], Record[1]);
         if (I == 0 || Steps[1] != 0)
@@ -1481,20 +1655,23 @@ static void RowMultiplyMat4f(void (*Function)(void), ptrdiff_t Count, char **Dat
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_MultiplyMat4f(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                                       char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_MultiplyMat4f(const QvlNpArrays *Arrays)
 {
-    return Walk(RowMultiplyMat4f, Function, 3, Axes, Shape, Data, Strides);
+    return Walk(RowMultiplyMat4f, Arrays, 3);
 }
 
 /* QvlVec4 QVL_MultiplyMat4ByVec4(QvlMat4 Matrix, QvlVec4 Vector) */
-static void RowMultiplyMat4ByVec4(void (*Function)(void), ptrdiff_t Count, char **Data,
-                                  const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef QvlVec4 MultiplyMat4ByVec4Call(QvlMat4, QvlVec4);
+
+static void RowMultiplyMat4ByVec4(const QvlNpRun *Run)
 {
-    QvlVec4 (*Call)(QvlMat4, QvlVec4) = (QvlVec4 (*)(QvlMat4, QvlVec4))Function;
+    MultiplyMat4ByVec4Call *Call = (MultiplyMat4ByVec4Call *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
+    const ptrdiff_t *Record = Run->Record;
     QvlMat4 Matrix;
     QvlVec4 Vector;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             LoadMat4(&Matrix, Data[0] + I * Steps[0], Record[0], Record[1]);
         if (I == 0 || Steps[1] != 0)
@@ -1504,20 +1681,23 @@ static void RowMultiplyMat4ByVec4(void (*Function)(void), ptrdiff_t Count, char 
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_MultiplyMat4ByVec4(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                                            char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_MultiplyMat4ByVec4(const QvlNpArrays *Arrays)
 {
-    return Walk(RowMultiplyMat4ByVec4, Function, 3, Axes, Shape, Data, Strides);
+    return Walk(RowMultiplyMat4ByVec4, Arrays, 3);
 }
 
 /* QvlMat4 QVL_DivideMat4f(QvlMat4 Matrix, float Scalar) */
-static void RowDivideMat4f(void (*Function)(void), ptrdiff_t Count, char **Data,
-                           const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef QvlMat4 DivideMat4fCall(QvlMat4, float);
+
+static void RowDivideMat4f(const QvlNpRun *Run)
 {
-    QvlMat4 (*Call)(QvlMat4, float) = (QvlMat4 (*)(QvlMat4, float))Function;
+    DivideMat4fCall *Call = (DivideMat4fCall *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
+    const ptrdiff_t *Record = Run->Record;
     QvlMat4 Matrix;
     float Scalar;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             LoadMat4(&Matrix, Data[0] + I * Steps[0], Record[0], Record[1]);
         if (I == 0 || Steps[1] != 0)
@@ -1527,19 +1707,22 @@ static void RowDivideMat4f(void (*Function)(void), ptrdiff_t Count, char **Data,
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_DivideMat4f(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                                     char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_DivideMat4f(const QvlNpArrays *Arrays)
 {
-    return Walk(RowDivideMat4f, Function, 3, Axes, Shape, Data, Strides);
+    return Walk(RowDivideMat4f, Arrays, 3);
 }
 
 /* QvlMat4 QVL_Transpose(QvlMat4 Matrix) */
-static void RowTranspose(void (*Function)(void), ptrdiff_t Count, char **Data,
-                         const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef QvlMat4 TransposeCall(QvlMat4);
+
+static void RowTranspose(const QvlNpRun *Run)
 {
-    QvlMat4 (*Call)(QvlMat4) = (QvlMat4 (*)(QvlMat4))Function;
+    TransposeCall *Call = (TransposeCall *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
+    const ptrdiff_t *Record = Run->Record;
     QvlMat4 Matrix;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             LoadMat4(&Matrix, Data[0] + I * Steps[0], Record[0], Record[1]);
         QvlMat4 Result = Call(Matrix);
@@ -1547,24 +1730,28 @@ static void RowTranspose(void (*Function)(void), ptrdiff_t Count, char **Data,
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_Transpose(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                                   char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_Transpose(const QvlNpArrays *Arrays)
 {
-    return Walk(RowTranspose, Function, 2, Axes, Shape, Data, Strides);
+    return Walk(RowTranspose, Arrays, 2);
 }
 
-/* QvlMat4 QVL_Orthographic(float Left, float Right, float Bottom, float Top, float Near, float Far) */
-static void RowOrthographic(void (*Function)(void), ptrdiff_t Count, char **Data,
-                            const ptrdiff_t *Steps, const ptrdiff_t *Record)
+/* QvlMat4 QVL_Orthographic(float Left, float Right, float Bottom, float Top, float Near,
+   float Far) */
+typedef QvlMat4 OrthographicCall(float, float, float, float, float, float);
+
+static void RowOrthographic(const QvlNpRun *Run)
 {
-    QvlMat4 (*Call)(float, float, float, float, float, float) = (QvlMat4 (*)(float, float, float, float, float, float))Function;
+    OrthographicCall *Call = (OrthographicCall *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
+    const ptrdiff_t *Record = Run->Record;
     float Left;
     float Right;
     float Bottom;
     float Top;
     float Near;
     float Far;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             memcpy(&Left, Data[0] + I * Steps[0], sizeof Left);
         if (I == 0 || Steps[1] != 0)
@@ -1582,22 +1769,25 @@ static void RowOrthographic(void (*Function)(void), ptrdiff_t Count, char **Data
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_Orthographic(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                                      char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_Orthographic(const QvlNpArrays *Arrays)
 {
-    return Walk(RowOrthographic, Function, 7, Axes, Shape, Data, Strides);
+    return Walk(RowOrthographic, Arrays, 7);
 }
 
 /* QvlMat4 QVL_Perspective(float FOV, float AspectRatio, float Near, float Far) */
-static void RowPerspective(void (*Function)(void), ptrdiff_t Count, char **Data,
-                           const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef QvlMat4 PerspectiveCall(float, float, float, float);
+
+static void RowPerspective(const QvlNpRun *Run)
 {
-    QvlMat4 (*Call)(float, float, float, float) = (QvlMat4 (*)(float, float, float, float))Function;
+    PerspectiveCall *Call = (PerspectiveCall *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
+    const ptrdiff_t *Record = Run->Record;
     float FOV;
     float AspectRatio;
     float Near;
     float Far;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             memcpy(&FOV, Data[0] + I * Steps[0], sizeof FOV);
         if (I == 0 || Steps[1] != 0)
@@ -1611,19 +1801,22 @@ static void RowPerspective(void (*Function)(void), ptrdiff_t Count, char **Data,
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_Perspective(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                                     char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_Perspective(const QvlNpArrays *Arrays)
 {
-    return Walk(RowPerspective, Function, 5, Axes, Shape, Data, Strides);
+    return Walk(RowPerspective, Arrays, 5);
 }
 
 /* QvlMat4 QVL_Translate(QvlVec3 Translation) */
-static void RowTranslate(void (*Function)(void), ptrdiff_t Count, char **Data,
-                         const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef QvlMat4 TranslateCall(QvlVec3);
+
+static void RowTranslate(const QvlNpRun *Run)
 {
-    QvlMat4 (*Call)(QvlVec3) = (QvlMat4 (*)(QvlVec3))Function;
+    TranslateCall *Call = (TranslateCall *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
+    const ptrdiff_t *Record = Run->Record;
     QvlVec3 Translation;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             LoadFloats(&Translation.X, Data[0] + I * Steps[0], 3, Record[0]);
         QvlMat4 Result = Call(Translation);
@@ -1631,20 +1824,23 @@ static void RowTranslate(void (*Function)(void), ptrdiff_t Count, char **Data,
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_Translate(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                                   char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_Translate(const QvlNpArrays *Arrays)
 {
-    return Walk(RowTranslate, Function, 2, Axes, Shape, Data, Strides);
+    return Walk(RowTranslate, Arrays, 2);
 }
 
 /* QvlMat4 QVL_Rotate(float Angle, QvlVec3 Axis) */
-static void RowRotate(void (*Function)(void), ptrdiff_t Count, char **Data,
-                      const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef QvlMat4 RotateCall(float, QvlVec3);
+
+static void RowRotate(const QvlNpRun *Run)
 {
-    QvlMat4 (*Call)(float, QvlVec3) = (QvlMat4 (*)(float, QvlVec3))Function;
+    RotateCall *Call = (RotateCall *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
+    const ptrdiff_t *Record = Run->Record;
     float Angle;
     QvlVec3 Axis;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             memcpy(&Angle, Data[0] + I * Steps[0], sizeof Angle);
         if (I == 0 || Steps[1] != 0)
@@ -1654,19 +1850,22 @@ static void RowRotate(void (*Function)(void), ptrdiff_t Count, char **Data,
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_Rotate(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                                char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_Rotate(const QvlNpArrays *Arrays)
 {
-    return Walk(RowRotate, Function, 3, Axes, Shape, Data, Strides);
+    return Walk(RowRotate, Arrays, 3);
 }
 
 /* QvlMat4 QVL_Scale(QvlVec3 Scale) */
-static void RowScale(void (*Function)(void), ptrdiff_t Count, char **Data,
-                     const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef QvlMat4 ScaleCall(QvlVec3);
+
+static void RowScale(const QvlNpRun *Run)
 {
-    QvlMat4 (*Call)(QvlVec3) = (QvlMat4 (*)(QvlVec3))Function;
+    ScaleCall *Call = (ScaleCall *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
+    const ptrdiff_t *Record = Run->Record;
     QvlVec3 Scale;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             LoadFloats(&Scale.X, Data[0] + I * Steps[0], 3, Record[0]);
         QvlMat4 Result = Call(Scale);
@@ -1674,21 +1873,24 @@ static void RowScale(void (*Function)(void), ptrdiff_t Count, char **Data,
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_Scale(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                               char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_Scale(const QvlNpArrays *Arrays)
 {
-    return Walk(RowScale, Function, 2, Axes, Shape, Data, Strides);
+    return Walk(RowScale, Arrays, 2);
 }
 
 /* QvlMat4 QVL_LookAt(QvlVec3 Eye, QvlVec3 Center, QvlVec3 Up) */
-static void RowLookAt(void (*Function)(void), ptrdiff_t Count, char **Data,
-                      const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef QvlMat4 LookAtCall(QvlVec3, QvlVec3, QvlVec3);
+
+static void RowLookAt(const QvlNpRun *Run)
 {
-    QvlMat4 (*Call)(QvlVec3, QvlVec3, QvlVec3) = (QvlMat4 (*)(QvlVec3, QvlVec3, QvlVec3))Function;
+    LookAtCall *Call = (LookAtCall *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
+    const ptrdiff_t *Record = Run->Record;
     QvlVec3 Eye;
     QvlVec3 Center;
     QvlVec3 Up;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             LoadFloats(&Eye.X, Data[0] + I * Steps[0], 3, Record[0]);
         if (I == 0 || Steps[1] != 0)
@@ -1700,22 +1902,25 @@ static void RowLookAt(void (*Function)(void), ptrdiff_t Count, char **Data,
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_LookAt(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                                char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_LookAt(const QvlNpArrays *Arrays)
 {
-    return Walk(RowLookAt, Function, 4, Axes, Shape, Data, Strides);
+    return Walk(RowLookAt, Arrays, 4);
 }
 
 /* QvlQuaternion QVL_Quaternion(float X, float Y, float Z, float W) */
-static void RowQuaternion(void (*Function)(void), ptrdiff_t Count, char **Data,
-                          const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef QvlQuaternion QuaternionCall(float, float, float, float);
+
+static void RowQuaternion(const QvlNpRun *Run)
 {
-    QvlQuaternion (*Call)(float, float, float, float) = (QvlQuaternion (*)(float, float, float, float))Function;
+    QuaternionCall *Call = (QuaternionCall *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
+    const ptrdiff_t *Record = Run->Record;
     float X;
     float Y;
     float Z;
     float W;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             memcpy(&X, Data[0] + I * Steps[0], sizeof X);
         if (I == 0 || Steps[1] != 0)
@@ -1729,19 +1934,22 @@ static void RowQuaternion(void (*Function)(void), ptrdiff_t Count, char **Data,
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_Quaternion(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                                    char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_Quaternion(const QvlNpArrays *Arrays)
 {
-    return Walk(RowQuaternion, Function, 5, Axes, Shape, Data, Strides);
+    return Walk(RowQuaternion, Arrays, 5);
 }
 
 /* QvlQuaternion QVL_QuaternionV4(QvlVec4 Vector) */
-static void RowQuaternionV4(void (*Function)(void), ptrdiff_t Count, char **Data,
-                            const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef QvlQuaternion QuaternionV4Call(QvlVec4);
+
+static void RowQuaternionV4(const QvlNpRun *Run)
 {
-    QvlQuaternion (*Call)(QvlVec4) = (QvlQuaternion (*)(QvlVec4))Function;
+    QuaternionV4Call *Call = (QuaternionV4Call *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
+    const ptrdiff_t *Record = Run->Record;
     QvlVec4 Vector;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             LoadFloats(&Vector.X, Data[0] + I * Steps[0], 4, Record[0]);
         QvlQuaternion Result = Call(Vector);
@@ -1749,20 +1957,23 @@ static void RowQuaternionV4(void (*Function)(void), ptrdiff_t Count, char **Data
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_QuaternionV4(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                                      char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_QuaternionV4(const QvlNpArrays *Arrays)
 {
-    return Walk(RowQuaternionV4, Function, 2, Axes, Shape, Data, Strides);
+    return Walk(RowQuaternionV4, Arrays, 2);
 }
 
 /* QvlQuaternion QVL_AddQuaternion(QvlQuaternion Left, QvlQuaternion Right) */
-static void RowAddQuaternion(void (*Function)(void), ptrdiff_t Count, char **Data,
-                             const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef QvlQuaternion AddQuaternionCall(QvlQuaternion, QvlQuaternion);
+
+static void RowAddQuaternion(const QvlNpRun *Run)
 {
-    QvlQuaternion (*Call)(QvlQuaternion, QvlQuaternion) = (QvlQuaternion (*)(QvlQuaternion, QvlQuaternion))Function;
+    AddQuaternionCall *Call = (AddQuaternionCall *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
+    const ptrdiff_t *Record = Run->Record;
     QvlQuaternion Left;
     QvlQuaternion Right;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             LoadFloats(&Left.X, Data[0] + I * Steps[0], 4, Record[0]);
         if (I == 0 || Steps[1] != 0)
@@ -1772,20 +1983,23 @@ static void RowAddQuaternion(void (*Function)(void), ptrdiff_t Count, char **Dat
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_AddQuaternion(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                                       char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_AddQuaternion(const QvlNpArrays *Arrays)
 {
-    return Walk(RowAddQuaternion, Function, 3, Axes, Shape, Data, Strides);
+    return Walk(RowAddQuaternion, Arrays, 3);
 }
 
 /* QvlQuaternion QVL_SubtractQuaternion(QvlQuaternion Left, QvlQuaternion Right) */
-static void RowSubtractQuaternion(void (*Function)(void), ptrdiff_t Count, char **Data,
-                                  const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef QvlQuaternion SubtractQuaternionCall(QvlQuaternion, QvlQuaternion);
+
+static void RowSubtractQuaternion(const QvlNpRun *Run)
 {
-    QvlQuaternion (*Call)(QvlQuaternion, QvlQuaternion) = (QvlQuaternion (*)(QvlQuaternion, QvlQuaternion))Function;
+    SubtractQuaternionCall *Call = (SubtractQuaternionCall *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
+    const ptrdiff_t *Record = Run->Record;
     QvlQuaternion Left;
     QvlQuaternion Right;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             LoadFloats(&Left.X, Data[0] + I * Steps[0], 4, Record[0]);
         if (I == 0 || Steps[1] != 0)
@@ -1795,20 +2009,23 @@ static void RowSubtractQuaternion(void (*Function)(void), ptrdiff_t Count, char 
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_SubtractQuaternion(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                                            char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_SubtractQuaternion(const QvlNpArrays *Arrays)
 {
-    return Walk(RowSubtractQuaternion, Function, 3, Axes, Shape, Data, Strides);
+    return Walk(RowSubtractQuaternion, Arrays, 3);
 }
 
 /* QvlQuaternion QVL_MultiplyQuaternion(QvlQuaternion Left, QvlQuaternion Right) */
-static void RowMultiplyQuaternion(void (*Function)(void), ptrdiff_t Count, char **Data,
-                                  const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef QvlQuaternion MultiplyQuaternionCall(QvlQuaternion, QvlQuaternion);
+
+static void RowMultiplyQuaternion(const QvlNpRun *Run)
 {
-    QvlQuaternion (*Call)(QvlQuaternion, QvlQuaternion) = (QvlQuaternion (*)(QvlQuaternion, QvlQuaternion))Function;
+    MultiplyQuaternionCall *Call = (MultiplyQuaternionCall *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
+    const ptrdiff_t *Record = Run->Record;
     QvlQuaternion Left;
     QvlQuaternion Right;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             LoadFloats(&Left.X, Data[0] + I * Steps[0], 4, Record[0]);
         if (I == 0 || Steps[1] != 0)
@@ -1818,20 +2035,23 @@ static void RowMultiplyQuaternion(void (*Function)(void), ptrdiff_t Count, char 
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_MultiplyQuaternion(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                                            char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_MultiplyQuaternion(const QvlNpArrays *Arrays)
 {
-    return Walk(RowMultiplyQuaternion, Function, 3, Axes, Shape, Data, Strides);
+    return Walk(RowMultiplyQuaternion, Arrays, 3);
 }
 
 /* QvlQuaternion QVL_MultiplyQuaternionF(QvlQuaternion Left, float Scalar) */
-static void RowMultiplyQuaternionF(void (*Function)(void), ptrdiff_t Count, char **Data,
-                                   const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef QvlQuaternion MultiplyQuaternionFCall(QvlQuaternion, float);
+
+static void RowMultiplyQuaternionF(const QvlNpRun *Run)
 {
-    QvlQuaternion (*Call)(QvlQuaternion, float) = (QvlQuaternion (*)(QvlQuaternion, float))Function;
+    MultiplyQuaternionFCall *Call = (MultiplyQuaternionFCall *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
+    const ptrdiff_t *Record = Run->Record;
     QvlQuaternion Left;
     float Scalar;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             LoadFloats(&Left.X, Data[0] + I * Steps[0], 4, Record[0]);
         if (I == 0 || Steps[1] != 0)
@@ -1841,20 +2061,23 @@ static void RowMultiplyQuaternionF(void (*Function)(void), ptrdiff_t Count, char
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_MultiplyQuaternionF(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                                             char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_MultiplyQuaternionF(const QvlNpArrays *Arrays)
 {
-    return Walk(RowMultiplyQuaternionF, Function, 3, Axes, Shape, Data, Strides);
+    return Walk(RowMultiplyQuaternionF, Arrays, 3);
 }
 
 /* QvlQuaternion QVL_DivideQuaternionF(QvlQuaternion Left, float Scalar) */
-static void RowDivideQuaternionF(void (*Function)(void), ptrdiff_t Count, char **Data,
-                                 const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef QvlQuaternion DivideQuaternionFCall(QvlQuaternion, float);
+
+static void RowDivideQuaternionF(const QvlNpRun *Run)
 {
-    QvlQuaternion (*Call)(QvlQuaternion, float) = (QvlQuaternion (*)(QvlQuaternion, float))Function;
+    DivideQuaternionFCall *Call = (DivideQuaternionFCall *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
+    const ptrdiff_t *Record = Run->Record;
     QvlQuaternion Left;
     float Scalar;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             LoadFloats(&Left.X, Data[0] + I * Steps[0], 4, Record[0]);
         if (I == 0 || Steps[1] != 0)
@@ -1864,20 +2087,23 @@ static void RowDivideQuaternionF(void (*Function)(void), ptrdiff_t Count, char *
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_DivideQuaternionF(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                                           char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_DivideQuaternionF(const QvlNpArrays *Arrays)
 {
-    return Walk(RowDivideQuaternionF, Function, 3, Axes, Shape, Data, Strides);
+    return Walk(RowDivideQuaternionF, Arrays, 3);
 }
 
 /* float QVL_DotQuaternion(QvlQuaternion Left, QvlQuaternion Right) */
-static void RowDotQuaternion(void (*Function)(void), ptrdiff_t Count, char **Data,
-                             const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef float DotQuaternionCall(QvlQuaternion, QvlQuaternion);
+
+static void RowDotQuaternion(const QvlNpRun *Run)
 {
-    float (*Call)(QvlQuaternion, QvlQuaternion) = (float (*)(QvlQuaternion, QvlQuaternion))Function;
+    DotQuaternionCall *Call = (DotQuaternionCall *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
+    const ptrdiff_t *Record = Run->Record;
     QvlQuaternion Left;
     QvlQuaternion Right;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             LoadFloats(&Left.X, Data[0] + I * Steps[0], 4, Record[0]);
         if (I == 0 || Steps[1] != 0)
@@ -1887,19 +2113,22 @@ static void RowDotQuaternion(void (*Function)(void), ptrdiff_t Count, char **Dat
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_DotQuaternion(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                                       char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_DotQuaternion(const QvlNpArrays *Arrays)
 {
-    return Walk(RowDotQuaternion, Function, 3, Axes, Shape, Data, Strides);
+    return Walk(RowDotQuaternion, Arrays, 3);
 }
 
 /* QvlQuaternion QVL_InverseQuaternion(QvlQuaternion Left) */
-static void RowInverseQuaternion(void (*Function)(void), ptrdiff_t Count, char **Data,
-                                 const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef QvlQuaternion InverseQuaternionCall(QvlQuaternion);
+
+static void RowInverseQuaternion(const QvlNpRun *Run)
 {
-    QvlQuaternion (*Call)(QvlQuaternion) = (QvlQuaternion (*)(QvlQuaternion))Function;
+    InverseQuaternionCall *Call = (InverseQuaternionCall *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
+    const ptrdiff_t *Record = Run->Record;
     QvlQuaternion Left;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             LoadFloats(&Left.X, Data[0] + I * Steps[0], 4, Record[0]);
         QvlQuaternion Result = Call(Left);
@@ -1907,19 +2136,22 @@ static void RowInverseQuaternion(void (*Function)(void), ptrdiff_t Count, char *
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_InverseQuaternion(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                                           char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_InverseQuaternion(const QvlNpArrays *Arrays)
 {
-    return Walk(RowInverseQuaternion, Function, 2, Axes, Shape, Data, Strides);
+    return Walk(RowInverseQuaternion, Arrays, 2);
 }
 
 /* QvlQuaternion QVL_NormalizeQuaternion(QvlQuaternion Left) */
-static void RowNormalizeQuaternion(void (*Function)(void), ptrdiff_t Count, char **Data,
-                                   const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef QvlQuaternion NormalizeQuaternionCall(QvlQuaternion);
+
+static void RowNormalizeQuaternion(const QvlNpRun *Run)
 {
-    QvlQuaternion (*Call)(QvlQuaternion) = (QvlQuaternion (*)(QvlQuaternion))Function;
+    NormalizeQuaternionCall *Call = (NormalizeQuaternionCall *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
+    const ptrdiff_t *Record = Run->Record;
     QvlQuaternion Left;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             LoadFloats(&Left.X, Data[0] + I * Steps[0], 4, Record[0]);
         QvlQuaternion Result = Call(Left);
@@ -1927,21 +2159,24 @@ static void RowNormalizeQuaternion(void (*Function)(void), ptrdiff_t Count, char
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_NormalizeQuaternion(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                                             char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_NormalizeQuaternion(const QvlNpArrays *Arrays)
 {
-    return Walk(RowNormalizeQuaternion, Function, 2, Axes, Shape, Data, Strides);
+    return Walk(RowNormalizeQuaternion, Arrays, 2);
 }
 
 /* QvlQuaternion QVL_NLerp(QvlQuaternion Left, float Time, QvlQuaternion Right) */
-static void RowNLerp(void (*Function)(void), ptrdiff_t Count, char **Data,
-                     const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef QvlQuaternion NLerpCall(QvlQuaternion, float, QvlQuaternion);
+
+static void RowNLerp(const QvlNpRun *Run)
 {
-    QvlQuaternion (*Call)(QvlQuaternion, float, QvlQuaternion) = (QvlQuaternion (*)(QvlQuaternion, float, QvlQuaternion))Function;
+    NLerpCall *Call = (NLerpCall *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
+    const ptrdiff_t *Record = Run->Record;
     QvlQuaternion Left;
     float Time;
     QvlQuaternion Right;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             LoadFloats(&Left.X, Data[0] + I * Steps[0], 4, Record[0]);
         if (I == 0 || Steps[1] != 0)
@@ -1953,21 +2188,24 @@ static void RowNLerp(void (*Function)(void), ptrdiff_t Count, char **Data,
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_NLerp(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                               char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_NLerp(const QvlNpArrays *Arrays)
 {
-    return Walk(RowNLerp, Function, 4, Axes, Shape, Data, Strides);
+    return Walk(RowNLerp, Arrays, 4);
 }
 
 /* QvlQuaternion QVL_Slerp(QvlQuaternion Left, float Time, QvlQuaternion Right) */
-static void RowSlerp(void (*Function)(void), ptrdiff_t Count, char **Data,
-                     const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef QvlQuaternion SlerpCall(QvlQuaternion, float, QvlQuaternion);
+
+static void RowSlerp(const QvlNpRun *Run)
 {
-    QvlQuaternion (*Call)(QvlQuaternion, float, QvlQuaternion) = (QvlQuaternion (*)(QvlQuaternion, float, QvlQuaternion))Function;
+    SlerpCall *Call = (SlerpCall *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
+    const ptrdiff_t *Record = Run->Record;
     QvlQuaternion Left;
     float Time;
     QvlQuaternion Right;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             LoadFloats(&Left.X, Data[0] + I * Steps[0], 4, Record[0]);
         if (I == 0 || Steps[1] != 0)
@@ -1979,19 +2217,22 @@ static void RowSlerp(void (*Function)(void), ptrdiff_t Count, char **Data,
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_Slerp(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                               char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_Slerp(const QvlNpArrays *Arrays)
 {
-    return Walk(RowSlerp, Function, 4, Axes, Shape, Data, Strides);
+    return Walk(RowSlerp, Arrays, 4);
 }
 
 /* QvlMat4 QVL_QuaternionToMat4(QvlQuaternion Left) */
-static void RowQuaternionToMat4(void (*Function)(void), ptrdiff_t Count, char **Data,
-                                const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef QvlMat4 QuaternionToMat4Call(QvlQuaternion);
+
+static void RowQuaternionToMat4(const QvlNpRun *Run)
 {
-    QvlMat4 (*Call)(QvlQuaternion) = (QvlMat4 (*)(QvlQuaternion))Function;
+    QuaternionToMat4Call *Call = (QuaternionToMat4Call *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
+    const ptrdiff_t *Record = Run->Record;
     QvlQuaternion Left;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             LoadFloats(&Left.X, Data[0] + I * Steps[0], 4, Record[0]);
         QvlMat4 Result = Call(Left);
@@ -1999,20 +2240,23 @@ static void RowQuaternionToMat4(void (*Function)(void), ptrdiff_t Count, char **
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_QuaternionToMat4(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                                          char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_QuaternionToMat4(const QvlNpArrays *Arrays)
 {
-    return Walk(RowQuaternionToMat4, Function, 2, Axes, Shape, Data, Strides);
+    return Walk(RowQuaternionToMat4, Arrays, 2);
 }
 
 /* QvlQuaternion QVL_QuaternionFromAxisAngle(QvlVec3 Axis, float Angle) */
-static void RowQuaternionFromAxisAngle(void (*Function)(void), ptrdiff_t Count, char **Data,
-                                       const ptrdiff_t *Steps, const ptrdiff_t *Record)
+typedef QvlQuaternion QuaternionFromAxisAngleCall(QvlVec3, float);
+
+static void RowQuaternionFromAxisAngle(const QvlNpRun *Run)
 {
-    QvlQuaternion (*Call)(QvlVec3, float) = (QvlQuaternion (*)(QvlVec3, float))Function;
+    QuaternionFromAxisAngleCall *Call = (QuaternionFromAxisAngleCall *)Run->Function;
+    char **Data = Run->Data;
+    const ptrdiff_t *Steps = Run->Steps;
+    const ptrdiff_t *Record = Run->Record;
     QvlVec3 Axis;
     float Angle;
-    for (ptrdiff_t I = 0; I < Count; ++I) {
+    for (ptrdiff_t I = 0; I < Run->Count; ++I) {
         if (I == 0 || Steps[0] != 0)
             LoadFloats(&Axis.X, Data[0] + I * Steps[0], 3, Record[0]);
         if (I == 0 || Steps[1] != 0)
@@ -2022,8 +2266,9 @@ static void RowQuaternionFromAxisAngle(void (*Function)(void), ptrdiff_t Count, 
     }
 }
 
-QVL_NP_EXPORT int qvl_np_QVL_QuaternionFromAxisAngle(void (*Function)(void), int Axes, const ptrdiff_t *Shape,
-                                                 char *const *Data, const ptrdiff_t *Strides)
+QVL_NP_EXPORT int qvl_np_QVL_QuaternionFromAxisAngle(const QvlNpArrays *Arrays)
 {
-    return Walk(RowQuaternionFromAxisAngle, Function, 3, Axes, Shape, Data, Strides);
+    return Walk(RowQuaternionFromAxisAngle, Arrays, 3);
 }
+
+// clang-format on

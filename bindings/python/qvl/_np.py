@@ -89,13 +89,16 @@ def _load_loops():
 
 loops, loops_path = _load_loops()
 
-_LOOP_ARGUMENTS = (
-    ctypes.c_void_p,  # the library's function
-    ctypes.c_int,  # the number of broadcast axes
-    ctypes.POINTER(ctypes.c_ssize_t),  # the broadcast shape
-    ctypes.POINTER(ctypes.c_void_p),  # each operand's first element, the result's last
-    ctypes.POINTER(ctypes.c_ssize_t),  # each operand's strides: its axes', then its record's
-)
+class Arrays(ctypes.Structure):
+    """What a loop is given (QvlNpArrays in qvl_np_loops.c)."""
+
+    _fields_ = [
+        ("function", ctypes.c_void_p),  # the library's function
+        ("axes", ctypes.c_int),  # the number of broadcast axes
+        ("shape", ctypes.POINTER(ctypes.c_ssize_t)),  # the broadcast shape
+        ("data", ctypes.POINTER(ctypes.c_void_p)),  # each operand's first element, result last
+        ("strides", ctypes.POINTER(ctypes.c_ssize_t)),  # per operand: its axes', its record's
+    ]
 
 
 class Operation:
@@ -117,7 +120,7 @@ class Operation:
                 "version of the package"
             ) from None
         self.loop.restype = ctypes.c_int
-        self.loop.argtypes = _LOOP_ARGUMENTS
+        self.loop.argtypes = (ctypes.POINTER(Arrays),)
         self.function = ctypes.cast(library[c_name], ctypes.c_void_p).value
 
 
@@ -272,8 +275,8 @@ def apply(operation, arguments, out=None, casting="safe"):
     for k, view in enumerate(views):
         strides[k * width : k * width + view.ndim] = view.strides
     data = (ctypes.c_void_p * operands)(*[_address(view) for view in views])
-    status = operation.loop(
-        operation.function, axes, (ctypes.c_ssize_t * max(axes, 1))(*shape), data, strides)
+    status = operation.loop(ctypes.byref(Arrays(
+        operation.function, axes, (ctypes.c_ssize_t * max(axes, 1))(*shape), data, strides)))
     if status != 0:
         raise ValueError(f"{operation.name}(): {axes} axes are more than the loops take")
     if out is None and not shape and not result_record:
