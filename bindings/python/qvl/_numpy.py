@@ -2,7 +2,7 @@
 
 import ctypes
 
-from ._records import _Record
+from ._records import _Record, array_type
 
 
 def _numpy():
@@ -50,7 +50,7 @@ def records_from_numpy(cls, array):
     if array.shape == cls._shape:
         return cls.from_buffer(array)
     if array.ndim == len(cls._shape) + 1 and array.shape[1:] == cls._shape:
-        return (cls * array.shape[0]).from_buffer(array)
+        return array_type(cls, array.shape[0]).from_buffer(array)
     shape = ", ".join(str(n) for n in cls._shape)
     raise ValueError(
         f"{cls.__name__}.from_numpy takes an array of shape ({shape}) or (n, {shape}), "

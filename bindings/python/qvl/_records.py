@@ -9,6 +9,8 @@ import ctypes
 import numbers
 import operator
 import struct
+import sys
+import warnings
 from ctypes import c_float
 
 __all__ = ["ArgumentTypeError", "Float", "Vec2", "Vec3", "Vec4", "Quaternion", "Mat4"]
@@ -157,6 +159,29 @@ def _is_scalar(value):
     return isinstance(value, (float, int, c_float)) or isinstance(value, numbers.Real)
 
 
+_ARRAY_TYPES = {}
+
+
+def array_type(record, length):
+    """The ctypes array type of length records that Record.array and Record.from_numpy make: an
+    array of records whose dtype (n, 3), (n, 4, 4), ... makes np.asarray a plain float32 view."""
+    key = (record, length)
+    if key not in _ARRAY_TYPES:
+        _ARRAY_TYPES[key] = type(f"{record.__name__}Array{length}", (record * length,),
+                                 {"__slots__": (), "dtype": _PlainDtype(),
+                                  "_shape": (length,) + record._shape})
+    return _ARRAY_TYPES[key]
+
+
+# numpy says that it guesses the dtype of a ctypes object whose buffer gives no usable format,
+# each time; for the records that guess is their dtype attribute, the intended result.
+warnings.filterwarnings(
+    "ignore",
+    message="A builtin ctypes object gave a PEP3118 format string that does not match its itemsize",
+    category=RuntimeWarning,
+)
+
+
 class Float(c_float):
     """A single-precision float that keeps its bits, signalling NaNs included.
 
@@ -191,10 +216,35 @@ class Float(c_float):
         return (Float.from_bits, (self.bits(),))
 
 
+class _PlainDtype:
+    """A record type's numpy dtype: its floats as a float32 sub-array, (3,) for a Vec3, (4, 4)
+    for a Mat4, so that np.asarray(record) is a plain float32 view of it.
+
+    numpy reads an object's buffer first, and a ctypes structure's buffer describes its fields,
+    which would give a 0-d array of a structured dtype. A packed structure's buffer (the records
+    are packed, with their natural layout, for this) gives no usable format, and numpy then asks
+    the ctypes type for its dtype, which the dtype attribute, this, answers. Evaluated only when
+    numpy asks, so that qvl needs no numpy.
+    """
+
+    def __get__(self, instance, owner):
+        try:
+            import numpy
+        except ImportError:
+            raise AttributeError("dtype: numpy is not installed") from None
+        return numpy.dtype((numpy.float32, owner._shape))
+
+
 class _Record(ctypes.Structure):
     """What every record has: bytes and bits, copies, arrays, and numpy views."""
 
     __slots__ = ()
+    # Four-byte packing is the natural layout of these floats, so nothing moves: it only changes
+    # the buffer's format, so that numpy takes the dtype below (_PlainDtype).
+    _pack_ = 4
+    if sys.version_info >= (3, 13):
+        _layout_ = "ms"  # the layout packing implies; set, since Python 3.14 warns otherwise
+    dtype = _PlainDtype()
     __hash__ = None  # mutable
     # numpy hands its binary operators with a record to the record's own (2.0 * Vec3 ...).
     __array_ufunc__ = None
@@ -246,9 +296,9 @@ class _Record(ctypes.Structure):
         """A ctypes array of records: of that many zero records for an int, else of the given
         records (copied). Such an array is what qvl.as_numpy views without copying."""
         if isinstance(items, numbers.Integral):
-            return (cls * int(items))()
+            return array_type(cls, int(items))()
         items = list(items)
-        return (cls * len(items))(*items)
+        return array_type(cls, len(items))(*items)
 
     @classmethod
     def from_numpy(cls, array):

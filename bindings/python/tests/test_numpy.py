@@ -1,11 +1,16 @@
 """Arrays of records shared with numpy without copying."""
 
 import ctypes
+import os
+import pathlib
+import subprocess
+import sys
+import warnings
 
 import pytest
 
 import qvl
-from qvl import Float, Mat4, Vec3, Vec4, raw
+from qvl import Float, Mat4, Quaternion, Vec2, Vec3, Vec4, raw
 
 try:
     import numpy
@@ -34,6 +39,44 @@ def test_records_seen_from_numpy():
     assert qvl.as_numpy(Mat4.array(3)).shape == (3, 4, 4)
     with pytest.raises(TypeError):
         qvl.as_numpy([Vec3()])
+
+
+def test_asarray_of_a_record_is_a_plain_view():
+    with warnings.catch_warnings():
+        # pytest imported qvl under filters of its own, and dropped the one qvl sets (below).
+        warnings.filterwarnings("ignore", "A builtin ctypes object", RuntimeWarning)
+        v = Vec3(1, 2, 3)
+        view = numpy.asarray(v)
+        assert view.dtype == numpy.float32 and view.shape == (3,)
+        view[2] = 9  # the record's memory
+        assert v.z == 9.0
+        m = numpy.asarray(qvl.translate(Vec3(5, 6, 7)))
+        assert m.shape == (4, 4) and m[3].tolist() == [5, 6, 7, 1]  # [column][row]
+        assert numpy.array([Vec4(1, 2, 3, 4), Vec4()]).shape == (2, 4)
+        assert numpy.asarray(Quaternion(0, 0, 0, 1)).tolist() == [0, 0, 0, 1]
+        points = Vec3.array(5)
+        assert numpy.asarray(points).shape == (5, 3)
+        assert numpy.shares_memory(numpy.asarray(points), qvl.as_numpy(points))
+        data = numpy.zeros((2, 4, 4), numpy.float32)
+        assert numpy.shares_memory(numpy.asarray(Mat4.from_numpy(data)), data)
+        assert numpy.asarray(v, dtype=numpy.float64).dtype == numpy.float64
+    # The records keep their size and alignment, and the library's results their bits.
+    assert [ctypes.sizeof(t) for t in (Vec2, Vec3, Vec4, Quaternion, Mat4)] == [8, 12, 16, 16, 64]
+    assert {ctypes.alignment(t) for t in (Vec2, Vec3, Vec4, Quaternion, Mat4)} == {4}
+
+
+def test_asarray_of_a_record_warns_of_nothing():
+    # numpy warns that it guesses a packed ctypes structure's dtype; qvl silences that warning,
+    # whose guess is the records' own dtype, in an ordinary program even under -W error.
+    code = ("import numpy, qvl\n"
+            "print(numpy.asarray(qvl.Vec3(1, 2, 3)).shape, numpy.asarray(qvl.Mat4.array(2)).shape)")
+    package = str(pathlib.Path(__file__).resolve().parent.parent)
+    environment = dict(os.environ, PYTHONPATH=os.pathsep.join(
+        [package] + [p for p in os.environ.get("PYTHONPATH", "").split(os.pathsep) if p]))
+    result = subprocess.run([sys.executable, "-W", "error", "-c", code], capture_output=True,
+                            text=True, env=environment)
+    assert result.returncode == 0 and not result.stderr, result.stderr
+    assert result.stdout == "(3,) (2, 4, 4)\n"
 
 
 def test_numpy_arrays_seen_as_records():
