@@ -34,7 +34,7 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 PACKAGE = "qvl"
 NAME = "qvl"
 SUMMARY = (
-    "Python binding of QVL, bit-exact single-precision 3-D math (ctypes; no compiled code)"
+    "Python binding of QVL, bit-exact single-precision 3-D math (ctypes; numpy arrays optional)"
 )
 CLASSIFIERS = (
     "License :: OSI Approved :: MIT License",
