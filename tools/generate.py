@@ -910,7 +910,8 @@ def bindings_md(functions, titles):
         "than C's, the one each language's own functions take: `lerp(a, b, t)`,",
         "`slerp(a, b, t)`, `nlerp(a, b, t)` and `clamp(value, lo, hi)`, alike in all three;",
         "the test `cross_binding` calls every function through each of them and compares the",
-        "bits.",
+        "bits. Python's `qvl.np` has each module function over whole numpy arrays, under the same",
+        "name and with the same parameters in the same order.",
     ]
     family = None
     for f in functions:
