@@ -595,7 +595,8 @@ def np_functions(functions, titles):
         if order != list(range(len(f.parameters))):
             note = f" Python's order: {', '.join(shown)}."
         emit(f'    """{f.name}({signature}) -> {f.result}, per element; see qvl.h.{note}"""')
-        emit(f"    return _apply(_{f.name}, ({', '.join(names)}{',' if names else ''}), out, casting)")
+        passed = ", ".join(names) + ("," if len(names) == 1 else "")
+        emit(f"    return _apply(_{f.name}, ({passed}), out, casting)")
     return "\n".join(out) + "\n"
 
 

@@ -6,7 +6,8 @@ package and the Rust crate, their results compared by bits.
 CALLS is tests/bindings/calls.txt (each line a C name and its argument words in the library's
 order). CPP_RUNNER (qvl_cross_cpp) prints the C function's result and each qvl.hpp form's; the
 Rust command (cargo run of tests/bindings/rust) prints the qvl crate's; the Python calls are made
-here, through the qvl package's module functions. Each binding is called in its own documented
+here, through the qvl package's module functions, and, where numpy is installed, through qvl.np
+with the same arguments (its records as one-element arrays). Each binding is called in its own documented
 order, written out below and in the two runners -- not taken from the bindings' own tables, so
 that a binding whose order changes gives other bits. Every result must equal the C result bit
 for bit, except that a NaN the arithmetic makes (one that is none of the argument words) matches
@@ -18,6 +19,12 @@ import subprocess
 import sys
 
 import qvl
+
+try:
+    import numpy
+    import qvl.np
+except ImportError:
+    numpy = None
 
 # The Python functions whose parameters come in another order than the library's: for each,
 # the positions in the C parameter list of its parameters, as the Python documentation gives
@@ -80,6 +87,26 @@ def python_words(c_type, value):
     return list(value.bits())
 
 
+def np_argument(value):
+    """A Python argument as qvl.np takes it: a record as an array of one record."""
+    if isinstance(value, tuple(RECORDS.values())):
+        return qvl.as_numpy(value).copy()[numpy.newaxis]
+    return value
+
+
+def np_words(c_type, array):
+    """The words of qvl.np's result for one element: an array of one, or of none where every
+    argument is a number."""
+    record = qvl.as_numpy(RECORDS[c_type]()).shape if c_type in RECORDS else ()
+    dtype = numpy.bool_ if c_type == "QvlBool" else numpy.float32
+    if array.dtype != dtype or array.shape not in (record, (1,) + record):
+        raise TypeError(f"expected {numpy.dtype(dtype)} {(1,) + record}, got {array.dtype} "
+                        f"{array.shape}")
+    if c_type == "QvlBool":
+        return [int(array.ravel()[0])]
+    return [int(w) for w in numpy.ascontiguousarray(array).view(numpy.uint32).ravel()]
+
+
 def python_results(calls):
     """{(line, label): words} of the Python calls."""
     entries = {entry[1]: entry for entry in qvl.FUNCTIONS}
@@ -101,6 +128,13 @@ def python_results(calls):
                 results[line, label] = python_words(result, call(*ordered))
             except Exception as error:  # reported with the line, as a difference
                 results[line, label] = f"{type(error).__name__}: {error}"
+        if numpy is not None:
+            try:
+                array = numpy.asarray(getattr(qvl.np, python_name)(
+                    *(np_argument(a) for a in ordered)))
+                results[line, "py:np"] = np_words(result, array)
+            except Exception as error:
+                results[line, "py:np"] = f"{type(error).__name__}: {error}"
     return results
 
 

@@ -186,7 +186,7 @@ _QVL_Power = _operation("QVL_Power", "power", "float", (("float", "base"), ("int
 
 def power(base, exponent, *, out=None, casting="safe"):
     """QVL_Power(float Base, int32_t Exponent) -> float, per element; see qvl.h."""
-    return _apply(_QVL_Power, (base, exponent,), out, casting)
+    return _apply(_QVL_Power, (base, exponent), out, casting)
 
 
 _QVL_PowerF = _operation("QVL_PowerF", "power_f", "float", (("float", "base"), ("float", "exponent"),))
@@ -194,7 +194,7 @@ _QVL_PowerF = _operation("QVL_PowerF", "power_f", "float", (("float", "base"), (
 
 def power_f(base, exponent, *, out=None, casting="safe"):
     """QVL_PowerF(float Base, float Exponent) -> float, per element; see qvl.h."""
-    return _apply(_QVL_PowerF, (base, exponent,), out, casting)
+    return _apply(_QVL_PowerF, (base, exponent), out, casting)
 
 
 _QVL_Lerp = _operation("QVL_Lerp", "lerp", "float", (("float", "a"), ("float", "time"), ("float", "b"),))
@@ -202,7 +202,7 @@ _QVL_Lerp = _operation("QVL_Lerp", "lerp", "float", (("float", "a"), ("float", "
 
 def lerp(a, b, time, *, out=None, casting="safe"):
     """QVL_Lerp(float A, float Time, float B) -> float, per element; see qvl.h. Python's order: a, b, time."""
-    return _apply(_QVL_Lerp, (a, time, b,), out, casting)
+    return _apply(_QVL_Lerp, (a, time, b), out, casting)
 
 
 _QVL_Clamp = _operation("QVL_Clamp", "clamp", "float", (("float", "min"), ("float", "value"), ("float", "max"),))
@@ -210,7 +210,7 @@ _QVL_Clamp = _operation("QVL_Clamp", "clamp", "float", (("float", "min"), ("floa
 
 def clamp(value, min, max, *, out=None, casting="safe"):
     """QVL_Clamp(float Min, float Value, float Max) -> float, per element; see qvl.h. Python's order: value, min, max."""
-    return _apply(_QVL_Clamp, (min, value, max,), out, casting)
+    return _apply(_QVL_Clamp, (min, value, max), out, casting)
 
 
 # Vector constructors
@@ -220,7 +220,7 @@ _QVL_Vec2 = _operation("QVL_Vec2", "vec2", "QvlVec2", (("float", "x"), ("float",
 
 def vec2(x, y, *, out=None, casting="safe"):
     """QVL_Vec2(float X, float Y) -> QvlVec2, per element; see qvl.h."""
-    return _apply(_QVL_Vec2, (x, y,), out, casting)
+    return _apply(_QVL_Vec2, (x, y), out, casting)
 
 
 _QVL_Vec2i = _operation("QVL_Vec2i", "vec2i", "QvlVec2", (("int32_t", "x"), ("int32_t", "y"),))
@@ -228,7 +228,7 @@ _QVL_Vec2i = _operation("QVL_Vec2i", "vec2i", "QvlVec2", (("int32_t", "x"), ("in
 
 def vec2i(x, y, *, out=None, casting="safe"):
     """QVL_Vec2i(int32_t X, int32_t Y) -> QvlVec2, per element; see qvl.h."""
-    return _apply(_QVL_Vec2i, (x, y,), out, casting)
+    return _apply(_QVL_Vec2i, (x, y), out, casting)
 
 
 _QVL_Vec3 = _operation("QVL_Vec3", "vec3", "QvlVec3", (("float", "x"), ("float", "y"), ("float", "z"),))
@@ -236,7 +236,7 @@ _QVL_Vec3 = _operation("QVL_Vec3", "vec3", "QvlVec3", (("float", "x"), ("float",
 
 def vec3(x, y, z, *, out=None, casting="safe"):
     """QVL_Vec3(float X, float Y, float Z) -> QvlVec3, per element; see qvl.h."""
-    return _apply(_QVL_Vec3, (x, y, z,), out, casting)
+    return _apply(_QVL_Vec3, (x, y, z), out, casting)
 
 
 _QVL_Vec3i = _operation("QVL_Vec3i", "vec3i", "QvlVec3", (("int32_t", "x"), ("int32_t", "y"), ("int32_t", "z"),))
@@ -244,7 +244,7 @@ _QVL_Vec3i = _operation("QVL_Vec3i", "vec3i", "QvlVec3", (("int32_t", "x"), ("in
 
 def vec3i(x, y, z, *, out=None, casting="safe"):
     """QVL_Vec3i(int32_t X, int32_t Y, int32_t Z) -> QvlVec3, per element; see qvl.h."""
-    return _apply(_QVL_Vec3i, (x, y, z,), out, casting)
+    return _apply(_QVL_Vec3i, (x, y, z), out, casting)
 
 
 _QVL_Vec4 = _operation("QVL_Vec4", "vec4", "QvlVec4", (("float", "x"), ("float", "y"), ("float", "z"), ("float", "w"),))
@@ -252,7 +252,7 @@ _QVL_Vec4 = _operation("QVL_Vec4", "vec4", "QvlVec4", (("float", "x"), ("float",
 
 def vec4(x, y, z, w, *, out=None, casting="safe"):
     """QVL_Vec4(float X, float Y, float Z, float W) -> QvlVec4, per element; see qvl.h."""
-    return _apply(_QVL_Vec4, (x, y, z, w,), out, casting)
+    return _apply(_QVL_Vec4, (x, y, z, w), out, casting)
 
 
 _QVL_Vec4i = _operation("QVL_Vec4i", "vec4i", "QvlVec4", (("int32_t", "x"), ("int32_t", "y"), ("int32_t", "z"), ("int32_t", "w"),))
@@ -260,7 +260,7 @@ _QVL_Vec4i = _operation("QVL_Vec4i", "vec4i", "QvlVec4", (("int32_t", "x"), ("in
 
 def vec4i(x, y, z, w, *, out=None, casting="safe"):
     """QVL_Vec4i(int32_t X, int32_t Y, int32_t Z, int32_t W) -> QvlVec4, per element; see qvl.h."""
-    return _apply(_QVL_Vec4i, (x, y, z, w,), out, casting)
+    return _apply(_QVL_Vec4i, (x, y, z, w), out, casting)
 
 
 _QVL_Vec4v = _operation("QVL_Vec4v", "vec4v", "QvlVec4", (("QvlVec3", "vector"), ("float", "w"),))
@@ -268,7 +268,7 @@ _QVL_Vec4v = _operation("QVL_Vec4v", "vec4v", "QvlVec4", (("QvlVec3", "vector"),
 
 def vec4v(vector, w, *, out=None, casting="safe"):
     """QVL_Vec4v(QvlVec3 Vector, float W) -> QvlVec4, per element; see qvl.h."""
-    return _apply(_QVL_Vec4v, (vector, w,), out, casting)
+    return _apply(_QVL_Vec4v, (vector, w), out, casting)
 
 
 # Component-wise vector arithmetic and equality
@@ -278,7 +278,7 @@ _QVL_AddVec2 = _operation("QVL_AddVec2", "add_vec2", "QvlVec2", (("QvlVec2", "le
 
 def add_vec2(left, right, *, out=None, casting="safe"):
     """QVL_AddVec2(QvlVec2 Left, QvlVec2 Right) -> QvlVec2, per element; see qvl.h."""
-    return _apply(_QVL_AddVec2, (left, right,), out, casting)
+    return _apply(_QVL_AddVec2, (left, right), out, casting)
 
 
 _QVL_AddVec3 = _operation("QVL_AddVec3", "add_vec3", "QvlVec3", (("QvlVec3", "left"), ("QvlVec3", "right"),))
@@ -286,7 +286,7 @@ _QVL_AddVec3 = _operation("QVL_AddVec3", "add_vec3", "QvlVec3", (("QvlVec3", "le
 
 def add_vec3(left, right, *, out=None, casting="safe"):
     """QVL_AddVec3(QvlVec3 Left, QvlVec3 Right) -> QvlVec3, per element; see qvl.h."""
-    return _apply(_QVL_AddVec3, (left, right,), out, casting)
+    return _apply(_QVL_AddVec3, (left, right), out, casting)
 
 
 _QVL_AddVec4 = _operation("QVL_AddVec4", "add_vec4", "QvlVec4", (("QvlVec4", "left"), ("QvlVec4", "right"),))
@@ -294,7 +294,7 @@ _QVL_AddVec4 = _operation("QVL_AddVec4", "add_vec4", "QvlVec4", (("QvlVec4", "le
 
 def add_vec4(left, right, *, out=None, casting="safe"):
     """QVL_AddVec4(QvlVec4 Left, QvlVec4 Right) -> QvlVec4, per element; see qvl.h."""
-    return _apply(_QVL_AddVec4, (left, right,), out, casting)
+    return _apply(_QVL_AddVec4, (left, right), out, casting)
 
 
 _QVL_SubtractVec2 = _operation("QVL_SubtractVec2", "subtract_vec2", "QvlVec2", (("QvlVec2", "left"), ("QvlVec2", "right"),))
@@ -302,7 +302,7 @@ _QVL_SubtractVec2 = _operation("QVL_SubtractVec2", "subtract_vec2", "QvlVec2", (
 
 def subtract_vec2(left, right, *, out=None, casting="safe"):
     """QVL_SubtractVec2(QvlVec2 Left, QvlVec2 Right) -> QvlVec2, per element; see qvl.h."""
-    return _apply(_QVL_SubtractVec2, (left, right,), out, casting)
+    return _apply(_QVL_SubtractVec2, (left, right), out, casting)
 
 
 _QVL_SubtractVec3 = _operation("QVL_SubtractVec3", "subtract_vec3", "QvlVec3", (("QvlVec3", "left"), ("QvlVec3", "right"),))
@@ -310,7 +310,7 @@ _QVL_SubtractVec3 = _operation("QVL_SubtractVec3", "subtract_vec3", "QvlVec3", (
 
 def subtract_vec3(left, right, *, out=None, casting="safe"):
     """QVL_SubtractVec3(QvlVec3 Left, QvlVec3 Right) -> QvlVec3, per element; see qvl.h."""
-    return _apply(_QVL_SubtractVec3, (left, right,), out, casting)
+    return _apply(_QVL_SubtractVec3, (left, right), out, casting)
 
 
 _QVL_SubtractVec4 = _operation("QVL_SubtractVec4", "subtract_vec4", "QvlVec4", (("QvlVec4", "left"), ("QvlVec4", "right"),))
@@ -318,7 +318,7 @@ _QVL_SubtractVec4 = _operation("QVL_SubtractVec4", "subtract_vec4", "QvlVec4", (
 
 def subtract_vec4(left, right, *, out=None, casting="safe"):
     """QVL_SubtractVec4(QvlVec4 Left, QvlVec4 Right) -> QvlVec4, per element; see qvl.h."""
-    return _apply(_QVL_SubtractVec4, (left, right,), out, casting)
+    return _apply(_QVL_SubtractVec4, (left, right), out, casting)
 
 
 _QVL_MultiplyVec2 = _operation("QVL_MultiplyVec2", "multiply_vec2", "QvlVec2", (("QvlVec2", "left"), ("QvlVec2", "right"),))
@@ -326,7 +326,7 @@ _QVL_MultiplyVec2 = _operation("QVL_MultiplyVec2", "multiply_vec2", "QvlVec2", (
 
 def multiply_vec2(left, right, *, out=None, casting="safe"):
     """QVL_MultiplyVec2(QvlVec2 Left, QvlVec2 Right) -> QvlVec2, per element; see qvl.h."""
-    return _apply(_QVL_MultiplyVec2, (left, right,), out, casting)
+    return _apply(_QVL_MultiplyVec2, (left, right), out, casting)
 
 
 _QVL_MultiplyVec3 = _operation("QVL_MultiplyVec3", "multiply_vec3", "QvlVec3", (("QvlVec3", "left"), ("QvlVec3", "right"),))
@@ -334,7 +334,7 @@ _QVL_MultiplyVec3 = _operation("QVL_MultiplyVec3", "multiply_vec3", "QvlVec3", (
 
 def multiply_vec3(left, right, *, out=None, casting="safe"):
     """QVL_MultiplyVec3(QvlVec3 Left, QvlVec3 Right) -> QvlVec3, per element; see qvl.h."""
-    return _apply(_QVL_MultiplyVec3, (left, right,), out, casting)
+    return _apply(_QVL_MultiplyVec3, (left, right), out, casting)
 
 
 _QVL_MultiplyVec4 = _operation("QVL_MultiplyVec4", "multiply_vec4", "QvlVec4", (("QvlVec4", "left"), ("QvlVec4", "right"),))
@@ -342,7 +342,7 @@ _QVL_MultiplyVec4 = _operation("QVL_MultiplyVec4", "multiply_vec4", "QvlVec4", (
 
 def multiply_vec4(left, right, *, out=None, casting="safe"):
     """QVL_MultiplyVec4(QvlVec4 Left, QvlVec4 Right) -> QvlVec4, per element; see qvl.h."""
-    return _apply(_QVL_MultiplyVec4, (left, right,), out, casting)
+    return _apply(_QVL_MultiplyVec4, (left, right), out, casting)
 
 
 _QVL_MultiplyVec2f = _operation("QVL_MultiplyVec2f", "multiply_vec2f", "QvlVec2", (("QvlVec2", "left"), ("float", "scalar"),))
@@ -350,7 +350,7 @@ _QVL_MultiplyVec2f = _operation("QVL_MultiplyVec2f", "multiply_vec2f", "QvlVec2"
 
 def multiply_vec2f(left, scalar, *, out=None, casting="safe"):
     """QVL_MultiplyVec2f(QvlVec2 Left, float Scalar) -> QvlVec2, per element; see qvl.h."""
-    return _apply(_QVL_MultiplyVec2f, (left, scalar,), out, casting)
+    return _apply(_QVL_MultiplyVec2f, (left, scalar), out, casting)
 
 
 _QVL_MultiplyVec3f = _operation("QVL_MultiplyVec3f", "multiply_vec3f", "QvlVec3", (("QvlVec3", "left"), ("float", "scalar"),))
@@ -358,7 +358,7 @@ _QVL_MultiplyVec3f = _operation("QVL_MultiplyVec3f", "multiply_vec3f", "QvlVec3"
 
 def multiply_vec3f(left, scalar, *, out=None, casting="safe"):
     """QVL_MultiplyVec3f(QvlVec3 Left, float Scalar) -> QvlVec3, per element; see qvl.h."""
-    return _apply(_QVL_MultiplyVec3f, (left, scalar,), out, casting)
+    return _apply(_QVL_MultiplyVec3f, (left, scalar), out, casting)
 
 
 _QVL_MultiplyVec4f = _operation("QVL_MultiplyVec4f", "multiply_vec4f", "QvlVec4", (("QvlVec4", "left"), ("float", "scalar"),))
@@ -366,7 +366,7 @@ _QVL_MultiplyVec4f = _operation("QVL_MultiplyVec4f", "multiply_vec4f", "QvlVec4"
 
 def multiply_vec4f(left, scalar, *, out=None, casting="safe"):
     """QVL_MultiplyVec4f(QvlVec4 Left, float Scalar) -> QvlVec4, per element; see qvl.h."""
-    return _apply(_QVL_MultiplyVec4f, (left, scalar,), out, casting)
+    return _apply(_QVL_MultiplyVec4f, (left, scalar), out, casting)
 
 
 _QVL_DivideVec2 = _operation("QVL_DivideVec2", "divide_vec2", "QvlVec2", (("QvlVec2", "left"), ("QvlVec2", "right"),))
@@ -374,7 +374,7 @@ _QVL_DivideVec2 = _operation("QVL_DivideVec2", "divide_vec2", "QvlVec2", (("QvlV
 
 def divide_vec2(left, right, *, out=None, casting="safe"):
     """QVL_DivideVec2(QvlVec2 Left, QvlVec2 Right) -> QvlVec2, per element; see qvl.h."""
-    return _apply(_QVL_DivideVec2, (left, right,), out, casting)
+    return _apply(_QVL_DivideVec2, (left, right), out, casting)
 
 
 _QVL_DivideVec3 = _operation("QVL_DivideVec3", "divide_vec3", "QvlVec3", (("QvlVec3", "left"), ("QvlVec3", "right"),))
@@ -382,7 +382,7 @@ _QVL_DivideVec3 = _operation("QVL_DivideVec3", "divide_vec3", "QvlVec3", (("QvlV
 
 def divide_vec3(left, right, *, out=None, casting="safe"):
     """QVL_DivideVec3(QvlVec3 Left, QvlVec3 Right) -> QvlVec3, per element; see qvl.h."""
-    return _apply(_QVL_DivideVec3, (left, right,), out, casting)
+    return _apply(_QVL_DivideVec3, (left, right), out, casting)
 
 
 _QVL_DivideVec4 = _operation("QVL_DivideVec4", "divide_vec4", "QvlVec4", (("QvlVec4", "left"), ("QvlVec4", "right"),))
@@ -390,7 +390,7 @@ _QVL_DivideVec4 = _operation("QVL_DivideVec4", "divide_vec4", "QvlVec4", (("QvlV
 
 def divide_vec4(left, right, *, out=None, casting="safe"):
     """QVL_DivideVec4(QvlVec4 Left, QvlVec4 Right) -> QvlVec4, per element; see qvl.h."""
-    return _apply(_QVL_DivideVec4, (left, right,), out, casting)
+    return _apply(_QVL_DivideVec4, (left, right), out, casting)
 
 
 _QVL_DivideVec2f = _operation("QVL_DivideVec2f", "divide_vec2f", "QvlVec2", (("QvlVec2", "left"), ("float", "scalar"),))
@@ -398,7 +398,7 @@ _QVL_DivideVec2f = _operation("QVL_DivideVec2f", "divide_vec2f", "QvlVec2", (("Q
 
 def divide_vec2f(left, scalar, *, out=None, casting="safe"):
     """QVL_DivideVec2f(QvlVec2 Left, float Scalar) -> QvlVec2, per element; see qvl.h."""
-    return _apply(_QVL_DivideVec2f, (left, scalar,), out, casting)
+    return _apply(_QVL_DivideVec2f, (left, scalar), out, casting)
 
 
 _QVL_DivideVec3f = _operation("QVL_DivideVec3f", "divide_vec3f", "QvlVec3", (("QvlVec3", "left"), ("float", "scalar"),))
@@ -406,7 +406,7 @@ _QVL_DivideVec3f = _operation("QVL_DivideVec3f", "divide_vec3f", "QvlVec3", (("Q
 
 def divide_vec3f(left, scalar, *, out=None, casting="safe"):
     """QVL_DivideVec3f(QvlVec3 Left, float Scalar) -> QvlVec3, per element; see qvl.h."""
-    return _apply(_QVL_DivideVec3f, (left, scalar,), out, casting)
+    return _apply(_QVL_DivideVec3f, (left, scalar), out, casting)
 
 
 _QVL_DivideVec4f = _operation("QVL_DivideVec4f", "divide_vec4f", "QvlVec4", (("QvlVec4", "left"), ("float", "scalar"),))
@@ -414,7 +414,7 @@ _QVL_DivideVec4f = _operation("QVL_DivideVec4f", "divide_vec4f", "QvlVec4", (("Q
 
 def divide_vec4f(left, scalar, *, out=None, casting="safe"):
     """QVL_DivideVec4f(QvlVec4 Left, float Scalar) -> QvlVec4, per element; see qvl.h."""
-    return _apply(_QVL_DivideVec4f, (left, scalar,), out, casting)
+    return _apply(_QVL_DivideVec4f, (left, scalar), out, casting)
 
 
 _QVL_EqualsVec2 = _operation("QVL_EqualsVec2", "equals_vec2", "QvlBool", (("QvlVec2", "left"), ("QvlVec2", "right"),))
@@ -422,7 +422,7 @@ _QVL_EqualsVec2 = _operation("QVL_EqualsVec2", "equals_vec2", "QvlBool", (("QvlV
 
 def equals_vec2(left, right, *, out=None, casting="safe"):
     """QVL_EqualsVec2(QvlVec2 Left, QvlVec2 Right) -> QvlBool, per element; see qvl.h."""
-    return _apply(_QVL_EqualsVec2, (left, right,), out, casting)
+    return _apply(_QVL_EqualsVec2, (left, right), out, casting)
 
 
 _QVL_EqualsVec3 = _operation("QVL_EqualsVec3", "equals_vec3", "QvlBool", (("QvlVec3", "left"), ("QvlVec3", "right"),))
@@ -430,7 +430,7 @@ _QVL_EqualsVec3 = _operation("QVL_EqualsVec3", "equals_vec3", "QvlBool", (("QvlV
 
 def equals_vec3(left, right, *, out=None, casting="safe"):
     """QVL_EqualsVec3(QvlVec3 Left, QvlVec3 Right) -> QvlBool, per element; see qvl.h."""
-    return _apply(_QVL_EqualsVec3, (left, right,), out, casting)
+    return _apply(_QVL_EqualsVec3, (left, right), out, casting)
 
 
 _QVL_EqualsVec4 = _operation("QVL_EqualsVec4", "equals_vec4", "QvlBool", (("QvlVec4", "left"), ("QvlVec4", "right"),))
@@ -438,7 +438,7 @@ _QVL_EqualsVec4 = _operation("QVL_EqualsVec4", "equals_vec4", "QvlBool", (("QvlV
 
 def equals_vec4(left, right, *, out=None, casting="safe"):
     """QVL_EqualsVec4(QvlVec4 Left, QvlVec4 Right) -> QvlBool, per element; see qvl.h."""
-    return _apply(_QVL_EqualsVec4, (left, right,), out, casting)
+    return _apply(_QVL_EqualsVec4, (left, right), out, casting)
 
 
 # Dot, cross, length and normalisation
@@ -448,7 +448,7 @@ _QVL_DotVec2 = _operation("QVL_DotVec2", "dot_vec2", "float", (("QvlVec2", "left
 
 def dot_vec2(left, right, *, out=None, casting="safe"):
     """QVL_DotVec2(QvlVec2 Left, QvlVec2 Right) -> float, per element; see qvl.h."""
-    return _apply(_QVL_DotVec2, (left, right,), out, casting)
+    return _apply(_QVL_DotVec2, (left, right), out, casting)
 
 
 _QVL_DotVec3 = _operation("QVL_DotVec3", "dot_vec3", "float", (("QvlVec3", "left"), ("QvlVec3", "right"),))
@@ -456,7 +456,7 @@ _QVL_DotVec3 = _operation("QVL_DotVec3", "dot_vec3", "float", (("QvlVec3", "left
 
 def dot_vec3(left, right, *, out=None, casting="safe"):
     """QVL_DotVec3(QvlVec3 Left, QvlVec3 Right) -> float, per element; see qvl.h."""
-    return _apply(_QVL_DotVec3, (left, right,), out, casting)
+    return _apply(_QVL_DotVec3, (left, right), out, casting)
 
 
 _QVL_DotVec4 = _operation("QVL_DotVec4", "dot_vec4", "float", (("QvlVec4", "left"), ("QvlVec4", "right"),))
@@ -464,7 +464,7 @@ _QVL_DotVec4 = _operation("QVL_DotVec4", "dot_vec4", "float", (("QvlVec4", "left
 
 def dot_vec4(left, right, *, out=None, casting="safe"):
     """QVL_DotVec4(QvlVec4 Left, QvlVec4 Right) -> float, per element; see qvl.h."""
-    return _apply(_QVL_DotVec4, (left, right,), out, casting)
+    return _apply(_QVL_DotVec4, (left, right), out, casting)
 
 
 _QVL_Cross = _operation("QVL_Cross", "cross", "QvlVec3", (("QvlVec3", "left"), ("QvlVec3", "right"),))
@@ -472,7 +472,7 @@ _QVL_Cross = _operation("QVL_Cross", "cross", "QvlVec3", (("QvlVec3", "left"), (
 
 def cross(left, right, *, out=None, casting="safe"):
     """QVL_Cross(QvlVec3 Left, QvlVec3 Right) -> QvlVec3, per element; see qvl.h."""
-    return _apply(_QVL_Cross, (left, right,), out, casting)
+    return _apply(_QVL_Cross, (left, right), out, casting)
 
 
 _QVL_LengthSquaredVec2 = _operation("QVL_LengthSquaredVec2", "length_squared_vec2", "float", (("QvlVec2", "vector"),))
@@ -570,7 +570,7 @@ _QVL_AddMat4 = _operation("QVL_AddMat4", "add_mat4", "QvlMat4", (("QvlMat4", "le
 
 def add_mat4(left, right, *, out=None, casting="safe"):
     """QVL_AddMat4(QvlMat4 Left, QvlMat4 Right) -> QvlMat4, per element; see qvl.h."""
-    return _apply(_QVL_AddMat4, (left, right,), out, casting)
+    return _apply(_QVL_AddMat4, (left, right), out, casting)
 
 
 _QVL_SubtractMat4 = _operation("QVL_SubtractMat4", "subtract_mat4", "QvlMat4", (("QvlMat4", "left"), ("QvlMat4", "right"),))
@@ -578,7 +578,7 @@ _QVL_SubtractMat4 = _operation("QVL_SubtractMat4", "subtract_mat4", "QvlMat4", (
 
 def subtract_mat4(left, right, *, out=None, casting="safe"):
     """QVL_SubtractMat4(QvlMat4 Left, QvlMat4 Right) -> QvlMat4, per element; see qvl.h."""
-    return _apply(_QVL_SubtractMat4, (left, right,), out, casting)
+    return _apply(_QVL_SubtractMat4, (left, right), out, casting)
 
 
 _QVL_MultiplyMat4 = _operation("QVL_MultiplyMat4", "multiply_mat4", "QvlMat4", (("QvlMat4", "left"), ("QvlMat4", "right"),))
@@ -586,7 +586,7 @@ _QVL_MultiplyMat4 = _operation("QVL_MultiplyMat4", "multiply_mat4", "QvlMat4", (
 
 def multiply_mat4(left, right, *, out=None, casting="safe"):
     """QVL_MultiplyMat4(QvlMat4 Left, QvlMat4 Right) -> QvlMat4, per element; see qvl.h."""
-    return _apply(_QVL_MultiplyMat4, (left, right,), out, casting)
+    return _apply(_QVL_MultiplyMat4, (left, right), out, casting)
 
 
 _QVL_MultiplyMat4f = _operation("QVL_MultiplyMat4f", "multiply_mat4f", "QvlMat4", (("QvlMat4", "matrix"), ("float", "scalar"),))
@@ -594,7 +594,7 @@ _QVL_MultiplyMat4f = _operation("QVL_MultiplyMat4f", "multiply_mat4f", "QvlMat4"
 
 def multiply_mat4f(matrix, scalar, *, out=None, casting="safe"):
     """QVL_MultiplyMat4f(QvlMat4 Matrix, float Scalar) -> QvlMat4, per element; see qvl.h."""
-    return _apply(_QVL_MultiplyMat4f, (matrix, scalar,), out, casting)
+    return _apply(_QVL_MultiplyMat4f, (matrix, scalar), out, casting)
 
 
 _QVL_MultiplyMat4ByVec4 = _operation("QVL_MultiplyMat4ByVec4", "multiply_mat4_by_vec4", "QvlVec4", (("QvlMat4", "matrix"), ("QvlVec4", "vector"),))
@@ -602,7 +602,7 @@ _QVL_MultiplyMat4ByVec4 = _operation("QVL_MultiplyMat4ByVec4", "multiply_mat4_by
 
 def multiply_mat4_by_vec4(matrix, vector, *, out=None, casting="safe"):
     """QVL_MultiplyMat4ByVec4(QvlMat4 Matrix, QvlVec4 Vector) -> QvlVec4, per element; see qvl.h."""
-    return _apply(_QVL_MultiplyMat4ByVec4, (matrix, vector,), out, casting)
+    return _apply(_QVL_MultiplyMat4ByVec4, (matrix, vector), out, casting)
 
 
 _QVL_DivideMat4f = _operation("QVL_DivideMat4f", "divide_mat4f", "QvlMat4", (("QvlMat4", "matrix"), ("float", "scalar"),))
@@ -610,7 +610,7 @@ _QVL_DivideMat4f = _operation("QVL_DivideMat4f", "divide_mat4f", "QvlMat4", (("Q
 
 def divide_mat4f(matrix, scalar, *, out=None, casting="safe"):
     """QVL_DivideMat4f(QvlMat4 Matrix, float Scalar) -> QvlMat4, per element; see qvl.h."""
-    return _apply(_QVL_DivideMat4f, (matrix, scalar,), out, casting)
+    return _apply(_QVL_DivideMat4f, (matrix, scalar), out, casting)
 
 
 _QVL_Transpose = _operation("QVL_Transpose", "transpose", "QvlMat4", (("QvlMat4", "matrix"),))
@@ -628,7 +628,7 @@ _QVL_Orthographic = _operation("QVL_Orthographic", "orthographic", "QvlMat4", ((
 
 def orthographic(left, right, bottom, top, near, far, *, out=None, casting="safe"):
     """QVL_Orthographic(float Left, float Right, float Bottom, float Top, float Near, float Far) -> QvlMat4, per element; see qvl.h."""
-    return _apply(_QVL_Orthographic, (left, right, bottom, top, near, far,), out, casting)
+    return _apply(_QVL_Orthographic, (left, right, bottom, top, near, far), out, casting)
 
 
 _QVL_Perspective = _operation("QVL_Perspective", "perspective", "QvlMat4", (("float", "fov"), ("float", "aspect_ratio"), ("float", "near"), ("float", "far"),))
@@ -636,7 +636,7 @@ _QVL_Perspective = _operation("QVL_Perspective", "perspective", "QvlMat4", (("fl
 
 def perspective(fov, aspect_ratio, near, far, *, out=None, casting="safe"):
     """QVL_Perspective(float FOV, float AspectRatio, float Near, float Far) -> QvlMat4, per element; see qvl.h."""
-    return _apply(_QVL_Perspective, (fov, aspect_ratio, near, far,), out, casting)
+    return _apply(_QVL_Perspective, (fov, aspect_ratio, near, far), out, casting)
 
 
 # Transform matrices
@@ -654,7 +654,7 @@ _QVL_Rotate = _operation("QVL_Rotate", "rotate", "QvlMat4", (("float", "angle"),
 
 def rotate(angle, axis, *, out=None, casting="safe"):
     """QVL_Rotate(float Angle, QvlVec3 Axis) -> QvlMat4, per element; see qvl.h."""
-    return _apply(_QVL_Rotate, (angle, axis,), out, casting)
+    return _apply(_QVL_Rotate, (angle, axis), out, casting)
 
 
 _QVL_Scale = _operation("QVL_Scale", "scale", "QvlMat4", (("QvlVec3", "scale"),))
@@ -670,7 +670,7 @@ _QVL_LookAt = _operation("QVL_LookAt", "look_at", "QvlMat4", (("QvlVec3", "eye")
 
 def look_at(eye, center, up, *, out=None, casting="safe"):
     """QVL_LookAt(QvlVec3 Eye, QvlVec3 Center, QvlVec3 Up) -> QvlMat4, per element; see qvl.h."""
-    return _apply(_QVL_LookAt, (eye, center, up,), out, casting)
+    return _apply(_QVL_LookAt, (eye, center, up), out, casting)
 
 
 # Quaternion construction and arithmetic
@@ -680,7 +680,7 @@ _QVL_Quaternion = _operation("QVL_Quaternion", "quaternion", "QvlQuaternion", ((
 
 def quaternion(x, y, z, w, *, out=None, casting="safe"):
     """QVL_Quaternion(float X, float Y, float Z, float W) -> QvlQuaternion, per element; see qvl.h."""
-    return _apply(_QVL_Quaternion, (x, y, z, w,), out, casting)
+    return _apply(_QVL_Quaternion, (x, y, z, w), out, casting)
 
 
 _QVL_QuaternionV4 = _operation("QVL_QuaternionV4", "quaternion_v4", "QvlQuaternion", (("QvlVec4", "vector"),))
@@ -696,7 +696,7 @@ _QVL_AddQuaternion = _operation("QVL_AddQuaternion", "add_quaternion", "QvlQuate
 
 def add_quaternion(left, right, *, out=None, casting="safe"):
     """QVL_AddQuaternion(QvlQuaternion Left, QvlQuaternion Right) -> QvlQuaternion, per element; see qvl.h."""
-    return _apply(_QVL_AddQuaternion, (left, right,), out, casting)
+    return _apply(_QVL_AddQuaternion, (left, right), out, casting)
 
 
 _QVL_SubtractQuaternion = _operation("QVL_SubtractQuaternion", "subtract_quaternion", "QvlQuaternion", (("QvlQuaternion", "left"), ("QvlQuaternion", "right"),))
@@ -704,7 +704,7 @@ _QVL_SubtractQuaternion = _operation("QVL_SubtractQuaternion", "subtract_quatern
 
 def subtract_quaternion(left, right, *, out=None, casting="safe"):
     """QVL_SubtractQuaternion(QvlQuaternion Left, QvlQuaternion Right) -> QvlQuaternion, per element; see qvl.h."""
-    return _apply(_QVL_SubtractQuaternion, (left, right,), out, casting)
+    return _apply(_QVL_SubtractQuaternion, (left, right), out, casting)
 
 
 _QVL_MultiplyQuaternion = _operation("QVL_MultiplyQuaternion", "multiply_quaternion", "QvlQuaternion", (("QvlQuaternion", "left"), ("QvlQuaternion", "right"),))
@@ -712,7 +712,7 @@ _QVL_MultiplyQuaternion = _operation("QVL_MultiplyQuaternion", "multiply_quatern
 
 def multiply_quaternion(left, right, *, out=None, casting="safe"):
     """QVL_MultiplyQuaternion(QvlQuaternion Left, QvlQuaternion Right) -> QvlQuaternion, per element; see qvl.h."""
-    return _apply(_QVL_MultiplyQuaternion, (left, right,), out, casting)
+    return _apply(_QVL_MultiplyQuaternion, (left, right), out, casting)
 
 
 _QVL_MultiplyQuaternionF = _operation("QVL_MultiplyQuaternionF", "multiply_quaternion_f", "QvlQuaternion", (("QvlQuaternion", "left"), ("float", "scalar"),))
@@ -720,7 +720,7 @@ _QVL_MultiplyQuaternionF = _operation("QVL_MultiplyQuaternionF", "multiply_quate
 
 def multiply_quaternion_f(left, scalar, *, out=None, casting="safe"):
     """QVL_MultiplyQuaternionF(QvlQuaternion Left, float Scalar) -> QvlQuaternion, per element; see qvl.h."""
-    return _apply(_QVL_MultiplyQuaternionF, (left, scalar,), out, casting)
+    return _apply(_QVL_MultiplyQuaternionF, (left, scalar), out, casting)
 
 
 _QVL_DivideQuaternionF = _operation("QVL_DivideQuaternionF", "divide_quaternion_f", "QvlQuaternion", (("QvlQuaternion", "left"), ("float", "scalar"),))
@@ -728,7 +728,7 @@ _QVL_DivideQuaternionF = _operation("QVL_DivideQuaternionF", "divide_quaternion_
 
 def divide_quaternion_f(left, scalar, *, out=None, casting="safe"):
     """QVL_DivideQuaternionF(QvlQuaternion Left, float Scalar) -> QvlQuaternion, per element; see qvl.h."""
-    return _apply(_QVL_DivideQuaternionF, (left, scalar,), out, casting)
+    return _apply(_QVL_DivideQuaternionF, (left, scalar), out, casting)
 
 
 _QVL_DotQuaternion = _operation("QVL_DotQuaternion", "dot_quaternion", "float", (("QvlQuaternion", "left"), ("QvlQuaternion", "right"),))
@@ -736,7 +736,7 @@ _QVL_DotQuaternion = _operation("QVL_DotQuaternion", "dot_quaternion", "float", 
 
 def dot_quaternion(left, right, *, out=None, casting="safe"):
     """QVL_DotQuaternion(QvlQuaternion Left, QvlQuaternion Right) -> float, per element; see qvl.h."""
-    return _apply(_QVL_DotQuaternion, (left, right,), out, casting)
+    return _apply(_QVL_DotQuaternion, (left, right), out, casting)
 
 
 _QVL_InverseQuaternion = _operation("QVL_InverseQuaternion", "inverse_quaternion", "QvlQuaternion", (("QvlQuaternion", "left"),))
@@ -762,7 +762,7 @@ _QVL_NLerp = _operation("QVL_NLerp", "nlerp", "QvlQuaternion", (("QvlQuaternion"
 
 def nlerp(left, right, time, *, out=None, casting="safe"):
     """QVL_NLerp(QvlQuaternion Left, float Time, QvlQuaternion Right) -> QvlQuaternion, per element; see qvl.h. Python's order: left, right, time."""
-    return _apply(_QVL_NLerp, (left, time, right,), out, casting)
+    return _apply(_QVL_NLerp, (left, time, right), out, casting)
 
 
 _QVL_Slerp = _operation("QVL_Slerp", "slerp", "QvlQuaternion", (("QvlQuaternion", "left"), ("float", "time"), ("QvlQuaternion", "right"),))
@@ -770,7 +770,7 @@ _QVL_Slerp = _operation("QVL_Slerp", "slerp", "QvlQuaternion", (("QvlQuaternion"
 
 def slerp(left, right, time, *, out=None, casting="safe"):
     """QVL_Slerp(QvlQuaternion Left, float Time, QvlQuaternion Right) -> QvlQuaternion, per element; see qvl.h. Python's order: left, right, time."""
-    return _apply(_QVL_Slerp, (left, time, right,), out, casting)
+    return _apply(_QVL_Slerp, (left, time, right), out, casting)
 
 
 _QVL_QuaternionToMat4 = _operation("QVL_QuaternionToMat4", "quaternion_to_mat4", "QvlMat4", (("QvlQuaternion", "left"),))
@@ -786,4 +786,4 @@ _QVL_QuaternionFromAxisAngle = _operation("QVL_QuaternionFromAxisAngle", "quater
 
 def quaternion_from_axis_angle(axis, angle, *, out=None, casting="safe"):
     """QVL_QuaternionFromAxisAngle(QvlVec3 Axis, float Angle) -> QvlQuaternion, per element; see qvl.h."""
-    return _apply(_QVL_QuaternionFromAxisAngle, (axis, angle,), out, casting)
+    return _apply(_QVL_QuaternionFromAxisAngle, (axis, angle), out, casting)
