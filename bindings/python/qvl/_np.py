@@ -64,6 +64,7 @@ INT32_MIN, INT32_MAX = -(2**31), 2**31 - 1
 
 
 def _loops_candidates():
+    """Where the compiled loops are looked for, in order."""
     found = [pathlib.Path(__file__).resolve().parent / LOOPS_FILE]
     if "/" in library_path or "\\" in library_path:
         found.append(pathlib.Path(library_path).resolve().parent / LOOPS_FILE)
@@ -71,6 +72,7 @@ def _loops_candidates():
 
 
 def _load_loops():
+    """The first of the candidates that loads, as (ctypes.CDLL, its path)."""
     tried = []
     for candidate in _loops_candidates():
         if not candidate.is_file():
@@ -125,6 +127,7 @@ class Operation:
 
 
 def operation(c_name, name, result, parameters):
+    """The Operation of one function of the list (the generated qvl.np functions make them)."""
     return Operation(c_name, name, result, parameters)
 
 
@@ -148,6 +151,7 @@ def _converted(where, c_type, array, casting):
 
 
 def _in_int32(where, array):
+    """OverflowError unless every value of the integer array fits an int32_t."""
     if array.size and (array.min() < INT32_MIN or array.max() > INT32_MAX):
         raise OverflowError(f"{where} takes int32 values; a value is out of range")
 
@@ -195,6 +199,7 @@ def _operand(operation, index, value, casting):
 
 
 def _output(operation, out):
+    """out, checked: an ndarray of the result's dtype, writable, its last axes one result."""
     where = f"{operation.name}(): out"
     dtype = DTYPE[operation.result]
     shape = RECORD_SHAPE[operation.result]
@@ -211,6 +216,7 @@ def _output(operation, out):
 
 
 def _address(array):
+    """The address of the array's first element."""
     return array.__array_interface__["data"][0]
 
 
