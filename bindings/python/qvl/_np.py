@@ -262,25 +262,28 @@ def apply(operation, arguments, out=None, casting="safe"):
                 f"{operation.name}(): out has shape {out.shape}, the results "
                 f"{shape + result_record}")
         result = out
-    views = []
-    for array, record in zip(arrays, records):
-        view = numpy.broadcast_to(array, shape + record)
+    if out is not None:
         # The loop reads an element's arguments before it stores its result, so an argument laid
         # out exactly as out (in place) is safe; any other overlap would read results.
-        if out is not None and numpy.may_share_memory(view, out) and not (
-            _address(view) == _address(out) and view.strides == out.strides
-        ):
-            view = numpy.broadcast_to(array.copy(), shape + record)
-        views.append(view)
-    views.append(result)
-
+        for k, array in enumerate(arrays):
+            if numpy.may_share_memory(array, out) and not (
+                array.shape == out.shape and array.strides == out.strides
+                and _address(array) == _address(out)
+            ):
+                arrays[k] = array.copy()
+    operands = arrays + [result]
     axes = len(shape)
-    operands = len(views)
     width = axes + 2
-    strides = (ctypes.c_ssize_t * (operands * width))()
-    for k, view in enumerate(views):
-        strides[k * width : k * width + view.ndim] = view.strides
-    data = (ctypes.c_void_p * operands)(*[_address(view) for view in views])
+    # Each operand's strides over the broadcast axes: 0 along the axes it lacks or has once.
+    strides = (ctypes.c_ssize_t * (len(operands) * width))()
+    for k, (array, record) in enumerate(zip(operands, records + [result_record])):
+        batch = array.ndim - len(record)
+        first = k * width + axes - batch
+        for axis in range(batch):
+            if array.shape[axis] != 1:
+                strides[first + axis] = array.strides[axis]
+        strides[k * width + axes : k * width + axes + len(record)] = array.strides[batch:]
+    data = (ctypes.c_void_p * len(operands))(*[_address(array) for array in operands])
     status = operation.loop(ctypes.byref(Arrays(
         operation.function, axes, (ctypes.c_ssize_t * max(axes, 1))(*shape), data, strides)))
     if status != 0:
