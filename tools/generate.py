@@ -856,23 +856,28 @@ def bindings_md(functions, titles):
         "Every function of `qvl.h` under its name in each binding, with the parameters in the",
         "order that binding takes them. C++ is `qvl.hpp` (namespace `qvl`), Python the `qvl`",
         "package (its module function first, then the methods and operators that make the same",
-        "call) and Rust the `qvl` crate. The raw layers, `qvl.raw` in Python and `qvl-sys` in",
-        "Rust, keep the C names and order. Only interpolation and clamping take another order",
-        "than C's, the one each language's own functions take: `lerp(a, b, t)`,",
-        "`slerp(a, b, t)`, `nlerp(a, b, t)` and `clamp(value, lo, hi)`, alike in all three;",
-        "the test `cross_binding` calls every function through each of them and compares the",
-        "bits.",
+        "call), Rust the `qvl` crate and JavaScript the `qvl` npm package of `bindings/js`, whose",
+        "functions that return a record also come as `fInto(out, ...)`, and all with parameters",
+        "as `fArray(out, ...)` over arrays of records. The raw layers, `qvl.raw` in Python and",
+        "`qvl-sys` in Rust, keep the C names and order. Only interpolation and clamping take",
+        "another order than C's, the one each language's own functions take: `lerp(a, b, t)`,",
+        "`slerp(a, b, t)`, `nlerp(a, b, t)` and `clamp(value, lo, hi)`, alike in all four; the",
+        "test `cross_binding` calls every function through C++, Python and Rust and compares the",
+        "bits, and the JavaScript package's tests replay the corpus through its functions.",
     ]
     family = None
     for f in functions:
         if f.family != family:
             family = f.family
             lines += ["", f"## {titles[family]}", "",
-                      "| C | C++ | Python | Rust |", "|---|---|---|---|"]
+                      "| C | C++ | Python | Rust | JavaScript |", "|---|---|---|---|---|"]
         parameters = ", ".join(p for _, p in f.parameters)
         cpp, python, rust = binding_forms(f)
+        js_parameters = [js_name(p) for _, p in f.parameters]
+        javascript = (f"qvl.{js_name(f.name)}"
+                      f"({', '.join(js_parameters[i] for i in python_order(f))})")
         lines.append(f"| `{f.name}({parameters})` | {cell(cpp)} | {cell(python)} | "
-                     f"{cell(rust)} |")
+                     f"{cell(rust)} | {cell(javascript)} |")
     return "\n".join(lines) + "\n"
 
 
