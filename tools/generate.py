@@ -575,7 +575,7 @@ def js_declarations(functions, titles):
     emit("export type Mat4 = Float32Array;")
     emit("/** A record argument: a Float32Array (or a view of one) of the record's length, a")
     emit(" *  Uint32Array of its bit patterns, or an array of numbers (rounded to float). */")
-    emit("export type RecordLike = Float32Array | Uint32Array | ArrayLike<number>;")
+    emit("export type RecordLike = Float32Array | Uint32Array | readonly number[];")
     for record in ("Vec2", "Vec3", "Vec4", "Quaternion", "Mat4"):
         emit(f"export type {record}Like = RecordLike;")
     emit("/** N floats of an array form, or their bit patterns. */")

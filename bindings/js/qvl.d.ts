@@ -10,7 +10,7 @@ export type Quaternion = Float32Array;
 export type Mat4 = Float32Array;
 /** A record argument: a Float32Array (or a view of one) of the record's length, a
  *  Uint32Array of its bit patterns, or an array of numbers (rounded to float). */
-export type RecordLike = Float32Array | Uint32Array | ArrayLike<number>;
+export type RecordLike = Float32Array | Uint32Array | readonly number[];
 export type Vec2Like = RecordLike;
 export type Vec3Like = RecordLike;
 export type Vec4Like = RecordLike;

@@ -7,9 +7,10 @@
 //
 // Every case goes through its function's array form, all of a function's cases in one call,
 // with the arguments and the results as Uint32Arrays of their bits; and through the single
-// call f(...), records as Uint32Arrays and floats as numbers, except the cases with a
-// signalling NaN among their float arguments, which a JavaScript number cannot carry (they are
-// counted in arrayOnly). A result matches when its words are the recorded ones, or, where the
+// call f(...), records as Uint32Arrays and floats as numbers, except the cases with a NaN among
+// their float arguments that a JavaScript number may not carry: a signalling NaN, which may
+// come out quiet, and, for a function whose results are copies, any NaN, whose payload an
+// engine may replace (they are counted in arrayOnly). A result matches when its words are the recorded ones, or, where the
 // function's results come from arithmetic rather than copies, a NaN where a NaN is recorded.
 // records counts the cases, differences the cases that differ in either way; messages are the
 // first few differences, as text.
@@ -136,7 +137,7 @@ function singleArguments(fn, columns, c) {
     const own = columns[p].subarray(c * words, (c + 1) * words);
     if (type === 'float') {
       bits[0] = own[0];
-      carried = carried && !isSignallingNaN(own[0]);
+      carried = carried && !isSignallingNaN(own[0]) && !(fn.exact && isNaNBits(own[0]));
       values.push(float[0]);
     } else if (type === 'int32_t') {
       values.push(own[0] | 0);
