@@ -16,10 +16,12 @@ export function notLoaded() {
   throw new Error('qvl: the module is not loaded yet: await qvl.init() first');
 }
 
-/** The module's memory as floats, as their bit patterns and as integers. */
-export let F32 = new Float32Array(0);
-export let U32 = new Uint32Array(0);
-export let I32 = new Int32Array(0);
+/** The module's memory as floats, as their bit patterns and as integers; until it is loaded,
+ *  room for one call's arguments, so that a call gets as far as notLoaded(). */
+const BEFORE_LOADING = new ArrayBuffer(4 * 128);
+export let F32 = new Float32Array(BEFORE_LOADING);
+export let U32 = new Uint32Array(BEFORE_LOADING);
+export let I32 = new Int32Array(BEFORE_LOADING);
 
 // The single calls' slots, 16 words each, as the byte addresses the calls take: the result's
 // (R) and one for each record argument (A0, A1, A2); RW and AW are the first two as word

@@ -14,6 +14,9 @@ const floatBits = (x) => new Uint32Array(Float32Array.of(x).buffer)[0];
 test('a call before init() says to await it', () => {
   assert.throws(() => qvl.vec3(1, 2, 3), /await qvl\.init\(\)/);
   assert.throws(() => qvl.sinF(1), /await qvl\.init\(\)/);
+  assert.throws(() => qvl.transpose(new Float32Array(16)), /await qvl\.init\(\)/);
+  assert.throws(() => qvl.multiplyMat4Array(new Float32Array(32), new Float32Array(32),
+    new Float32Array(16)), /await qvl\.init\(\)/);
 });
 
 test('init() gives the same promise each time, and the functions are then synchronous',
