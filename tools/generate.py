@@ -440,6 +440,11 @@ def js_name(name):
     return camel + "_" if camel in JS_RESERVED else camel
 
 
+def js_put(c_type):
+    """The runtime's copy of a vector or a quaternion argument: put2, put3 or put4."""
+    return f"put{JS_WORDS[c_type]}"
+
+
 def js_check_types(functions):
     for f in functions:
         for type_name in [f.result] + [t for t, _ in f.parameters]:
@@ -463,8 +468,10 @@ def js_functions(functions, titles):
     emit("// raw words and the result copied out, floats and integers passed as parameters. The")
     emit("// names are the Python module functions' in lowerCamelCase, in the same order.")
     emit("")
-    emit("import { R, A0, A1, A2, notLoaded, onLoad, put, float, int32, fresh, into, arrayCall }")
-    emit("  from './runtime.js';")
+    emit("import {")
+    emit("  R, A0, A1, A2, notLoaded, onLoad, float, int32, arrayCall,")
+    emit("  put, put2, put3, put4, into, into2, into3, into4, fresh, fresh2, fresh3, fresh4,")
+    emit("} from './runtime.js';")
     emit("")
     emit("// The module's functions, bound once it is loaded.")
     for f in functions:
@@ -510,7 +517,9 @@ def js_functions(functions, titles):
         for i, (t, _) in enumerate(f.parameters):
             n = names[i]
             if t in JS_RECORDS:
-                checks.append(f"put({n}, {JS_WORDS[t]}, {slot[i]}, '{name}', '{n}');")
+                checks.append(f"{js_put(t)}({n}, {slot[i]}, '{name}', '{n}');"
+                              if JS_WORDS[t] < 16 else
+                              f"put({n}, {JS_WORDS[t]}, {slot[i]}, '{name}', '{n}');")
                 call.append(f"A{slot[i]}")
             elif t == "float":
                 checks.append(f"float({n}, '{name}', '{n}');")
@@ -531,7 +540,8 @@ def js_functions(functions, titles):
         args = ", ".join(call)
         if f.result in JS_RECORDS:
             body(f"{f.name}({args});")
-            emit(f"  return fresh({JS_WORDS[f.result]});")
+            words = JS_WORDS[f.result]
+            emit(f"  return fresh{words}();" if words < 16 else f"  return fresh({words});")
         elif f.result == "QvlBool":
             body(f"return {f.name}({args}) !== 0;")
         else:
@@ -542,7 +552,9 @@ def js_functions(functions, titles):
             emit(f"/** {name}() written into out, which it returns{note}. */")
             emit(f"export function {name}Into({', '.join(['out'] + shown)}) {{")
             body(f"{f.name}({args});")
-            emit(f"  return into(out, {JS_WORDS[f.result]}, '{name}Into');")
+            words = JS_WORDS[f.result]
+            emit(f"  return into{words}(out, '{name}Into');" if words < 16 else
+                 f"  return into(out, {words}, '{name}Into');")
             emit("}")
         if f.parameters:
             spec = ", ".join(f"['{names[i]}', {JS_WORDS[f.parameters[i][0]]}, "

@@ -1,7 +1,7 @@
 // The Node benchmark: the 15 operations of tools/bench.sh, QVL against gl-matrix in the same
 // run (benchmark material: gl-matrix is a development dependency only).
 //
-//   node bench/bench.mjs [--repetitions N] [--smoke] [--markdown FILE]
+//   node bench/bench.mjs [--repetitions N] [--smoke] [--markdown FILE] [--only NAME]
 //
 // Single calls: the time per call over 1024 independent inputs, QVL's Into form (which
 // allocates nothing, like gl-matrix's out argument) and its plain form (a new Float32Array per
@@ -15,7 +15,7 @@ import * as glMatrix from 'gl-matrix';
 import * as qvl from '../qvl.js';
 import { OPERATIONS, operands } from './operations.js';
 
-const options = { repetitions: 11, smoke: false, markdown: null };
+const options = { repetitions: 11, smoke: false, markdown: null, only: null };
 for (let i = 2; i < process.argv.length; ++i) {
   const option = process.argv[i];
   if (option === '--repetitions') {
@@ -24,8 +24,11 @@ for (let i = 2; i < process.argv.length; ++i) {
     options.smoke = true;
   } else if (option === '--markdown') {
     options.markdown = process.argv[++i];
+  } else if (option === '--only') {
+    options.only = process.argv[++i];
   } else {
-    console.error('usage: node bench/bench.mjs [--repetitions N] [--smoke] [--markdown FILE]');
+    console.error('usage: node bench/bench.mjs [--repetitions N] [--smoke] [--markdown FILE] ' +
+      '[--only NAME]');
     process.exit(2);
   }
 }
@@ -116,6 +119,9 @@ function arrayPasses([name, resultWords, kinds, , viaGlMatrix], seed) {
 
 const rows = [];
 for (const [index, operation] of OPERATIONS.entries()) {
+  if (options.only !== null && operation[0] !== options.only) {
+    continue;
+  }
   const single = singlePasses(operation, 100 + index);
   const array = arrayPasses(operation, 200 + index);
   const samples = { qvl: [], plain: [], glMatrix: [], arrayQvl: [], arrayGlMatrix: [],

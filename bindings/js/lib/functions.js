@@ -5,8 +5,10 @@
 // raw words and the result copied out, floats and integers passed as parameters. The
 // names are the Python module functions' in lowerCamelCase, in the same order.
 
-import { R, A0, A1, A2, notLoaded, onLoad, put, float, int32, fresh, into, arrayCall }
-  from './runtime.js';
+import {
+  R, A0, A1, A2, notLoaded, onLoad, float, int32, arrayCall,
+  put, put2, put3, put4, into, into2, into3, into4, fresh, fresh2, fresh3, fresh4,
+} from './runtime.js';
 
 // The module's functions, bound once it is loaded.
 let QVL_SinF = notLoaded;
@@ -619,7 +621,7 @@ export function vec2(x, y) {
   float(x, 'vec2', 'x');
   float(y, 'vec2', 'y');
   QVL_Vec2(R, x, y);
-  return fresh(2);
+  return fresh2();
 }
 
 /** vec2() written into out, which it returns (QVL_Vec2(X, Y)). */
@@ -627,7 +629,7 @@ export function vec2Into(out, x, y) {
   float(x, 'vec2', 'x');
   float(y, 'vec2', 'y');
   QVL_Vec2(R, x, y);
-  return into(out, 2, 'vec2Into');
+  return into2(out, 'vec2Into');
 }
 
 /** vec2() over arrays of records into out, which it returns (QVL_Vec2(X, Y)). */
@@ -641,7 +643,7 @@ export function vec2i(x, y) {
   int32(x, 'vec2i', 'x');
   int32(y, 'vec2i', 'y');
   QVL_Vec2i(R, x, y);
-  return fresh(2);
+  return fresh2();
 }
 
 /** vec2i() written into out, which it returns (QVL_Vec2i(X, Y)). */
@@ -649,7 +651,7 @@ export function vec2iInto(out, x, y) {
   int32(x, 'vec2i', 'x');
   int32(y, 'vec2i', 'y');
   QVL_Vec2i(R, x, y);
-  return into(out, 2, 'vec2iInto');
+  return into2(out, 'vec2iInto');
 }
 
 /** vec2i() over arrays of records into out, which it returns (QVL_Vec2i(X, Y)). */
@@ -664,7 +666,7 @@ export function vec3(x, y, z) {
   float(y, 'vec3', 'y');
   float(z, 'vec3', 'z');
   QVL_Vec3(R, x, y, z);
-  return fresh(3);
+  return fresh3();
 }
 
 /** vec3() written into out, which it returns (QVL_Vec3(X, Y, Z)). */
@@ -673,7 +675,7 @@ export function vec3Into(out, x, y, z) {
   float(y, 'vec3', 'y');
   float(z, 'vec3', 'z');
   QVL_Vec3(R, x, y, z);
-  return into(out, 3, 'vec3Into');
+  return into3(out, 'vec3Into');
 }
 
 /** vec3() over arrays of records into out, which it returns (QVL_Vec3(X, Y, Z)). */
@@ -688,7 +690,7 @@ export function vec3i(x, y, z) {
   int32(y, 'vec3i', 'y');
   int32(z, 'vec3i', 'z');
   QVL_Vec3i(R, x, y, z);
-  return fresh(3);
+  return fresh3();
 }
 
 /** vec3i() written into out, which it returns (QVL_Vec3i(X, Y, Z)). */
@@ -697,7 +699,7 @@ export function vec3iInto(out, x, y, z) {
   int32(y, 'vec3i', 'y');
   int32(z, 'vec3i', 'z');
   QVL_Vec3i(R, x, y, z);
-  return into(out, 3, 'vec3iInto');
+  return into3(out, 'vec3iInto');
 }
 
 /** vec3i() over arrays of records into out, which it returns (QVL_Vec3i(X, Y, Z)). */
@@ -713,7 +715,7 @@ export function vec4(x, y, z, w) {
   float(z, 'vec4', 'z');
   float(w, 'vec4', 'w');
   QVL_Vec4(R, x, y, z, w);
-  return fresh(4);
+  return fresh4();
 }
 
 /** vec4() written into out, which it returns (QVL_Vec4(X, Y, Z, W)). */
@@ -723,7 +725,7 @@ export function vec4Into(out, x, y, z, w) {
   float(z, 'vec4', 'z');
   float(w, 'vec4', 'w');
   QVL_Vec4(R, x, y, z, w);
-  return into(out, 4, 'vec4Into');
+  return into4(out, 'vec4Into');
 }
 
 /** vec4() over arrays of records into out, which it returns (QVL_Vec4(X, Y, Z, W)). */
@@ -739,7 +741,7 @@ export function vec4i(x, y, z, w) {
   int32(z, 'vec4i', 'z');
   int32(w, 'vec4i', 'w');
   QVL_Vec4i(R, x, y, z, w);
-  return fresh(4);
+  return fresh4();
 }
 
 /** vec4i() written into out, which it returns (QVL_Vec4i(X, Y, Z, W)). */
@@ -749,7 +751,7 @@ export function vec4iInto(out, x, y, z, w) {
   int32(z, 'vec4i', 'z');
   int32(w, 'vec4i', 'w');
   QVL_Vec4i(R, x, y, z, w);
-  return into(out, 4, 'vec4iInto');
+  return into4(out, 'vec4iInto');
 }
 
 /** vec4i() over arrays of records into out, which it returns (QVL_Vec4i(X, Y, Z, W)). */
@@ -760,18 +762,18 @@ const ARRAY_Vec4i = [['x', 1, 'I'], ['y', 1, 'I'], ['z', 1, 'I'], ['w', 1, 'I']]
 
 /** QVL_Vec4v(Vector, W); see qvl.h. */
 export function vec4v(vector, w) {
-  put(vector, 3, 0, 'vec4v', 'vector');
+  put3(vector, 0, 'vec4v', 'vector');
   float(w, 'vec4v', 'w');
   QVL_Vec4v(R, A0, w);
-  return fresh(4);
+  return fresh4();
 }
 
 /** vec4v() written into out, which it returns (QVL_Vec4v(Vector, W)). */
 export function vec4vInto(out, vector, w) {
-  put(vector, 3, 0, 'vec4v', 'vector');
+  put3(vector, 0, 'vec4v', 'vector');
   float(w, 'vec4v', 'w');
   QVL_Vec4v(R, A0, w);
-  return into(out, 4, 'vec4vInto');
+  return into4(out, 'vec4vInto');
 }
 
 /** vec4v() over arrays of records into out, which it returns (QVL_Vec4v(Vector, W)). */
@@ -784,18 +786,18 @@ const ARRAY_Vec4v = [['vector', 3, 'F'], ['w', 1, 'F']];
 
 /** QVL_AddVec2(Left, Right); see qvl.h. */
 export function addVec2(left, right) {
-  put(left, 2, 0, 'addVec2', 'left');
-  put(right, 2, 1, 'addVec2', 'right');
+  put2(left, 0, 'addVec2', 'left');
+  put2(right, 1, 'addVec2', 'right');
   QVL_AddVec2(R, A0, A1);
-  return fresh(2);
+  return fresh2();
 }
 
 /** addVec2() written into out, which it returns (QVL_AddVec2(Left, Right)). */
 export function addVec2Into(out, left, right) {
-  put(left, 2, 0, 'addVec2', 'left');
-  put(right, 2, 1, 'addVec2', 'right');
+  put2(left, 0, 'addVec2', 'left');
+  put2(right, 1, 'addVec2', 'right');
   QVL_AddVec2(R, A0, A1);
-  return into(out, 2, 'addVec2Into');
+  return into2(out, 'addVec2Into');
 }
 
 /** addVec2() over arrays of records into out, which it returns (QVL_AddVec2(Left, Right)). */
@@ -806,18 +808,18 @@ const ARRAY_AddVec2 = [['left', 2, 'F'], ['right', 2, 'F']];
 
 /** QVL_AddVec3(Left, Right); see qvl.h. */
 export function addVec3(left, right) {
-  put(left, 3, 0, 'addVec3', 'left');
-  put(right, 3, 1, 'addVec3', 'right');
+  put3(left, 0, 'addVec3', 'left');
+  put3(right, 1, 'addVec3', 'right');
   QVL_AddVec3(R, A0, A1);
-  return fresh(3);
+  return fresh3();
 }
 
 /** addVec3() written into out, which it returns (QVL_AddVec3(Left, Right)). */
 export function addVec3Into(out, left, right) {
-  put(left, 3, 0, 'addVec3', 'left');
-  put(right, 3, 1, 'addVec3', 'right');
+  put3(left, 0, 'addVec3', 'left');
+  put3(right, 1, 'addVec3', 'right');
   QVL_AddVec3(R, A0, A1);
-  return into(out, 3, 'addVec3Into');
+  return into3(out, 'addVec3Into');
 }
 
 /** addVec3() over arrays of records into out, which it returns (QVL_AddVec3(Left, Right)). */
@@ -828,18 +830,18 @@ const ARRAY_AddVec3 = [['left', 3, 'F'], ['right', 3, 'F']];
 
 /** QVL_AddVec4(Left, Right); see qvl.h. */
 export function addVec4(left, right) {
-  put(left, 4, 0, 'addVec4', 'left');
-  put(right, 4, 1, 'addVec4', 'right');
+  put4(left, 0, 'addVec4', 'left');
+  put4(right, 1, 'addVec4', 'right');
   QVL_AddVec4(R, A0, A1);
-  return fresh(4);
+  return fresh4();
 }
 
 /** addVec4() written into out, which it returns (QVL_AddVec4(Left, Right)). */
 export function addVec4Into(out, left, right) {
-  put(left, 4, 0, 'addVec4', 'left');
-  put(right, 4, 1, 'addVec4', 'right');
+  put4(left, 0, 'addVec4', 'left');
+  put4(right, 1, 'addVec4', 'right');
   QVL_AddVec4(R, A0, A1);
-  return into(out, 4, 'addVec4Into');
+  return into4(out, 'addVec4Into');
 }
 
 /** addVec4() over arrays of records into out, which it returns (QVL_AddVec4(Left, Right)). */
@@ -850,18 +852,18 @@ const ARRAY_AddVec4 = [['left', 4, 'F'], ['right', 4, 'F']];
 
 /** QVL_SubtractVec2(Left, Right); see qvl.h. */
 export function subtractVec2(left, right) {
-  put(left, 2, 0, 'subtractVec2', 'left');
-  put(right, 2, 1, 'subtractVec2', 'right');
+  put2(left, 0, 'subtractVec2', 'left');
+  put2(right, 1, 'subtractVec2', 'right');
   QVL_SubtractVec2(R, A0, A1);
-  return fresh(2);
+  return fresh2();
 }
 
 /** subtractVec2() written into out, which it returns (QVL_SubtractVec2(Left, Right)). */
 export function subtractVec2Into(out, left, right) {
-  put(left, 2, 0, 'subtractVec2', 'left');
-  put(right, 2, 1, 'subtractVec2', 'right');
+  put2(left, 0, 'subtractVec2', 'left');
+  put2(right, 1, 'subtractVec2', 'right');
   QVL_SubtractVec2(R, A0, A1);
-  return into(out, 2, 'subtractVec2Into');
+  return into2(out, 'subtractVec2Into');
 }
 
 /** subtractVec2() over arrays of records into out, which it returns (QVL_SubtractVec2(Left, Right)). */
@@ -872,18 +874,18 @@ const ARRAY_SubtractVec2 = [['left', 2, 'F'], ['right', 2, 'F']];
 
 /** QVL_SubtractVec3(Left, Right); see qvl.h. */
 export function subtractVec3(left, right) {
-  put(left, 3, 0, 'subtractVec3', 'left');
-  put(right, 3, 1, 'subtractVec3', 'right');
+  put3(left, 0, 'subtractVec3', 'left');
+  put3(right, 1, 'subtractVec3', 'right');
   QVL_SubtractVec3(R, A0, A1);
-  return fresh(3);
+  return fresh3();
 }
 
 /** subtractVec3() written into out, which it returns (QVL_SubtractVec3(Left, Right)). */
 export function subtractVec3Into(out, left, right) {
-  put(left, 3, 0, 'subtractVec3', 'left');
-  put(right, 3, 1, 'subtractVec3', 'right');
+  put3(left, 0, 'subtractVec3', 'left');
+  put3(right, 1, 'subtractVec3', 'right');
   QVL_SubtractVec3(R, A0, A1);
-  return into(out, 3, 'subtractVec3Into');
+  return into3(out, 'subtractVec3Into');
 }
 
 /** subtractVec3() over arrays of records into out, which it returns (QVL_SubtractVec3(Left, Right)). */
@@ -894,18 +896,18 @@ const ARRAY_SubtractVec3 = [['left', 3, 'F'], ['right', 3, 'F']];
 
 /** QVL_SubtractVec4(Left, Right); see qvl.h. */
 export function subtractVec4(left, right) {
-  put(left, 4, 0, 'subtractVec4', 'left');
-  put(right, 4, 1, 'subtractVec4', 'right');
+  put4(left, 0, 'subtractVec4', 'left');
+  put4(right, 1, 'subtractVec4', 'right');
   QVL_SubtractVec4(R, A0, A1);
-  return fresh(4);
+  return fresh4();
 }
 
 /** subtractVec4() written into out, which it returns (QVL_SubtractVec4(Left, Right)). */
 export function subtractVec4Into(out, left, right) {
-  put(left, 4, 0, 'subtractVec4', 'left');
-  put(right, 4, 1, 'subtractVec4', 'right');
+  put4(left, 0, 'subtractVec4', 'left');
+  put4(right, 1, 'subtractVec4', 'right');
   QVL_SubtractVec4(R, A0, A1);
-  return into(out, 4, 'subtractVec4Into');
+  return into4(out, 'subtractVec4Into');
 }
 
 /** subtractVec4() over arrays of records into out, which it returns (QVL_SubtractVec4(Left, Right)). */
@@ -916,18 +918,18 @@ const ARRAY_SubtractVec4 = [['left', 4, 'F'], ['right', 4, 'F']];
 
 /** QVL_MultiplyVec2(Left, Right); see qvl.h. */
 export function multiplyVec2(left, right) {
-  put(left, 2, 0, 'multiplyVec2', 'left');
-  put(right, 2, 1, 'multiplyVec2', 'right');
+  put2(left, 0, 'multiplyVec2', 'left');
+  put2(right, 1, 'multiplyVec2', 'right');
   QVL_MultiplyVec2(R, A0, A1);
-  return fresh(2);
+  return fresh2();
 }
 
 /** multiplyVec2() written into out, which it returns (QVL_MultiplyVec2(Left, Right)). */
 export function multiplyVec2Into(out, left, right) {
-  put(left, 2, 0, 'multiplyVec2', 'left');
-  put(right, 2, 1, 'multiplyVec2', 'right');
+  put2(left, 0, 'multiplyVec2', 'left');
+  put2(right, 1, 'multiplyVec2', 'right');
   QVL_MultiplyVec2(R, A0, A1);
-  return into(out, 2, 'multiplyVec2Into');
+  return into2(out, 'multiplyVec2Into');
 }
 
 /** multiplyVec2() over arrays of records into out, which it returns (QVL_MultiplyVec2(Left, Right)). */
@@ -938,18 +940,18 @@ const ARRAY_MultiplyVec2 = [['left', 2, 'F'], ['right', 2, 'F']];
 
 /** QVL_MultiplyVec3(Left, Right); see qvl.h. */
 export function multiplyVec3(left, right) {
-  put(left, 3, 0, 'multiplyVec3', 'left');
-  put(right, 3, 1, 'multiplyVec3', 'right');
+  put3(left, 0, 'multiplyVec3', 'left');
+  put3(right, 1, 'multiplyVec3', 'right');
   QVL_MultiplyVec3(R, A0, A1);
-  return fresh(3);
+  return fresh3();
 }
 
 /** multiplyVec3() written into out, which it returns (QVL_MultiplyVec3(Left, Right)). */
 export function multiplyVec3Into(out, left, right) {
-  put(left, 3, 0, 'multiplyVec3', 'left');
-  put(right, 3, 1, 'multiplyVec3', 'right');
+  put3(left, 0, 'multiplyVec3', 'left');
+  put3(right, 1, 'multiplyVec3', 'right');
   QVL_MultiplyVec3(R, A0, A1);
-  return into(out, 3, 'multiplyVec3Into');
+  return into3(out, 'multiplyVec3Into');
 }
 
 /** multiplyVec3() over arrays of records into out, which it returns (QVL_MultiplyVec3(Left, Right)). */
@@ -960,18 +962,18 @@ const ARRAY_MultiplyVec3 = [['left', 3, 'F'], ['right', 3, 'F']];
 
 /** QVL_MultiplyVec4(Left, Right); see qvl.h. */
 export function multiplyVec4(left, right) {
-  put(left, 4, 0, 'multiplyVec4', 'left');
-  put(right, 4, 1, 'multiplyVec4', 'right');
+  put4(left, 0, 'multiplyVec4', 'left');
+  put4(right, 1, 'multiplyVec4', 'right');
   QVL_MultiplyVec4(R, A0, A1);
-  return fresh(4);
+  return fresh4();
 }
 
 /** multiplyVec4() written into out, which it returns (QVL_MultiplyVec4(Left, Right)). */
 export function multiplyVec4Into(out, left, right) {
-  put(left, 4, 0, 'multiplyVec4', 'left');
-  put(right, 4, 1, 'multiplyVec4', 'right');
+  put4(left, 0, 'multiplyVec4', 'left');
+  put4(right, 1, 'multiplyVec4', 'right');
   QVL_MultiplyVec4(R, A0, A1);
-  return into(out, 4, 'multiplyVec4Into');
+  return into4(out, 'multiplyVec4Into');
 }
 
 /** multiplyVec4() over arrays of records into out, which it returns (QVL_MultiplyVec4(Left, Right)). */
@@ -982,18 +984,18 @@ const ARRAY_MultiplyVec4 = [['left', 4, 'F'], ['right', 4, 'F']];
 
 /** QVL_MultiplyVec2f(Left, Scalar); see qvl.h. */
 export function multiplyVec2f(left, scalar) {
-  put(left, 2, 0, 'multiplyVec2f', 'left');
+  put2(left, 0, 'multiplyVec2f', 'left');
   float(scalar, 'multiplyVec2f', 'scalar');
   QVL_MultiplyVec2f(R, A0, scalar);
-  return fresh(2);
+  return fresh2();
 }
 
 /** multiplyVec2f() written into out, which it returns (QVL_MultiplyVec2f(Left, Scalar)). */
 export function multiplyVec2fInto(out, left, scalar) {
-  put(left, 2, 0, 'multiplyVec2f', 'left');
+  put2(left, 0, 'multiplyVec2f', 'left');
   float(scalar, 'multiplyVec2f', 'scalar');
   QVL_MultiplyVec2f(R, A0, scalar);
-  return into(out, 2, 'multiplyVec2fInto');
+  return into2(out, 'multiplyVec2fInto');
 }
 
 /** multiplyVec2f() over arrays of records into out, which it returns (QVL_MultiplyVec2f(Left, Scalar)). */
@@ -1004,18 +1006,18 @@ const ARRAY_MultiplyVec2f = [['left', 2, 'F'], ['scalar', 1, 'F']];
 
 /** QVL_MultiplyVec3f(Left, Scalar); see qvl.h. */
 export function multiplyVec3f(left, scalar) {
-  put(left, 3, 0, 'multiplyVec3f', 'left');
+  put3(left, 0, 'multiplyVec3f', 'left');
   float(scalar, 'multiplyVec3f', 'scalar');
   QVL_MultiplyVec3f(R, A0, scalar);
-  return fresh(3);
+  return fresh3();
 }
 
 /** multiplyVec3f() written into out, which it returns (QVL_MultiplyVec3f(Left, Scalar)). */
 export function multiplyVec3fInto(out, left, scalar) {
-  put(left, 3, 0, 'multiplyVec3f', 'left');
+  put3(left, 0, 'multiplyVec3f', 'left');
   float(scalar, 'multiplyVec3f', 'scalar');
   QVL_MultiplyVec3f(R, A0, scalar);
-  return into(out, 3, 'multiplyVec3fInto');
+  return into3(out, 'multiplyVec3fInto');
 }
 
 /** multiplyVec3f() over arrays of records into out, which it returns (QVL_MultiplyVec3f(Left, Scalar)). */
@@ -1026,18 +1028,18 @@ const ARRAY_MultiplyVec3f = [['left', 3, 'F'], ['scalar', 1, 'F']];
 
 /** QVL_MultiplyVec4f(Left, Scalar); see qvl.h. */
 export function multiplyVec4f(left, scalar) {
-  put(left, 4, 0, 'multiplyVec4f', 'left');
+  put4(left, 0, 'multiplyVec4f', 'left');
   float(scalar, 'multiplyVec4f', 'scalar');
   QVL_MultiplyVec4f(R, A0, scalar);
-  return fresh(4);
+  return fresh4();
 }
 
 /** multiplyVec4f() written into out, which it returns (QVL_MultiplyVec4f(Left, Scalar)). */
 export function multiplyVec4fInto(out, left, scalar) {
-  put(left, 4, 0, 'multiplyVec4f', 'left');
+  put4(left, 0, 'multiplyVec4f', 'left');
   float(scalar, 'multiplyVec4f', 'scalar');
   QVL_MultiplyVec4f(R, A0, scalar);
-  return into(out, 4, 'multiplyVec4fInto');
+  return into4(out, 'multiplyVec4fInto');
 }
 
 /** multiplyVec4f() over arrays of records into out, which it returns (QVL_MultiplyVec4f(Left, Scalar)). */
@@ -1048,18 +1050,18 @@ const ARRAY_MultiplyVec4f = [['left', 4, 'F'], ['scalar', 1, 'F']];
 
 /** QVL_DivideVec2(Left, Right); see qvl.h. */
 export function divideVec2(left, right) {
-  put(left, 2, 0, 'divideVec2', 'left');
-  put(right, 2, 1, 'divideVec2', 'right');
+  put2(left, 0, 'divideVec2', 'left');
+  put2(right, 1, 'divideVec2', 'right');
   QVL_DivideVec2(R, A0, A1);
-  return fresh(2);
+  return fresh2();
 }
 
 /** divideVec2() written into out, which it returns (QVL_DivideVec2(Left, Right)). */
 export function divideVec2Into(out, left, right) {
-  put(left, 2, 0, 'divideVec2', 'left');
-  put(right, 2, 1, 'divideVec2', 'right');
+  put2(left, 0, 'divideVec2', 'left');
+  put2(right, 1, 'divideVec2', 'right');
   QVL_DivideVec2(R, A0, A1);
-  return into(out, 2, 'divideVec2Into');
+  return into2(out, 'divideVec2Into');
 }
 
 /** divideVec2() over arrays of records into out, which it returns (QVL_DivideVec2(Left, Right)). */
@@ -1070,18 +1072,18 @@ const ARRAY_DivideVec2 = [['left', 2, 'F'], ['right', 2, 'F']];
 
 /** QVL_DivideVec3(Left, Right); see qvl.h. */
 export function divideVec3(left, right) {
-  put(left, 3, 0, 'divideVec3', 'left');
-  put(right, 3, 1, 'divideVec3', 'right');
+  put3(left, 0, 'divideVec3', 'left');
+  put3(right, 1, 'divideVec3', 'right');
   QVL_DivideVec3(R, A0, A1);
-  return fresh(3);
+  return fresh3();
 }
 
 /** divideVec3() written into out, which it returns (QVL_DivideVec3(Left, Right)). */
 export function divideVec3Into(out, left, right) {
-  put(left, 3, 0, 'divideVec3', 'left');
-  put(right, 3, 1, 'divideVec3', 'right');
+  put3(left, 0, 'divideVec3', 'left');
+  put3(right, 1, 'divideVec3', 'right');
   QVL_DivideVec3(R, A0, A1);
-  return into(out, 3, 'divideVec3Into');
+  return into3(out, 'divideVec3Into');
 }
 
 /** divideVec3() over arrays of records into out, which it returns (QVL_DivideVec3(Left, Right)). */
@@ -1092,18 +1094,18 @@ const ARRAY_DivideVec3 = [['left', 3, 'F'], ['right', 3, 'F']];
 
 /** QVL_DivideVec4(Left, Right); see qvl.h. */
 export function divideVec4(left, right) {
-  put(left, 4, 0, 'divideVec4', 'left');
-  put(right, 4, 1, 'divideVec4', 'right');
+  put4(left, 0, 'divideVec4', 'left');
+  put4(right, 1, 'divideVec4', 'right');
   QVL_DivideVec4(R, A0, A1);
-  return fresh(4);
+  return fresh4();
 }
 
 /** divideVec4() written into out, which it returns (QVL_DivideVec4(Left, Right)). */
 export function divideVec4Into(out, left, right) {
-  put(left, 4, 0, 'divideVec4', 'left');
-  put(right, 4, 1, 'divideVec4', 'right');
+  put4(left, 0, 'divideVec4', 'left');
+  put4(right, 1, 'divideVec4', 'right');
   QVL_DivideVec4(R, A0, A1);
-  return into(out, 4, 'divideVec4Into');
+  return into4(out, 'divideVec4Into');
 }
 
 /** divideVec4() over arrays of records into out, which it returns (QVL_DivideVec4(Left, Right)). */
@@ -1114,18 +1116,18 @@ const ARRAY_DivideVec4 = [['left', 4, 'F'], ['right', 4, 'F']];
 
 /** QVL_DivideVec2f(Left, Scalar); see qvl.h. */
 export function divideVec2f(left, scalar) {
-  put(left, 2, 0, 'divideVec2f', 'left');
+  put2(left, 0, 'divideVec2f', 'left');
   float(scalar, 'divideVec2f', 'scalar');
   QVL_DivideVec2f(R, A0, scalar);
-  return fresh(2);
+  return fresh2();
 }
 
 /** divideVec2f() written into out, which it returns (QVL_DivideVec2f(Left, Scalar)). */
 export function divideVec2fInto(out, left, scalar) {
-  put(left, 2, 0, 'divideVec2f', 'left');
+  put2(left, 0, 'divideVec2f', 'left');
   float(scalar, 'divideVec2f', 'scalar');
   QVL_DivideVec2f(R, A0, scalar);
-  return into(out, 2, 'divideVec2fInto');
+  return into2(out, 'divideVec2fInto');
 }
 
 /** divideVec2f() over arrays of records into out, which it returns (QVL_DivideVec2f(Left, Scalar)). */
@@ -1136,18 +1138,18 @@ const ARRAY_DivideVec2f = [['left', 2, 'F'], ['scalar', 1, 'F']];
 
 /** QVL_DivideVec3f(Left, Scalar); see qvl.h. */
 export function divideVec3f(left, scalar) {
-  put(left, 3, 0, 'divideVec3f', 'left');
+  put3(left, 0, 'divideVec3f', 'left');
   float(scalar, 'divideVec3f', 'scalar');
   QVL_DivideVec3f(R, A0, scalar);
-  return fresh(3);
+  return fresh3();
 }
 
 /** divideVec3f() written into out, which it returns (QVL_DivideVec3f(Left, Scalar)). */
 export function divideVec3fInto(out, left, scalar) {
-  put(left, 3, 0, 'divideVec3f', 'left');
+  put3(left, 0, 'divideVec3f', 'left');
   float(scalar, 'divideVec3f', 'scalar');
   QVL_DivideVec3f(R, A0, scalar);
-  return into(out, 3, 'divideVec3fInto');
+  return into3(out, 'divideVec3fInto');
 }
 
 /** divideVec3f() over arrays of records into out, which it returns (QVL_DivideVec3f(Left, Scalar)). */
@@ -1158,18 +1160,18 @@ const ARRAY_DivideVec3f = [['left', 3, 'F'], ['scalar', 1, 'F']];
 
 /** QVL_DivideVec4f(Left, Scalar); see qvl.h. */
 export function divideVec4f(left, scalar) {
-  put(left, 4, 0, 'divideVec4f', 'left');
+  put4(left, 0, 'divideVec4f', 'left');
   float(scalar, 'divideVec4f', 'scalar');
   QVL_DivideVec4f(R, A0, scalar);
-  return fresh(4);
+  return fresh4();
 }
 
 /** divideVec4f() written into out, which it returns (QVL_DivideVec4f(Left, Scalar)). */
 export function divideVec4fInto(out, left, scalar) {
-  put(left, 4, 0, 'divideVec4f', 'left');
+  put4(left, 0, 'divideVec4f', 'left');
   float(scalar, 'divideVec4f', 'scalar');
   QVL_DivideVec4f(R, A0, scalar);
-  return into(out, 4, 'divideVec4fInto');
+  return into4(out, 'divideVec4fInto');
 }
 
 /** divideVec4f() over arrays of records into out, which it returns (QVL_DivideVec4f(Left, Scalar)). */
@@ -1180,8 +1182,8 @@ const ARRAY_DivideVec4f = [['left', 4, 'F'], ['scalar', 1, 'F']];
 
 /** QVL_EqualsVec2(Left, Right); see qvl.h. */
 export function equalsVec2(left, right) {
-  put(left, 2, 0, 'equalsVec2', 'left');
-  put(right, 2, 1, 'equalsVec2', 'right');
+  put2(left, 0, 'equalsVec2', 'left');
+  put2(right, 1, 'equalsVec2', 'right');
   return QVL_EqualsVec2(A0, A1) !== 0;
 }
 
@@ -1193,8 +1195,8 @@ const ARRAY_EqualsVec2 = [['left', 2, 'F'], ['right', 2, 'F']];
 
 /** QVL_EqualsVec3(Left, Right); see qvl.h. */
 export function equalsVec3(left, right) {
-  put(left, 3, 0, 'equalsVec3', 'left');
-  put(right, 3, 1, 'equalsVec3', 'right');
+  put3(left, 0, 'equalsVec3', 'left');
+  put3(right, 1, 'equalsVec3', 'right');
   return QVL_EqualsVec3(A0, A1) !== 0;
 }
 
@@ -1206,8 +1208,8 @@ const ARRAY_EqualsVec3 = [['left', 3, 'F'], ['right', 3, 'F']];
 
 /** QVL_EqualsVec4(Left, Right); see qvl.h. */
 export function equalsVec4(left, right) {
-  put(left, 4, 0, 'equalsVec4', 'left');
-  put(right, 4, 1, 'equalsVec4', 'right');
+  put4(left, 0, 'equalsVec4', 'left');
+  put4(right, 1, 'equalsVec4', 'right');
   return QVL_EqualsVec4(A0, A1) !== 0;
 }
 
@@ -1221,8 +1223,8 @@ const ARRAY_EqualsVec4 = [['left', 4, 'F'], ['right', 4, 'F']];
 
 /** QVL_DotVec2(Left, Right); see qvl.h. */
 export function dotVec2(left, right) {
-  put(left, 2, 0, 'dotVec2', 'left');
-  put(right, 2, 1, 'dotVec2', 'right');
+  put2(left, 0, 'dotVec2', 'left');
+  put2(right, 1, 'dotVec2', 'right');
   return QVL_DotVec2(A0, A1);
 }
 
@@ -1234,8 +1236,8 @@ const ARRAY_DotVec2 = [['left', 2, 'F'], ['right', 2, 'F']];
 
 /** QVL_DotVec3(Left, Right); see qvl.h. */
 export function dotVec3(left, right) {
-  put(left, 3, 0, 'dotVec3', 'left');
-  put(right, 3, 1, 'dotVec3', 'right');
+  put3(left, 0, 'dotVec3', 'left');
+  put3(right, 1, 'dotVec3', 'right');
   return QVL_DotVec3(A0, A1);
 }
 
@@ -1247,8 +1249,8 @@ const ARRAY_DotVec3 = [['left', 3, 'F'], ['right', 3, 'F']];
 
 /** QVL_DotVec4(Left, Right); see qvl.h. */
 export function dotVec4(left, right) {
-  put(left, 4, 0, 'dotVec4', 'left');
-  put(right, 4, 1, 'dotVec4', 'right');
+  put4(left, 0, 'dotVec4', 'left');
+  put4(right, 1, 'dotVec4', 'right');
   return QVL_DotVec4(A0, A1);
 }
 
@@ -1260,18 +1262,18 @@ const ARRAY_DotVec4 = [['left', 4, 'F'], ['right', 4, 'F']];
 
 /** QVL_Cross(Left, Right); see qvl.h. */
 export function cross(left, right) {
-  put(left, 3, 0, 'cross', 'left');
-  put(right, 3, 1, 'cross', 'right');
+  put3(left, 0, 'cross', 'left');
+  put3(right, 1, 'cross', 'right');
   QVL_Cross(R, A0, A1);
-  return fresh(3);
+  return fresh3();
 }
 
 /** cross() written into out, which it returns (QVL_Cross(Left, Right)). */
 export function crossInto(out, left, right) {
-  put(left, 3, 0, 'cross', 'left');
-  put(right, 3, 1, 'cross', 'right');
+  put3(left, 0, 'cross', 'left');
+  put3(right, 1, 'cross', 'right');
   QVL_Cross(R, A0, A1);
-  return into(out, 3, 'crossInto');
+  return into3(out, 'crossInto');
 }
 
 /** cross() over arrays of records into out, which it returns (QVL_Cross(Left, Right)). */
@@ -1282,7 +1284,7 @@ const ARRAY_Cross = [['left', 3, 'F'], ['right', 3, 'F']];
 
 /** QVL_LengthSquaredVec2(Vector); see qvl.h. */
 export function lengthSquaredVec2(vector) {
-  put(vector, 2, 0, 'lengthSquaredVec2', 'vector');
+  put2(vector, 0, 'lengthSquaredVec2', 'vector');
   return QVL_LengthSquaredVec2(A0);
 }
 
@@ -1294,7 +1296,7 @@ const ARRAY_LengthSquaredVec2 = [['vector', 2, 'F']];
 
 /** QVL_LengthSquaredVec3(Vector); see qvl.h. */
 export function lengthSquaredVec3(vector) {
-  put(vector, 3, 0, 'lengthSquaredVec3', 'vector');
+  put3(vector, 0, 'lengthSquaredVec3', 'vector');
   return QVL_LengthSquaredVec3(A0);
 }
 
@@ -1306,7 +1308,7 @@ const ARRAY_LengthSquaredVec3 = [['vector', 3, 'F']];
 
 /** QVL_LengthSquaredVec4(Vector); see qvl.h. */
 export function lengthSquaredVec4(vector) {
-  put(vector, 4, 0, 'lengthSquaredVec4', 'vector');
+  put4(vector, 0, 'lengthSquaredVec4', 'vector');
   return QVL_LengthSquaredVec4(A0);
 }
 
@@ -1318,7 +1320,7 @@ const ARRAY_LengthSquaredVec4 = [['vector', 4, 'F']];
 
 /** QVL_LengthVec2(Vector); see qvl.h. */
 export function lengthVec2(vector) {
-  put(vector, 2, 0, 'lengthVec2', 'vector');
+  put2(vector, 0, 'lengthVec2', 'vector');
   return QVL_LengthVec2(A0);
 }
 
@@ -1330,7 +1332,7 @@ const ARRAY_LengthVec2 = [['vector', 2, 'F']];
 
 /** QVL_LengthVec3(Vector); see qvl.h. */
 export function lengthVec3(vector) {
-  put(vector, 3, 0, 'lengthVec3', 'vector');
+  put3(vector, 0, 'lengthVec3', 'vector');
   return QVL_LengthVec3(A0);
 }
 
@@ -1342,7 +1344,7 @@ const ARRAY_LengthVec3 = [['vector', 3, 'F']];
 
 /** QVL_LengthVec4(Vector); see qvl.h. */
 export function lengthVec4(vector) {
-  put(vector, 4, 0, 'lengthVec4', 'vector');
+  put4(vector, 0, 'lengthVec4', 'vector');
   return QVL_LengthVec4(A0);
 }
 
@@ -1354,16 +1356,16 @@ const ARRAY_LengthVec4 = [['vector', 4, 'F']];
 
 /** QVL_NormalizeVec2(Vector); see qvl.h. */
 export function normalizeVec2(vector) {
-  put(vector, 2, 0, 'normalizeVec2', 'vector');
+  put2(vector, 0, 'normalizeVec2', 'vector');
   QVL_NormalizeVec2(R, A0);
-  return fresh(2);
+  return fresh2();
 }
 
 /** normalizeVec2() written into out, which it returns (QVL_NormalizeVec2(Vector)). */
 export function normalizeVec2Into(out, vector) {
-  put(vector, 2, 0, 'normalizeVec2', 'vector');
+  put2(vector, 0, 'normalizeVec2', 'vector');
   QVL_NormalizeVec2(R, A0);
-  return into(out, 2, 'normalizeVec2Into');
+  return into2(out, 'normalizeVec2Into');
 }
 
 /** normalizeVec2() over arrays of records into out, which it returns (QVL_NormalizeVec2(Vector)). */
@@ -1374,16 +1376,16 @@ const ARRAY_NormalizeVec2 = [['vector', 2, 'F']];
 
 /** QVL_NormalizeVec3(Vector); see qvl.h. */
 export function normalizeVec3(vector) {
-  put(vector, 3, 0, 'normalizeVec3', 'vector');
+  put3(vector, 0, 'normalizeVec3', 'vector');
   QVL_NormalizeVec3(R, A0);
-  return fresh(3);
+  return fresh3();
 }
 
 /** normalizeVec3() written into out, which it returns (QVL_NormalizeVec3(Vector)). */
 export function normalizeVec3Into(out, vector) {
-  put(vector, 3, 0, 'normalizeVec3', 'vector');
+  put3(vector, 0, 'normalizeVec3', 'vector');
   QVL_NormalizeVec3(R, A0);
-  return into(out, 3, 'normalizeVec3Into');
+  return into3(out, 'normalizeVec3Into');
 }
 
 /** normalizeVec3() over arrays of records into out, which it returns (QVL_NormalizeVec3(Vector)). */
@@ -1394,16 +1396,16 @@ const ARRAY_NormalizeVec3 = [['vector', 3, 'F']];
 
 /** QVL_NormalizeVec4(Vector); see qvl.h. */
 export function normalizeVec4(vector) {
-  put(vector, 4, 0, 'normalizeVec4', 'vector');
+  put4(vector, 0, 'normalizeVec4', 'vector');
   QVL_NormalizeVec4(R, A0);
-  return fresh(4);
+  return fresh4();
 }
 
 /** normalizeVec4() written into out, which it returns (QVL_NormalizeVec4(Vector)). */
 export function normalizeVec4Into(out, vector) {
-  put(vector, 4, 0, 'normalizeVec4', 'vector');
+  put4(vector, 0, 'normalizeVec4', 'vector');
   QVL_NormalizeVec4(R, A0);
-  return into(out, 4, 'normalizeVec4Into');
+  return into4(out, 'normalizeVec4Into');
 }
 
 /** normalizeVec4() over arrays of records into out, which it returns (QVL_NormalizeVec4(Vector)). */
@@ -1537,17 +1539,17 @@ const ARRAY_MultiplyMat4f = [['matrix', 16, 'F'], ['scalar', 1, 'F']];
 /** QVL_MultiplyMat4ByVec4(Matrix, Vector); see qvl.h. */
 export function multiplyMat4ByVec4(matrix, vector) {
   put(matrix, 16, 0, 'multiplyMat4ByVec4', 'matrix');
-  put(vector, 4, 1, 'multiplyMat4ByVec4', 'vector');
+  put4(vector, 1, 'multiplyMat4ByVec4', 'vector');
   QVL_MultiplyMat4ByVec4(R, A0, A1);
-  return fresh(4);
+  return fresh4();
 }
 
 /** multiplyMat4ByVec4() written into out, which it returns (QVL_MultiplyMat4ByVec4(Matrix, Vector)). */
 export function multiplyMat4ByVec4Into(out, matrix, vector) {
   put(matrix, 16, 0, 'multiplyMat4ByVec4', 'matrix');
-  put(vector, 4, 1, 'multiplyMat4ByVec4', 'vector');
+  put4(vector, 1, 'multiplyMat4ByVec4', 'vector');
   QVL_MultiplyMat4ByVec4(R, A0, A1);
-  return into(out, 4, 'multiplyMat4ByVec4Into');
+  return into4(out, 'multiplyMat4ByVec4Into');
 }
 
 /** multiplyMat4ByVec4() over arrays of records into out, which it returns (QVL_MultiplyMat4ByVec4(Matrix, Vector)). */
@@ -1660,14 +1662,14 @@ const ARRAY_Perspective = [['fov', 1, 'F'], ['aspectRatio', 1, 'F'], ['near', 1,
 
 /** QVL_Translate(Translation); see qvl.h. */
 export function translate(translation) {
-  put(translation, 3, 0, 'translate', 'translation');
+  put3(translation, 0, 'translate', 'translation');
   QVL_Translate(R, A0);
   return fresh(16);
 }
 
 /** translate() written into out, which it returns (QVL_Translate(Translation)). */
 export function translateInto(out, translation) {
-  put(translation, 3, 0, 'translate', 'translation');
+  put3(translation, 0, 'translate', 'translation');
   QVL_Translate(R, A0);
   return into(out, 16, 'translateInto');
 }
@@ -1681,7 +1683,7 @@ const ARRAY_Translate = [['translation', 3, 'F']];
 /** QVL_Rotate(Angle, Axis); see qvl.h. */
 export function rotate(angle, axis) {
   float(angle, 'rotate', 'angle');
-  put(axis, 3, 0, 'rotate', 'axis');
+  put3(axis, 0, 'rotate', 'axis');
   QVL_Rotate(R, angle, A0);
   return fresh(16);
 }
@@ -1689,7 +1691,7 @@ export function rotate(angle, axis) {
 /** rotate() written into out, which it returns (QVL_Rotate(Angle, Axis)). */
 export function rotateInto(out, angle, axis) {
   float(angle, 'rotate', 'angle');
-  put(axis, 3, 0, 'rotate', 'axis');
+  put3(axis, 0, 'rotate', 'axis');
   QVL_Rotate(R, angle, A0);
   return into(out, 16, 'rotateInto');
 }
@@ -1702,14 +1704,14 @@ const ARRAY_Rotate = [['angle', 1, 'F'], ['axis', 3, 'F']];
 
 /** QVL_Scale(Scale); see qvl.h. */
 export function scale(scale) {
-  put(scale, 3, 0, 'scale', 'scale');
+  put3(scale, 0, 'scale', 'scale');
   QVL_Scale(R, A0);
   return fresh(16);
 }
 
 /** scale() written into out, which it returns (QVL_Scale(Scale)). */
 export function scaleInto(out, scale) {
-  put(scale, 3, 0, 'scale', 'scale');
+  put3(scale, 0, 'scale', 'scale');
   QVL_Scale(R, A0);
   return into(out, 16, 'scaleInto');
 }
@@ -1722,18 +1724,18 @@ const ARRAY_Scale = [['scale', 3, 'F']];
 
 /** QVL_LookAt(Eye, Center, Up); see qvl.h. */
 export function lookAt(eye, center, up) {
-  put(eye, 3, 0, 'lookAt', 'eye');
-  put(center, 3, 1, 'lookAt', 'center');
-  put(up, 3, 2, 'lookAt', 'up');
+  put3(eye, 0, 'lookAt', 'eye');
+  put3(center, 1, 'lookAt', 'center');
+  put3(up, 2, 'lookAt', 'up');
   QVL_LookAt(R, A0, A1, A2);
   return fresh(16);
 }
 
 /** lookAt() written into out, which it returns (QVL_LookAt(Eye, Center, Up)). */
 export function lookAtInto(out, eye, center, up) {
-  put(eye, 3, 0, 'lookAt', 'eye');
-  put(center, 3, 1, 'lookAt', 'center');
-  put(up, 3, 2, 'lookAt', 'up');
+  put3(eye, 0, 'lookAt', 'eye');
+  put3(center, 1, 'lookAt', 'center');
+  put3(up, 2, 'lookAt', 'up');
   QVL_LookAt(R, A0, A1, A2);
   return into(out, 16, 'lookAtInto');
 }
@@ -1753,7 +1755,7 @@ export function quaternion(x, y, z, w) {
   float(z, 'quaternion', 'z');
   float(w, 'quaternion', 'w');
   QVL_Quaternion(R, x, y, z, w);
-  return fresh(4);
+  return fresh4();
 }
 
 /** quaternion() written into out, which it returns (QVL_Quaternion(X, Y, Z, W)). */
@@ -1763,7 +1765,7 @@ export function quaternionInto(out, x, y, z, w) {
   float(z, 'quaternion', 'z');
   float(w, 'quaternion', 'w');
   QVL_Quaternion(R, x, y, z, w);
-  return into(out, 4, 'quaternionInto');
+  return into4(out, 'quaternionInto');
 }
 
 /** quaternion() over arrays of records into out, which it returns (QVL_Quaternion(X, Y, Z, W)). */
@@ -1774,16 +1776,16 @@ const ARRAY_Quaternion = [['x', 1, 'F'], ['y', 1, 'F'], ['z', 1, 'F'], ['w', 1, 
 
 /** QVL_QuaternionV4(Vector); see qvl.h. */
 export function quaternionV4(vector) {
-  put(vector, 4, 0, 'quaternionV4', 'vector');
+  put4(vector, 0, 'quaternionV4', 'vector');
   QVL_QuaternionV4(R, A0);
-  return fresh(4);
+  return fresh4();
 }
 
 /** quaternionV4() written into out, which it returns (QVL_QuaternionV4(Vector)). */
 export function quaternionV4Into(out, vector) {
-  put(vector, 4, 0, 'quaternionV4', 'vector');
+  put4(vector, 0, 'quaternionV4', 'vector');
   QVL_QuaternionV4(R, A0);
-  return into(out, 4, 'quaternionV4Into');
+  return into4(out, 'quaternionV4Into');
 }
 
 /** quaternionV4() over arrays of records into out, which it returns (QVL_QuaternionV4(Vector)). */
@@ -1794,18 +1796,18 @@ const ARRAY_QuaternionV4 = [['vector', 4, 'F']];
 
 /** QVL_AddQuaternion(Left, Right); see qvl.h. */
 export function addQuaternion(left, right) {
-  put(left, 4, 0, 'addQuaternion', 'left');
-  put(right, 4, 1, 'addQuaternion', 'right');
+  put4(left, 0, 'addQuaternion', 'left');
+  put4(right, 1, 'addQuaternion', 'right');
   QVL_AddQuaternion(R, A0, A1);
-  return fresh(4);
+  return fresh4();
 }
 
 /** addQuaternion() written into out, which it returns (QVL_AddQuaternion(Left, Right)). */
 export function addQuaternionInto(out, left, right) {
-  put(left, 4, 0, 'addQuaternion', 'left');
-  put(right, 4, 1, 'addQuaternion', 'right');
+  put4(left, 0, 'addQuaternion', 'left');
+  put4(right, 1, 'addQuaternion', 'right');
   QVL_AddQuaternion(R, A0, A1);
-  return into(out, 4, 'addQuaternionInto');
+  return into4(out, 'addQuaternionInto');
 }
 
 /** addQuaternion() over arrays of records into out, which it returns (QVL_AddQuaternion(Left, Right)). */
@@ -1816,18 +1818,18 @@ const ARRAY_AddQuaternion = [['left', 4, 'F'], ['right', 4, 'F']];
 
 /** QVL_SubtractQuaternion(Left, Right); see qvl.h. */
 export function subtractQuaternion(left, right) {
-  put(left, 4, 0, 'subtractQuaternion', 'left');
-  put(right, 4, 1, 'subtractQuaternion', 'right');
+  put4(left, 0, 'subtractQuaternion', 'left');
+  put4(right, 1, 'subtractQuaternion', 'right');
   QVL_SubtractQuaternion(R, A0, A1);
-  return fresh(4);
+  return fresh4();
 }
 
 /** subtractQuaternion() written into out, which it returns (QVL_SubtractQuaternion(Left, Right)). */
 export function subtractQuaternionInto(out, left, right) {
-  put(left, 4, 0, 'subtractQuaternion', 'left');
-  put(right, 4, 1, 'subtractQuaternion', 'right');
+  put4(left, 0, 'subtractQuaternion', 'left');
+  put4(right, 1, 'subtractQuaternion', 'right');
   QVL_SubtractQuaternion(R, A0, A1);
-  return into(out, 4, 'subtractQuaternionInto');
+  return into4(out, 'subtractQuaternionInto');
 }
 
 /** subtractQuaternion() over arrays of records into out, which it returns (QVL_SubtractQuaternion(Left, Right)). */
@@ -1838,18 +1840,18 @@ const ARRAY_SubtractQuaternion = [['left', 4, 'F'], ['right', 4, 'F']];
 
 /** QVL_MultiplyQuaternion(Left, Right); see qvl.h. */
 export function multiplyQuaternion(left, right) {
-  put(left, 4, 0, 'multiplyQuaternion', 'left');
-  put(right, 4, 1, 'multiplyQuaternion', 'right');
+  put4(left, 0, 'multiplyQuaternion', 'left');
+  put4(right, 1, 'multiplyQuaternion', 'right');
   QVL_MultiplyQuaternion(R, A0, A1);
-  return fresh(4);
+  return fresh4();
 }
 
 /** multiplyQuaternion() written into out, which it returns (QVL_MultiplyQuaternion(Left, Right)). */
 export function multiplyQuaternionInto(out, left, right) {
-  put(left, 4, 0, 'multiplyQuaternion', 'left');
-  put(right, 4, 1, 'multiplyQuaternion', 'right');
+  put4(left, 0, 'multiplyQuaternion', 'left');
+  put4(right, 1, 'multiplyQuaternion', 'right');
   QVL_MultiplyQuaternion(R, A0, A1);
-  return into(out, 4, 'multiplyQuaternionInto');
+  return into4(out, 'multiplyQuaternionInto');
 }
 
 /** multiplyQuaternion() over arrays of records into out, which it returns (QVL_MultiplyQuaternion(Left, Right)). */
@@ -1860,18 +1862,18 @@ const ARRAY_MultiplyQuaternion = [['left', 4, 'F'], ['right', 4, 'F']];
 
 /** QVL_MultiplyQuaternionF(Left, Scalar); see qvl.h. */
 export function multiplyQuaternionF(left, scalar) {
-  put(left, 4, 0, 'multiplyQuaternionF', 'left');
+  put4(left, 0, 'multiplyQuaternionF', 'left');
   float(scalar, 'multiplyQuaternionF', 'scalar');
   QVL_MultiplyQuaternionF(R, A0, scalar);
-  return fresh(4);
+  return fresh4();
 }
 
 /** multiplyQuaternionF() written into out, which it returns (QVL_MultiplyQuaternionF(Left, Scalar)). */
 export function multiplyQuaternionFInto(out, left, scalar) {
-  put(left, 4, 0, 'multiplyQuaternionF', 'left');
+  put4(left, 0, 'multiplyQuaternionF', 'left');
   float(scalar, 'multiplyQuaternionF', 'scalar');
   QVL_MultiplyQuaternionF(R, A0, scalar);
-  return into(out, 4, 'multiplyQuaternionFInto');
+  return into4(out, 'multiplyQuaternionFInto');
 }
 
 /** multiplyQuaternionF() over arrays of records into out, which it returns (QVL_MultiplyQuaternionF(Left, Scalar)). */
@@ -1882,18 +1884,18 @@ const ARRAY_MultiplyQuaternionF = [['left', 4, 'F'], ['scalar', 1, 'F']];
 
 /** QVL_DivideQuaternionF(Left, Scalar); see qvl.h. */
 export function divideQuaternionF(left, scalar) {
-  put(left, 4, 0, 'divideQuaternionF', 'left');
+  put4(left, 0, 'divideQuaternionF', 'left');
   float(scalar, 'divideQuaternionF', 'scalar');
   QVL_DivideQuaternionF(R, A0, scalar);
-  return fresh(4);
+  return fresh4();
 }
 
 /** divideQuaternionF() written into out, which it returns (QVL_DivideQuaternionF(Left, Scalar)). */
 export function divideQuaternionFInto(out, left, scalar) {
-  put(left, 4, 0, 'divideQuaternionF', 'left');
+  put4(left, 0, 'divideQuaternionF', 'left');
   float(scalar, 'divideQuaternionF', 'scalar');
   QVL_DivideQuaternionF(R, A0, scalar);
-  return into(out, 4, 'divideQuaternionFInto');
+  return into4(out, 'divideQuaternionFInto');
 }
 
 /** divideQuaternionF() over arrays of records into out, which it returns (QVL_DivideQuaternionF(Left, Scalar)). */
@@ -1904,8 +1906,8 @@ const ARRAY_DivideQuaternionF = [['left', 4, 'F'], ['scalar', 1, 'F']];
 
 /** QVL_DotQuaternion(Left, Right); see qvl.h. */
 export function dotQuaternion(left, right) {
-  put(left, 4, 0, 'dotQuaternion', 'left');
-  put(right, 4, 1, 'dotQuaternion', 'right');
+  put4(left, 0, 'dotQuaternion', 'left');
+  put4(right, 1, 'dotQuaternion', 'right');
   return QVL_DotQuaternion(A0, A1);
 }
 
@@ -1917,16 +1919,16 @@ const ARRAY_DotQuaternion = [['left', 4, 'F'], ['right', 4, 'F']];
 
 /** QVL_InverseQuaternion(Left); see qvl.h. */
 export function inverseQuaternion(left) {
-  put(left, 4, 0, 'inverseQuaternion', 'left');
+  put4(left, 0, 'inverseQuaternion', 'left');
   QVL_InverseQuaternion(R, A0);
-  return fresh(4);
+  return fresh4();
 }
 
 /** inverseQuaternion() written into out, which it returns (QVL_InverseQuaternion(Left)). */
 export function inverseQuaternionInto(out, left) {
-  put(left, 4, 0, 'inverseQuaternion', 'left');
+  put4(left, 0, 'inverseQuaternion', 'left');
   QVL_InverseQuaternion(R, A0);
-  return into(out, 4, 'inverseQuaternionInto');
+  return into4(out, 'inverseQuaternionInto');
 }
 
 /** inverseQuaternion() over arrays of records into out, which it returns (QVL_InverseQuaternion(Left)). */
@@ -1937,16 +1939,16 @@ const ARRAY_InverseQuaternion = [['left', 4, 'F']];
 
 /** QVL_NormalizeQuaternion(Left); see qvl.h. */
 export function normalizeQuaternion(left) {
-  put(left, 4, 0, 'normalizeQuaternion', 'left');
+  put4(left, 0, 'normalizeQuaternion', 'left');
   QVL_NormalizeQuaternion(R, A0);
-  return fresh(4);
+  return fresh4();
 }
 
 /** normalizeQuaternion() written into out, which it returns (QVL_NormalizeQuaternion(Left)). */
 export function normalizeQuaternionInto(out, left) {
-  put(left, 4, 0, 'normalizeQuaternion', 'left');
+  put4(left, 0, 'normalizeQuaternion', 'left');
   QVL_NormalizeQuaternion(R, A0);
-  return into(out, 4, 'normalizeQuaternionInto');
+  return into4(out, 'normalizeQuaternionInto');
 }
 
 /** normalizeQuaternion() over arrays of records into out, which it returns (QVL_NormalizeQuaternion(Left)). */
@@ -1959,20 +1961,20 @@ const ARRAY_NormalizeQuaternion = [['left', 4, 'F']];
 
 /** QVL_NLerp(Left, Time, Right); see qvl.h. */
 export function nlerp(left, right, time) {
-  put(left, 4, 0, 'nlerp', 'left');
+  put4(left, 0, 'nlerp', 'left');
   float(time, 'nlerp', 'time');
-  put(right, 4, 1, 'nlerp', 'right');
+  put4(right, 1, 'nlerp', 'right');
   QVL_NLerp(R, A0, time, A1);
-  return fresh(4);
+  return fresh4();
 }
 
 /** nlerp() written into out, which it returns (QVL_NLerp(Left, Time, Right)). */
 export function nlerpInto(out, left, right, time) {
-  put(left, 4, 0, 'nlerp', 'left');
+  put4(left, 0, 'nlerp', 'left');
   float(time, 'nlerp', 'time');
-  put(right, 4, 1, 'nlerp', 'right');
+  put4(right, 1, 'nlerp', 'right');
   QVL_NLerp(R, A0, time, A1);
-  return into(out, 4, 'nlerpInto');
+  return into4(out, 'nlerpInto');
 }
 
 /** nlerp() over arrays of records into out, which it returns (QVL_NLerp(Left, Time, Right)). */
@@ -1983,20 +1985,20 @@ const ARRAY_NLerp = [['left', 4, 'F'], ['time', 1, 'F'], ['right', 4, 'F']];
 
 /** QVL_Slerp(Left, Time, Right); see qvl.h. */
 export function slerp(left, right, time) {
-  put(left, 4, 0, 'slerp', 'left');
+  put4(left, 0, 'slerp', 'left');
   float(time, 'slerp', 'time');
-  put(right, 4, 1, 'slerp', 'right');
+  put4(right, 1, 'slerp', 'right');
   QVL_Slerp(R, A0, time, A1);
-  return fresh(4);
+  return fresh4();
 }
 
 /** slerp() written into out, which it returns (QVL_Slerp(Left, Time, Right)). */
 export function slerpInto(out, left, right, time) {
-  put(left, 4, 0, 'slerp', 'left');
+  put4(left, 0, 'slerp', 'left');
   float(time, 'slerp', 'time');
-  put(right, 4, 1, 'slerp', 'right');
+  put4(right, 1, 'slerp', 'right');
   QVL_Slerp(R, A0, time, A1);
-  return into(out, 4, 'slerpInto');
+  return into4(out, 'slerpInto');
 }
 
 /** slerp() over arrays of records into out, which it returns (QVL_Slerp(Left, Time, Right)). */
@@ -2007,14 +2009,14 @@ const ARRAY_Slerp = [['left', 4, 'F'], ['time', 1, 'F'], ['right', 4, 'F']];
 
 /** QVL_QuaternionToMat4(Left); see qvl.h. */
 export function quaternionToMat4(left) {
-  put(left, 4, 0, 'quaternionToMat4', 'left');
+  put4(left, 0, 'quaternionToMat4', 'left');
   QVL_QuaternionToMat4(R, A0);
   return fresh(16);
 }
 
 /** quaternionToMat4() written into out, which it returns (QVL_QuaternionToMat4(Left)). */
 export function quaternionToMat4Into(out, left) {
-  put(left, 4, 0, 'quaternionToMat4', 'left');
+  put4(left, 0, 'quaternionToMat4', 'left');
   QVL_QuaternionToMat4(R, A0);
   return into(out, 16, 'quaternionToMat4Into');
 }
@@ -2027,18 +2029,18 @@ const ARRAY_QuaternionToMat4 = [['left', 4, 'F']];
 
 /** QVL_QuaternionFromAxisAngle(Axis, Angle); see qvl.h. */
 export function quaternionFromAxisAngle(axis, angle) {
-  put(axis, 3, 0, 'quaternionFromAxisAngle', 'axis');
+  put3(axis, 0, 'quaternionFromAxisAngle', 'axis');
   float(angle, 'quaternionFromAxisAngle', 'angle');
   QVL_QuaternionFromAxisAngle(R, A0, angle);
-  return fresh(4);
+  return fresh4();
 }
 
 /** quaternionFromAxisAngle() written into out, which it returns (QVL_QuaternionFromAxisAngle(Axis, Angle)). */
 export function quaternionFromAxisAngleInto(out, axis, angle) {
-  put(axis, 3, 0, 'quaternionFromAxisAngle', 'axis');
+  put3(axis, 0, 'quaternionFromAxisAngle', 'axis');
   float(angle, 'quaternionFromAxisAngle', 'angle');
   QVL_QuaternionFromAxisAngle(R, A0, angle);
-  return into(out, 4, 'quaternionFromAxisAngleInto');
+  return into4(out, 'quaternionFromAxisAngleInto');
 }
 
 /** quaternionFromAxisAngle() over arrays of records into out, which it returns (QVL_QuaternionFromAxisAngle(Axis, Angle)). */

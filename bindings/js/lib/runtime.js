@@ -9,7 +9,7 @@
 // every bit; it is what copies a matrix. A vector or a quaternion is faster copied float by
 // float through JavaScript numbers, where every float but a NaN arrives unchanged (a number
 // holds any float exactly); a signalling NaN could come out quiet, so a record that holds a
-// NaN is copied again as bytes.
+// NaN is copied as bytes instead.
 
 /** What each of the module's functions is until init() has loaded it. */
 export function notLoaded() {
@@ -120,37 +120,71 @@ function refuse(fn, parameter, expected, value) {
   throw new TypeError(`qvl.${fn}: ${parameter} must be ${expected}, not ${describe(value)}`);
 }
 
-/** Copies a record argument of n words into slot: a Float32Array or an array of numbers (then
- *  rounded to floats), or a Uint32Array of the floats' bit patterns. */
+/** Copies a record argument of n words into slot, as bytes: a Float32Array or a Uint32Array
+ *  of the floats' bit patterns as it is, an array of numbers rounded to floats. */
 export function put(value, n, slot, fn, parameter) {
   const at = AW + 16 * slot;
-  if (value instanceof Float32Array) {
-    if (value.length === n) {
-      if (n === 16) {
-        F32.set(value, at);
-        return;
-      }
-      for (let i = 0; i < n; ++i) {
-        const x = value[i];
-        if (x !== x) {
-          F32.set(value, at);
-          return;
-        }
-        F32[at + i] = x;
-      }
-      return;
-    }
-  } else if (value instanceof Uint32Array) {
-    if (value.length === n) {
-      U32.set(value, at);
-      return;
-    }
+  if (value instanceof Float32Array && value.length === n) {
+    F32.set(value, at);
+  } else if (value instanceof Uint32Array && value.length === n) {
+    U32.set(value, at);
   } else if (Array.isArray(value) && value.length === n) {
     F32.set(value, at);
-    return;
+  } else {
+    refuse(fn, parameter, `${n} floats (a Float32Array, a Uint32Array of their bits or an array)`,
+      value);
   }
-  refuse(fn, parameter, `${n} floats (a Float32Array, a Uint32Array of their bits or an array)`,
-    value);
+}
+
+// put() for a vector or a quaternion: a Float32Array without a NaN float by float, anything
+// else by put(). One function per size, so that each call site stays simple for the JIT, and
+// each written out (a loop is slower).
+export function put2(value, slot, fn, parameter) {
+  if (value instanceof Float32Array && value.length === 2) {
+    const at = AW + 16 * slot;
+    const x = value[0];
+    const y = value[1];
+    if (x === x && y === y) {
+      F32[at] = x;
+      F32[at + 1] = y;
+      return;
+    }
+  }
+  put(value, 2, slot, fn, parameter);
+}
+
+export function put3(value, slot, fn, parameter) {
+  if (value instanceof Float32Array && value.length === 3) {
+    const at = AW + 16 * slot;
+    const x = value[0];
+    const y = value[1];
+    const z = value[2];
+    if (x === x && y === y && z === z) {
+      F32[at] = x;
+      F32[at + 1] = y;
+      F32[at + 2] = z;
+      return;
+    }
+  }
+  put(value, 3, slot, fn, parameter);
+}
+
+export function put4(value, slot, fn, parameter) {
+  if (value instanceof Float32Array && value.length === 4) {
+    const at = AW + 16 * slot;
+    const x = value[0];
+    const y = value[1];
+    const z = value[2];
+    const w = value[3];
+    if (x === x && y === y && z === z && w === w) {
+      F32[at] = x;
+      F32[at + 1] = y;
+      F32[at + 2] = z;
+      F32[at + 3] = w;
+      return;
+    }
+  }
+  put(value, 4, slot, fn, parameter);
 }
 
 /** Refuses a float argument that is not a number (WebAssembly would take it as NaN). */
@@ -167,46 +201,80 @@ export function int32(value, fn, parameter) {
   }
 }
 
-/** The record result of n words as a new Float32Array. */
-export function fresh(n) {
-  if (n === 16) {
-    return F32.slice(RW, RW + 16);
-  }
-  const out = new Float32Array(n);
-  for (let i = 0; i < n; ++i) {
-    const x = F32[RW + i];
-    if (x !== x) {
-      out.set(RESULT_F32[n]);
-      return out;
-    }
-    out[i] = x;
+/** The record result of n words written into out (a Float32Array or a Uint32Array), as
+ *  bytes. */
+export function into(out, n, fn) {
+  if (out instanceof Float32Array && out.length === n) {
+    out.set(RESULT_F32[n]);
+  } else if (out instanceof Uint32Array && out.length === n) {
+    out.set(RESULT_U32[n]);
+  } else {
+    refuse(fn, 'out', `a Float32Array or a Uint32Array of ${n}`, out);
   }
   return out;
 }
 
-/** The record result of n words written into out (a Float32Array or a Uint32Array). */
-export function into(out, n, fn) {
-  if (out instanceof Float32Array) {
-    if (out.length === n) {
-      if (n === 16) {
-        out.set(RESULT_F32[16]);
-        return out;
-      }
-      for (let i = 0; i < n; ++i) {
-        const x = F32[RW + i];
-        if (x !== x) {
-          out.set(RESULT_F32[n]);
-          return out;
-        }
-        out[i] = x;
-      }
+/** The record result of n words as a new Float32Array. */
+export function fresh(n) {
+  return F32.slice(RW, RW + n);
+}
+
+// into() and fresh() for a vector or a quaternion, like put2, put3 and put4.
+export function into2(out, fn) {
+  if (out instanceof Float32Array && out.length === 2) {
+    const x = F32[RW];
+    const y = F32[RW + 1];
+    if (x === x && y === y) {
+      out[0] = x;
+      out[1] = y;
       return out;
     }
-  } else if (out instanceof Uint32Array && out.length === n) {
-    out.set(RESULT_U32[n]);
-    return out;
   }
-  return refuse(fn, 'out', `a Float32Array or a Uint32Array of ${n}`, out);
+  return into(out, 2, fn);
+}
+
+export function into3(out, fn) {
+  if (out instanceof Float32Array && out.length === 3) {
+    const x = F32[RW];
+    const y = F32[RW + 1];
+    const z = F32[RW + 2];
+    if (x === x && y === y && z === z) {
+      out[0] = x;
+      out[1] = y;
+      out[2] = z;
+      return out;
+    }
+  }
+  return into(out, 3, fn);
+}
+
+export function into4(out, fn) {
+  if (out instanceof Float32Array && out.length === 4) {
+    const x = F32[RW];
+    const y = F32[RW + 1];
+    const z = F32[RW + 2];
+    const w = F32[RW + 3];
+    if (x === x && y === y && z === z && w === w) {
+      out[0] = x;
+      out[1] = y;
+      out[2] = z;
+      out[3] = w;
+      return out;
+    }
+  }
+  return into(out, 4, fn);
+}
+
+export function fresh2() {
+  return into2(new Float32Array(2));
+}
+
+export function fresh3() {
+  return into3(new Float32Array(3));
+}
+
+export function fresh4() {
+  return into4(new Float32Array(4));
 }
 
 // The typed arrays an array form takes for float words ('F'), integers ('I') and truth values
