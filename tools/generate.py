@@ -600,8 +600,6 @@ def js_declarations(functions, titles):
     emit("/** Loads the module; every function may be called once it has resolved. Each call")
     emit(" *  returns the same promise. */")
     emit("export function init(): Promise<void>;")
-    emit("/** The version of the library the module was built from. */")
-    emit("export const VERSION: string;")
     emit("/** [C name, JavaScript name, result type, [[type, parameter], ...], JavaScript order]")
     emit(" *  of every function, in the list's order. */")
     emit("export const FUNCTIONS: ReadonlyArray<readonly [string, string, string,")

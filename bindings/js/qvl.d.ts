@@ -26,8 +26,6 @@ export type BoolArray = Int32Array | Uint32Array | Uint8Array;
 /** Loads the module; every function may be called once it has resolved. Each call
  *  returns the same promise. */
 export function init(): Promise<void>;
-/** The version of the library the module was built from. */
-export const VERSION: string;
 /** [C name, JavaScript name, result type, [[type, parameter], ...], JavaScript order]
  *  of every function, in the list's order. */
 export const FUNCTIONS: ReadonlyArray<readonly [string, string, string,
