@@ -51,6 +51,13 @@ test('the module: no imports, the 84 functions under their C names, every form i
   }
 });
 
+test('qvl.d.ts declares exactly what qvl.js exports', () => {
+  const declarations = readFileSync(new URL('../qvl.d.ts', import.meta.url), 'utf8');
+  const declared = new Set([...declarations.matchAll(/^export (?:function|const) (\w+)/gm)]
+    .map((match) => match[1]));
+  assert.deepEqual([...declared].sort(), Object.keys(qvl).sort());
+});
+
 test('the orders of the other bindings: lerp(a, b, t), clamp(value, lo, hi), ' +
   'slerp(a, b, t) and nlerp(a, b, t)', () => {
   assert.equal(qvl.lerp(1, 10, 0.25), 3.25);
