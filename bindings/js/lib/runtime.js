@@ -55,7 +55,7 @@ export function init() {
   return loading;
 }
 
-/** Has link(exports) called with the module's exports once it is loaded. */
+/** Calls link(exports) with the module's exports once it is loaded. */
 export function onLoad(link) {
   linkers.push(link);
 }
