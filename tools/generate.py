@@ -440,6 +440,24 @@ def js_name(name):
     return camel + "_" if camel in JS_RESERVED else camel
 
 
+def js_line(head, items, tail, indent=""):
+    """head + items joined by ", " + tail on one line when it fits in 100 columns, else the
+    items on continuation lines, as many on each as fit."""
+    line = f"{indent}{head}{', '.join(items)}{tail}"
+    if len(line) <= 100:
+        return [line]
+    lines = [f"{indent}{head}".rstrip()]
+    current = indent + "  "
+    for k, item in enumerate(items):
+        piece = item + ("," if k + 1 < len(items) else tail)
+        if current.strip() and len(current) + 1 + len(piece) > 100:
+            lines.append(current.rstrip())
+            current = indent + "  "
+        current += ("" if not current.strip() else " ") + piece
+    lines.append(current.rstrip())
+    return lines
+
+
 def js_put(c_type):
     """The runtime's copy of a vector or a quaternion argument: put2, put3 or put4."""
     return f"put{JS_WORDS[c_type]}"
@@ -488,13 +506,18 @@ def js_functions(functions, titles):
     emit("")
     emit("/** The list in its order: [C name, JavaScript name, result type, [[type, parameter],")
     emit(" *  ...] in the library's order, the positions of the JavaScript parameters in it]. */")
-    emit("export const FUNCTIONS = Object.freeze([")
+    emit("export const FUNCTIONS = [")
     for f in functions:
-        params = ", ".join(f'["{t}", "{js_name(p)}"]' for t, p in f.parameters)
+        params = [f'["{t}", "{js_name(p)}"]' for t, p in f.parameters]
         order = ", ".join(str(i) for i in python_order(f))
-        emit(f'  Object.freeze(["{f.name}", "{js_name(f.name)}", "{f.result}", '
-             f"Object.freeze([{params}]), Object.freeze([{order}])]),")
-    emit("]);")
+        out.extend(js_line(f'["{f.name}", "{js_name(f.name)}", "{f.result}", [', params,
+                           f"], [{order}]],", "  "))
+    emit("];")
+    emit("for (const entry of FUNCTIONS) {")
+    emit("  entry[3].forEach(Object.freeze);")
+    emit("  [entry[3], entry[4], entry].forEach(Object.freeze);")
+    emit("}")
+    emit("Object.freeze(FUNCTIONS);")
     family = None
     for f in functions:
         if f.family != family:
@@ -533,10 +556,9 @@ def js_functions(functions, titles):
                 emit(f"  {c}")
             emit(f"  {result_line}")
 
-        note = f" ({f.name}({signature}))"
         emit("")
         emit(f"/** {f.name}({signature}); see qvl.h. */")
-        emit(f"export function {name}({', '.join(shown)}) {{")
+        out.extend(js_line(f"export function {name}(", shown, ") {"))
         args = ", ".join(call)
         if f.result in JS_RECORDS:
             body(f"{f.name}({args});")
@@ -549,25 +571,27 @@ def js_functions(functions, titles):
         emit("}")
         if f.result in JS_RECORDS:
             emit("")
-            emit(f"/** {name}() written into out, which it returns{note}. */")
-            emit(f"export function {name}Into({', '.join(['out'] + shown)}) {{")
+            emit(f"/** {name}() written into out, which it returns. */")
+            out.extend(js_line(f"export function {name}Into(", ["out"] + shown, ") {"))
             body(f"{f.name}({args});")
             words = JS_WORDS[f.result]
             emit(f"  return into{words}(out, '{name}Into');" if words < 16 else
                  f"  return into(out, {words}, '{name}Into');")
             emit("}")
         if f.parameters:
-            spec = ", ".join(f"['{names[i]}', {JS_WORDS[f.parameters[i][0]]}, "
-                             f"'{JS_KIND[f.parameters[i][0]]}']" for i in range(len(names)))
+            spec = [f"['{names[i]}', {JS_WORDS[f.parameters[i][0]]}, "
+                    f"'{JS_KIND[f.parameters[i][0]]}']" for i in range(len(names))]
             result_kind = "B" if f.result == "QvlBool" else "F"
             emit("")
-            emit(f"/** {name}() over arrays of records into out, which it returns{note}. */")
-            emit(f"export function {name}Array({', '.join(['out'] + shown)}) {{")
-            emit(f"  return arrayCall({JS_ARRAY_EXPORT}{f.name}, '{name}Array', out, "
-                 f"{JS_WORDS[f.result]}, '{result_kind}', [{', '.join(names)}], "
-                 f"ARRAY_{f.name[4:]});")
+            emit(f"/** {name}() over arrays of records into out, which it returns. */")
+            out.extend(js_line(f"export function {name}Array(", ["out"] + shown, ") {"))
+            out.extend(js_line("return arrayCall(", [f"{JS_ARRAY_EXPORT}{f.name}",
+                                                    f"'{name}Array'", "out",
+                                                    str(JS_WORDS[f.result]), f"'{result_kind}'",
+                                                    f"[{', '.join(names)}]",
+                                                    f"ARRAY_{f.name[4:]}"], ");", "  "))
             emit("}")
-            emit(f"const ARRAY_{f.name[4:]} = [{spec}];")
+            out.extend(js_line(f"const ARRAY_{f.name[4:]} = [", spec, "];"))
     return "\n".join(out) + "\n"
 
 
@@ -616,15 +640,17 @@ def js_declarations(functions, titles):
         signature = ", ".join(p for _, p in f.parameters)
         typed = [f"{names[i]}: {JS_ARGUMENT_TYPE[f.parameters[i][0]]}" for i in order]
         emit(f"/** {f.name}({signature}); see qvl.h. */")
-        emit(f"export function {name}({', '.join(typed)}): {JS_RESULT_TYPE[f.result]};")
+        out.extend(js_line(f"export function {name}(", typed,
+                           f"): {JS_RESULT_TYPE[f.result]};"))
         if f.result in JS_RECORDS:
-            emit(f"export function {name}Into<T extends FloatArray>"
-                 f"({', '.join(['out: T'] + typed)}): T;")
+            out.extend(js_line(f"export function {name}Into<T extends FloatArray>(",
+                               ["out: T"] + typed, "): T;"))
         if f.parameters:
             array_typed = [f"{names[i]}: {JS_ARRAY_ARGUMENT_TYPE[f.parameters[i][0]]}"
                            for i in order]
-            emit(f"export function {name}Array<T extends {JS_ARRAY_RESULT_TYPE[f.result]}>"
-                 f"({', '.join(['out: T'] + array_typed)}): T;")
+            out.extend(js_line(f"export function {name}Array"
+                               f"<T extends {JS_ARRAY_RESULT_TYPE[f.result]}>(",
+                               ["out: T"] + array_typed, "): T;"))
     return "\n".join(out) + "\n"
 
 

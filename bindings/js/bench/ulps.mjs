@@ -12,9 +12,9 @@
 // last place of the result's magnitude (the ulp of the largest component of either result), as
 // the other sections of docs/migrating.md count them; from 2^24 ulps on, the two results have
 // no bit of their magnitude in common (one is 0 where the other is not, from a cancellation,
-// an underflow or an overflow in float that double does not meet). The corpus seeks out the edges (huge, tiny and subnormal
-// values, cancellation), so the table gives apart the cases whose arguments are all moderate:
-// every component 0 or of a magnitude from 2^-8 to 2^8.
+// an underflow or an overflow in float that double does not meet). The corpus seeks out the
+// edges (huge, tiny and subnormal values, cancellation), so the table gives apart the cases
+// whose arguments are all moderate: every component 0 or of a magnitude from 2^-8 to 2^8.
 import { readFileSync } from 'node:fs';
 import * as glMatrix from 'gl-matrix';
 
@@ -111,6 +111,7 @@ for (const [name, resultWords, , , viaGlMatrix] of OPERATIONS) {
     }
   }
   lines.push(`| \`${name}\` | \`${GL_NAMES[name]}\` | ` +
-    `${summary(moderateOnly.distances, moderateOnly.same)} | ${summary(all.distances, all.same)} |`);
+    `${summary(moderateOnly.distances, moderateOnly.same)} | ` +
+    `${summary(all.distances, all.same)} |`);
 }
 console.log(lines.join('\n'));

@@ -351,92 +351,130 @@ onLoad((exports) => {
 
 /** The list in its order: [C name, JavaScript name, result type, [[type, parameter],
  *  ...] in the library's order, the positions of the JavaScript parameters in it]. */
-export const FUNCTIONS = Object.freeze([
-  Object.freeze(["QVL_SinF", "sinF", "float", Object.freeze([["float", "angle"]]), Object.freeze([0])]),
-  Object.freeze(["QVL_CosF", "cosF", "float", Object.freeze([["float", "angle"]]), Object.freeze([0])]),
-  Object.freeze(["QVL_TanF", "tanF", "float", Object.freeze([["float", "angle"]]), Object.freeze([0])]),
-  Object.freeze(["QVL_ACosF", "acosF", "float", Object.freeze([["float", "value"]]), Object.freeze([0])]),
-  Object.freeze(["QVL_ATanF", "atanF", "float", Object.freeze([["float", "value"]]), Object.freeze([0])]),
-  Object.freeze(["QVL_ExpF", "expF", "float", Object.freeze([["float", "value"]]), Object.freeze([0])]),
-  Object.freeze(["QVL_LogF", "logF", "float", Object.freeze([["float", "value"]]), Object.freeze([0])]),
-  Object.freeze(["QVL_ToRadians", "toRadians", "float", Object.freeze([["float", "degrees"]]), Object.freeze([0])]),
-  Object.freeze(["QVL_SquareRootF", "squareRootF", "float", Object.freeze([["float", "value"]]), Object.freeze([0])]),
-  Object.freeze(["QVL_RSquareRootF", "rsquareRootF", "float", Object.freeze([["float", "value"]]), Object.freeze([0])]),
-  Object.freeze(["QVL_Power", "power", "float", Object.freeze([["float", "base"], ["int32_t", "exponent"]]), Object.freeze([0, 1])]),
-  Object.freeze(["QVL_PowerF", "powerF", "float", Object.freeze([["float", "base"], ["float", "exponent"]]), Object.freeze([0, 1])]),
-  Object.freeze(["QVL_Lerp", "lerp", "float", Object.freeze([["float", "a"], ["float", "time"], ["float", "b"]]), Object.freeze([0, 2, 1])]),
-  Object.freeze(["QVL_Clamp", "clamp", "float", Object.freeze([["float", "min"], ["float", "value"], ["float", "max"]]), Object.freeze([1, 0, 2])]),
-  Object.freeze(["QVL_Vec2", "vec2", "QvlVec2", Object.freeze([["float", "x"], ["float", "y"]]), Object.freeze([0, 1])]),
-  Object.freeze(["QVL_Vec2i", "vec2i", "QvlVec2", Object.freeze([["int32_t", "x"], ["int32_t", "y"]]), Object.freeze([0, 1])]),
-  Object.freeze(["QVL_Vec3", "vec3", "QvlVec3", Object.freeze([["float", "x"], ["float", "y"], ["float", "z"]]), Object.freeze([0, 1, 2])]),
-  Object.freeze(["QVL_Vec3i", "vec3i", "QvlVec3", Object.freeze([["int32_t", "x"], ["int32_t", "y"], ["int32_t", "z"]]), Object.freeze([0, 1, 2])]),
-  Object.freeze(["QVL_Vec4", "vec4", "QvlVec4", Object.freeze([["float", "x"], ["float", "y"], ["float", "z"], ["float", "w"]]), Object.freeze([0, 1, 2, 3])]),
-  Object.freeze(["QVL_Vec4i", "vec4i", "QvlVec4", Object.freeze([["int32_t", "x"], ["int32_t", "y"], ["int32_t", "z"], ["int32_t", "w"]]), Object.freeze([0, 1, 2, 3])]),
-  Object.freeze(["QVL_Vec4v", "vec4v", "QvlVec4", Object.freeze([["QvlVec3", "vector"], ["float", "w"]]), Object.freeze([0, 1])]),
-  Object.freeze(["QVL_AddVec2", "addVec2", "QvlVec2", Object.freeze([["QvlVec2", "left"], ["QvlVec2", "right"]]), Object.freeze([0, 1])]),
-  Object.freeze(["QVL_AddVec3", "addVec3", "QvlVec3", Object.freeze([["QvlVec3", "left"], ["QvlVec3", "right"]]), Object.freeze([0, 1])]),
-  Object.freeze(["QVL_AddVec4", "addVec4", "QvlVec4", Object.freeze([["QvlVec4", "left"], ["QvlVec4", "right"]]), Object.freeze([0, 1])]),
-  Object.freeze(["QVL_SubtractVec2", "subtractVec2", "QvlVec2", Object.freeze([["QvlVec2", "left"], ["QvlVec2", "right"]]), Object.freeze([0, 1])]),
-  Object.freeze(["QVL_SubtractVec3", "subtractVec3", "QvlVec3", Object.freeze([["QvlVec3", "left"], ["QvlVec3", "right"]]), Object.freeze([0, 1])]),
-  Object.freeze(["QVL_SubtractVec4", "subtractVec4", "QvlVec4", Object.freeze([["QvlVec4", "left"], ["QvlVec4", "right"]]), Object.freeze([0, 1])]),
-  Object.freeze(["QVL_MultiplyVec2", "multiplyVec2", "QvlVec2", Object.freeze([["QvlVec2", "left"], ["QvlVec2", "right"]]), Object.freeze([0, 1])]),
-  Object.freeze(["QVL_MultiplyVec3", "multiplyVec3", "QvlVec3", Object.freeze([["QvlVec3", "left"], ["QvlVec3", "right"]]), Object.freeze([0, 1])]),
-  Object.freeze(["QVL_MultiplyVec4", "multiplyVec4", "QvlVec4", Object.freeze([["QvlVec4", "left"], ["QvlVec4", "right"]]), Object.freeze([0, 1])]),
-  Object.freeze(["QVL_MultiplyVec2f", "multiplyVec2f", "QvlVec2", Object.freeze([["QvlVec2", "left"], ["float", "scalar"]]), Object.freeze([0, 1])]),
-  Object.freeze(["QVL_MultiplyVec3f", "multiplyVec3f", "QvlVec3", Object.freeze([["QvlVec3", "left"], ["float", "scalar"]]), Object.freeze([0, 1])]),
-  Object.freeze(["QVL_MultiplyVec4f", "multiplyVec4f", "QvlVec4", Object.freeze([["QvlVec4", "left"], ["float", "scalar"]]), Object.freeze([0, 1])]),
-  Object.freeze(["QVL_DivideVec2", "divideVec2", "QvlVec2", Object.freeze([["QvlVec2", "left"], ["QvlVec2", "right"]]), Object.freeze([0, 1])]),
-  Object.freeze(["QVL_DivideVec3", "divideVec3", "QvlVec3", Object.freeze([["QvlVec3", "left"], ["QvlVec3", "right"]]), Object.freeze([0, 1])]),
-  Object.freeze(["QVL_DivideVec4", "divideVec4", "QvlVec4", Object.freeze([["QvlVec4", "left"], ["QvlVec4", "right"]]), Object.freeze([0, 1])]),
-  Object.freeze(["QVL_DivideVec2f", "divideVec2f", "QvlVec2", Object.freeze([["QvlVec2", "left"], ["float", "scalar"]]), Object.freeze([0, 1])]),
-  Object.freeze(["QVL_DivideVec3f", "divideVec3f", "QvlVec3", Object.freeze([["QvlVec3", "left"], ["float", "scalar"]]), Object.freeze([0, 1])]),
-  Object.freeze(["QVL_DivideVec4f", "divideVec4f", "QvlVec4", Object.freeze([["QvlVec4", "left"], ["float", "scalar"]]), Object.freeze([0, 1])]),
-  Object.freeze(["QVL_EqualsVec2", "equalsVec2", "QvlBool", Object.freeze([["QvlVec2", "left"], ["QvlVec2", "right"]]), Object.freeze([0, 1])]),
-  Object.freeze(["QVL_EqualsVec3", "equalsVec3", "QvlBool", Object.freeze([["QvlVec3", "left"], ["QvlVec3", "right"]]), Object.freeze([0, 1])]),
-  Object.freeze(["QVL_EqualsVec4", "equalsVec4", "QvlBool", Object.freeze([["QvlVec4", "left"], ["QvlVec4", "right"]]), Object.freeze([0, 1])]),
-  Object.freeze(["QVL_DotVec2", "dotVec2", "float", Object.freeze([["QvlVec2", "left"], ["QvlVec2", "right"]]), Object.freeze([0, 1])]),
-  Object.freeze(["QVL_DotVec3", "dotVec3", "float", Object.freeze([["QvlVec3", "left"], ["QvlVec3", "right"]]), Object.freeze([0, 1])]),
-  Object.freeze(["QVL_DotVec4", "dotVec4", "float", Object.freeze([["QvlVec4", "left"], ["QvlVec4", "right"]]), Object.freeze([0, 1])]),
-  Object.freeze(["QVL_Cross", "cross", "QvlVec3", Object.freeze([["QvlVec3", "left"], ["QvlVec3", "right"]]), Object.freeze([0, 1])]),
-  Object.freeze(["QVL_LengthSquaredVec2", "lengthSquaredVec2", "float", Object.freeze([["QvlVec2", "vector"]]), Object.freeze([0])]),
-  Object.freeze(["QVL_LengthSquaredVec3", "lengthSquaredVec3", "float", Object.freeze([["QvlVec3", "vector"]]), Object.freeze([0])]),
-  Object.freeze(["QVL_LengthSquaredVec4", "lengthSquaredVec4", "float", Object.freeze([["QvlVec4", "vector"]]), Object.freeze([0])]),
-  Object.freeze(["QVL_LengthVec2", "lengthVec2", "float", Object.freeze([["QvlVec2", "vector"]]), Object.freeze([0])]),
-  Object.freeze(["QVL_LengthVec3", "lengthVec3", "float", Object.freeze([["QvlVec3", "vector"]]), Object.freeze([0])]),
-  Object.freeze(["QVL_LengthVec4", "lengthVec4", "float", Object.freeze([["QvlVec4", "vector"]]), Object.freeze([0])]),
-  Object.freeze(["QVL_NormalizeVec2", "normalizeVec2", "QvlVec2", Object.freeze([["QvlVec2", "vector"]]), Object.freeze([0])]),
-  Object.freeze(["QVL_NormalizeVec3", "normalizeVec3", "QvlVec3", Object.freeze([["QvlVec3", "vector"]]), Object.freeze([0])]),
-  Object.freeze(["QVL_NormalizeVec4", "normalizeVec4", "QvlVec4", Object.freeze([["QvlVec4", "vector"]]), Object.freeze([0])]),
-  Object.freeze(["QVL_Mat4", "mat4", "QvlMat4", Object.freeze([]), Object.freeze([])]),
-  Object.freeze(["QVL_Mat4d", "mat4d", "QvlMat4", Object.freeze([["float", "diagonal"]]), Object.freeze([0])]),
-  Object.freeze(["QVL_AddMat4", "addMat4", "QvlMat4", Object.freeze([["QvlMat4", "left"], ["QvlMat4", "right"]]), Object.freeze([0, 1])]),
-  Object.freeze(["QVL_SubtractMat4", "subtractMat4", "QvlMat4", Object.freeze([["QvlMat4", "left"], ["QvlMat4", "right"]]), Object.freeze([0, 1])]),
-  Object.freeze(["QVL_MultiplyMat4", "multiplyMat4", "QvlMat4", Object.freeze([["QvlMat4", "left"], ["QvlMat4", "right"]]), Object.freeze([0, 1])]),
-  Object.freeze(["QVL_MultiplyMat4f", "multiplyMat4f", "QvlMat4", Object.freeze([["QvlMat4", "matrix"], ["float", "scalar"]]), Object.freeze([0, 1])]),
-  Object.freeze(["QVL_MultiplyMat4ByVec4", "multiplyMat4ByVec4", "QvlVec4", Object.freeze([["QvlMat4", "matrix"], ["QvlVec4", "vector"]]), Object.freeze([0, 1])]),
-  Object.freeze(["QVL_DivideMat4f", "divideMat4f", "QvlMat4", Object.freeze([["QvlMat4", "matrix"], ["float", "scalar"]]), Object.freeze([0, 1])]),
-  Object.freeze(["QVL_Transpose", "transpose", "QvlMat4", Object.freeze([["QvlMat4", "matrix"]]), Object.freeze([0])]),
-  Object.freeze(["QVL_Orthographic", "orthographic", "QvlMat4", Object.freeze([["float", "left"], ["float", "right"], ["float", "bottom"], ["float", "top"], ["float", "near"], ["float", "far"]]), Object.freeze([0, 1, 2, 3, 4, 5])]),
-  Object.freeze(["QVL_Perspective", "perspective", "QvlMat4", Object.freeze([["float", "fov"], ["float", "aspectRatio"], ["float", "near"], ["float", "far"]]), Object.freeze([0, 1, 2, 3])]),
-  Object.freeze(["QVL_Translate", "translate", "QvlMat4", Object.freeze([["QvlVec3", "translation"]]), Object.freeze([0])]),
-  Object.freeze(["QVL_Rotate", "rotate", "QvlMat4", Object.freeze([["float", "angle"], ["QvlVec3", "axis"]]), Object.freeze([0, 1])]),
-  Object.freeze(["QVL_Scale", "scale", "QvlMat4", Object.freeze([["QvlVec3", "scale"]]), Object.freeze([0])]),
-  Object.freeze(["QVL_LookAt", "lookAt", "QvlMat4", Object.freeze([["QvlVec3", "eye"], ["QvlVec3", "center"], ["QvlVec3", "up"]]), Object.freeze([0, 1, 2])]),
-  Object.freeze(["QVL_Quaternion", "quaternion", "QvlQuaternion", Object.freeze([["float", "x"], ["float", "y"], ["float", "z"], ["float", "w"]]), Object.freeze([0, 1, 2, 3])]),
-  Object.freeze(["QVL_QuaternionV4", "quaternionV4", "QvlQuaternion", Object.freeze([["QvlVec4", "vector"]]), Object.freeze([0])]),
-  Object.freeze(["QVL_AddQuaternion", "addQuaternion", "QvlQuaternion", Object.freeze([["QvlQuaternion", "left"], ["QvlQuaternion", "right"]]), Object.freeze([0, 1])]),
-  Object.freeze(["QVL_SubtractQuaternion", "subtractQuaternion", "QvlQuaternion", Object.freeze([["QvlQuaternion", "left"], ["QvlQuaternion", "right"]]), Object.freeze([0, 1])]),
-  Object.freeze(["QVL_MultiplyQuaternion", "multiplyQuaternion", "QvlQuaternion", Object.freeze([["QvlQuaternion", "left"], ["QvlQuaternion", "right"]]), Object.freeze([0, 1])]),
-  Object.freeze(["QVL_MultiplyQuaternionF", "multiplyQuaternionF", "QvlQuaternion", Object.freeze([["QvlQuaternion", "left"], ["float", "scalar"]]), Object.freeze([0, 1])]),
-  Object.freeze(["QVL_DivideQuaternionF", "divideQuaternionF", "QvlQuaternion", Object.freeze([["QvlQuaternion", "left"], ["float", "scalar"]]), Object.freeze([0, 1])]),
-  Object.freeze(["QVL_DotQuaternion", "dotQuaternion", "float", Object.freeze([["QvlQuaternion", "left"], ["QvlQuaternion", "right"]]), Object.freeze([0, 1])]),
-  Object.freeze(["QVL_InverseQuaternion", "inverseQuaternion", "QvlQuaternion", Object.freeze([["QvlQuaternion", "left"]]), Object.freeze([0])]),
-  Object.freeze(["QVL_NormalizeQuaternion", "normalizeQuaternion", "QvlQuaternion", Object.freeze([["QvlQuaternion", "left"]]), Object.freeze([0])]),
-  Object.freeze(["QVL_NLerp", "nlerp", "QvlQuaternion", Object.freeze([["QvlQuaternion", "left"], ["float", "time"], ["QvlQuaternion", "right"]]), Object.freeze([0, 2, 1])]),
-  Object.freeze(["QVL_Slerp", "slerp", "QvlQuaternion", Object.freeze([["QvlQuaternion", "left"], ["float", "time"], ["QvlQuaternion", "right"]]), Object.freeze([0, 2, 1])]),
-  Object.freeze(["QVL_QuaternionToMat4", "quaternionToMat4", "QvlMat4", Object.freeze([["QvlQuaternion", "left"]]), Object.freeze([0])]),
-  Object.freeze(["QVL_QuaternionFromAxisAngle", "quaternionFromAxisAngle", "QvlQuaternion", Object.freeze([["QvlVec3", "axis"], ["float", "angle"]]), Object.freeze([0, 1])]),
-]);
+export const FUNCTIONS = [
+  ["QVL_SinF", "sinF", "float", [["float", "angle"]], [0]],
+  ["QVL_CosF", "cosF", "float", [["float", "angle"]], [0]],
+  ["QVL_TanF", "tanF", "float", [["float", "angle"]], [0]],
+  ["QVL_ACosF", "acosF", "float", [["float", "value"]], [0]],
+  ["QVL_ATanF", "atanF", "float", [["float", "value"]], [0]],
+  ["QVL_ExpF", "expF", "float", [["float", "value"]], [0]],
+  ["QVL_LogF", "logF", "float", [["float", "value"]], [0]],
+  ["QVL_ToRadians", "toRadians", "float", [["float", "degrees"]], [0]],
+  ["QVL_SquareRootF", "squareRootF", "float", [["float", "value"]], [0]],
+  ["QVL_RSquareRootF", "rsquareRootF", "float", [["float", "value"]], [0]],
+  ["QVL_Power", "power", "float", [["float", "base"], ["int32_t", "exponent"]], [0, 1]],
+  ["QVL_PowerF", "powerF", "float", [["float", "base"], ["float", "exponent"]], [0, 1]],
+  ["QVL_Lerp", "lerp", "float", [["float", "a"], ["float", "time"], ["float", "b"]], [0, 2, 1]],
+  ["QVL_Clamp", "clamp", "float", [
+    ["float", "min"], ["float", "value"], ["float", "max"]], [1, 0, 2]],
+  ["QVL_Vec2", "vec2", "QvlVec2", [["float", "x"], ["float", "y"]], [0, 1]],
+  ["QVL_Vec2i", "vec2i", "QvlVec2", [["int32_t", "x"], ["int32_t", "y"]], [0, 1]],
+  ["QVL_Vec3", "vec3", "QvlVec3", [["float", "x"], ["float", "y"], ["float", "z"]], [0, 1, 2]],
+  ["QVL_Vec3i", "vec3i", "QvlVec3", [
+    ["int32_t", "x"], ["int32_t", "y"], ["int32_t", "z"]], [0, 1, 2]],
+  ["QVL_Vec4", "vec4", "QvlVec4", [
+    ["float", "x"], ["float", "y"], ["float", "z"], ["float", "w"]], [0, 1, 2, 3]],
+  ["QVL_Vec4i", "vec4i", "QvlVec4", [
+    ["int32_t", "x"], ["int32_t", "y"], ["int32_t", "z"], ["int32_t", "w"]], [0, 1, 2, 3]],
+  ["QVL_Vec4v", "vec4v", "QvlVec4", [["QvlVec3", "vector"], ["float", "w"]], [0, 1]],
+  ["QVL_AddVec2", "addVec2", "QvlVec2", [["QvlVec2", "left"], ["QvlVec2", "right"]], [0, 1]],
+  ["QVL_AddVec3", "addVec3", "QvlVec3", [["QvlVec3", "left"], ["QvlVec3", "right"]], [0, 1]],
+  ["QVL_AddVec4", "addVec4", "QvlVec4", [["QvlVec4", "left"], ["QvlVec4", "right"]], [0, 1]],
+  ["QVL_SubtractVec2", "subtractVec2", "QvlVec2", [
+    ["QvlVec2", "left"], ["QvlVec2", "right"]], [0, 1]],
+  ["QVL_SubtractVec3", "subtractVec3", "QvlVec3", [
+    ["QvlVec3", "left"], ["QvlVec3", "right"]], [0, 1]],
+  ["QVL_SubtractVec4", "subtractVec4", "QvlVec4", [
+    ["QvlVec4", "left"], ["QvlVec4", "right"]], [0, 1]],
+  ["QVL_MultiplyVec2", "multiplyVec2", "QvlVec2", [
+    ["QvlVec2", "left"], ["QvlVec2", "right"]], [0, 1]],
+  ["QVL_MultiplyVec3", "multiplyVec3", "QvlVec3", [
+    ["QvlVec3", "left"], ["QvlVec3", "right"]], [0, 1]],
+  ["QVL_MultiplyVec4", "multiplyVec4", "QvlVec4", [
+    ["QvlVec4", "left"], ["QvlVec4", "right"]], [0, 1]],
+  ["QVL_MultiplyVec2f", "multiplyVec2f", "QvlVec2", [
+    ["QvlVec2", "left"], ["float", "scalar"]], [0, 1]],
+  ["QVL_MultiplyVec3f", "multiplyVec3f", "QvlVec3", [
+    ["QvlVec3", "left"], ["float", "scalar"]], [0, 1]],
+  ["QVL_MultiplyVec4f", "multiplyVec4f", "QvlVec4", [
+    ["QvlVec4", "left"], ["float", "scalar"]], [0, 1]],
+  ["QVL_DivideVec2", "divideVec2", "QvlVec2", [["QvlVec2", "left"], ["QvlVec2", "right"]], [0, 1]],
+  ["QVL_DivideVec3", "divideVec3", "QvlVec3", [["QvlVec3", "left"], ["QvlVec3", "right"]], [0, 1]],
+  ["QVL_DivideVec4", "divideVec4", "QvlVec4", [["QvlVec4", "left"], ["QvlVec4", "right"]], [0, 1]],
+  ["QVL_DivideVec2f", "divideVec2f", "QvlVec2", [["QvlVec2", "left"], ["float", "scalar"]], [0, 1]],
+  ["QVL_DivideVec3f", "divideVec3f", "QvlVec3", [["QvlVec3", "left"], ["float", "scalar"]], [0, 1]],
+  ["QVL_DivideVec4f", "divideVec4f", "QvlVec4", [["QvlVec4", "left"], ["float", "scalar"]], [0, 1]],
+  ["QVL_EqualsVec2", "equalsVec2", "QvlBool", [["QvlVec2", "left"], ["QvlVec2", "right"]], [0, 1]],
+  ["QVL_EqualsVec3", "equalsVec3", "QvlBool", [["QvlVec3", "left"], ["QvlVec3", "right"]], [0, 1]],
+  ["QVL_EqualsVec4", "equalsVec4", "QvlBool", [["QvlVec4", "left"], ["QvlVec4", "right"]], [0, 1]],
+  ["QVL_DotVec2", "dotVec2", "float", [["QvlVec2", "left"], ["QvlVec2", "right"]], [0, 1]],
+  ["QVL_DotVec3", "dotVec3", "float", [["QvlVec3", "left"], ["QvlVec3", "right"]], [0, 1]],
+  ["QVL_DotVec4", "dotVec4", "float", [["QvlVec4", "left"], ["QvlVec4", "right"]], [0, 1]],
+  ["QVL_Cross", "cross", "QvlVec3", [["QvlVec3", "left"], ["QvlVec3", "right"]], [0, 1]],
+  ["QVL_LengthSquaredVec2", "lengthSquaredVec2", "float", [["QvlVec2", "vector"]], [0]],
+  ["QVL_LengthSquaredVec3", "lengthSquaredVec3", "float", [["QvlVec3", "vector"]], [0]],
+  ["QVL_LengthSquaredVec4", "lengthSquaredVec4", "float", [["QvlVec4", "vector"]], [0]],
+  ["QVL_LengthVec2", "lengthVec2", "float", [["QvlVec2", "vector"]], [0]],
+  ["QVL_LengthVec3", "lengthVec3", "float", [["QvlVec3", "vector"]], [0]],
+  ["QVL_LengthVec4", "lengthVec4", "float", [["QvlVec4", "vector"]], [0]],
+  ["QVL_NormalizeVec2", "normalizeVec2", "QvlVec2", [["QvlVec2", "vector"]], [0]],
+  ["QVL_NormalizeVec3", "normalizeVec3", "QvlVec3", [["QvlVec3", "vector"]], [0]],
+  ["QVL_NormalizeVec4", "normalizeVec4", "QvlVec4", [["QvlVec4", "vector"]], [0]],
+  ["QVL_Mat4", "mat4", "QvlMat4", [], []],
+  ["QVL_Mat4d", "mat4d", "QvlMat4", [["float", "diagonal"]], [0]],
+  ["QVL_AddMat4", "addMat4", "QvlMat4", [["QvlMat4", "left"], ["QvlMat4", "right"]], [0, 1]],
+  ["QVL_SubtractMat4", "subtractMat4", "QvlMat4", [
+    ["QvlMat4", "left"], ["QvlMat4", "right"]], [0, 1]],
+  ["QVL_MultiplyMat4", "multiplyMat4", "QvlMat4", [
+    ["QvlMat4", "left"], ["QvlMat4", "right"]], [0, 1]],
+  ["QVL_MultiplyMat4f", "multiplyMat4f", "QvlMat4", [
+    ["QvlMat4", "matrix"], ["float", "scalar"]], [0, 1]],
+  ["QVL_MultiplyMat4ByVec4", "multiplyMat4ByVec4", "QvlVec4", [
+    ["QvlMat4", "matrix"], ["QvlVec4", "vector"]], [0, 1]],
+  ["QVL_DivideMat4f", "divideMat4f", "QvlMat4", [
+    ["QvlMat4", "matrix"], ["float", "scalar"]], [0, 1]],
+  ["QVL_Transpose", "transpose", "QvlMat4", [["QvlMat4", "matrix"]], [0]],
+  ["QVL_Orthographic", "orthographic", "QvlMat4", [
+    ["float", "left"], ["float", "right"], ["float", "bottom"], ["float", "top"], ["float", "near"],
+    ["float", "far"]], [0, 1, 2, 3, 4, 5]],
+  ["QVL_Perspective", "perspective", "QvlMat4", [
+    ["float", "fov"], ["float", "aspectRatio"], ["float", "near"], ["float", "far"]], [0, 1, 2, 3]],
+  ["QVL_Translate", "translate", "QvlMat4", [["QvlVec3", "translation"]], [0]],
+  ["QVL_Rotate", "rotate", "QvlMat4", [["float", "angle"], ["QvlVec3", "axis"]], [0, 1]],
+  ["QVL_Scale", "scale", "QvlMat4", [["QvlVec3", "scale"]], [0]],
+  ["QVL_LookAt", "lookAt", "QvlMat4", [
+    ["QvlVec3", "eye"], ["QvlVec3", "center"], ["QvlVec3", "up"]], [0, 1, 2]],
+  ["QVL_Quaternion", "quaternion", "QvlQuaternion", [
+    ["float", "x"], ["float", "y"], ["float", "z"], ["float", "w"]], [0, 1, 2, 3]],
+  ["QVL_QuaternionV4", "quaternionV4", "QvlQuaternion", [["QvlVec4", "vector"]], [0]],
+  ["QVL_AddQuaternion", "addQuaternion", "QvlQuaternion", [
+    ["QvlQuaternion", "left"], ["QvlQuaternion", "right"]], [0, 1]],
+  ["QVL_SubtractQuaternion", "subtractQuaternion", "QvlQuaternion", [
+    ["QvlQuaternion", "left"], ["QvlQuaternion", "right"]], [0, 1]],
+  ["QVL_MultiplyQuaternion", "multiplyQuaternion", "QvlQuaternion", [
+    ["QvlQuaternion", "left"], ["QvlQuaternion", "right"]], [0, 1]],
+  ["QVL_MultiplyQuaternionF", "multiplyQuaternionF", "QvlQuaternion", [
+    ["QvlQuaternion", "left"], ["float", "scalar"]], [0, 1]],
+  ["QVL_DivideQuaternionF", "divideQuaternionF", "QvlQuaternion", [
+    ["QvlQuaternion", "left"], ["float", "scalar"]], [0, 1]],
+  ["QVL_DotQuaternion", "dotQuaternion", "float", [
+    ["QvlQuaternion", "left"], ["QvlQuaternion", "right"]], [0, 1]],
+  ["QVL_InverseQuaternion", "inverseQuaternion", "QvlQuaternion", [["QvlQuaternion", "left"]], [0]],
+  ["QVL_NormalizeQuaternion", "normalizeQuaternion", "QvlQuaternion", [
+    ["QvlQuaternion", "left"]], [0]],
+  ["QVL_NLerp", "nlerp", "QvlQuaternion", [
+    ["QvlQuaternion", "left"], ["float", "time"], ["QvlQuaternion", "right"]], [0, 2, 1]],
+  ["QVL_Slerp", "slerp", "QvlQuaternion", [
+    ["QvlQuaternion", "left"], ["float", "time"], ["QvlQuaternion", "right"]], [0, 2, 1]],
+  ["QVL_QuaternionToMat4", "quaternionToMat4", "QvlMat4", [["QvlQuaternion", "left"]], [0]],
+  ["QVL_QuaternionFromAxisAngle", "quaternionFromAxisAngle", "QvlQuaternion", [
+    ["QvlVec3", "axis"], ["float", "angle"]], [0, 1]],
+];
+for (const entry of FUNCTIONS) {
+  entry[3].forEach(Object.freeze);
+  [entry[3], entry[4], entry].forEach(Object.freeze);
+}
+Object.freeze(FUNCTIONS);
 
 // Scalar functions
 
@@ -446,7 +484,7 @@ export function sinF(angle) {
   return QVL_SinF(angle);
 }
 
-/** sinF() over arrays of records into out, which it returns (QVL_SinF(Angle)). */
+/** sinF() over arrays of records into out, which it returns. */
 export function sinFArray(out, angle) {
   return arrayCall(qvl_array_QVL_SinF, 'sinFArray', out, 1, 'F', [angle], ARRAY_SinF);
 }
@@ -458,7 +496,7 @@ export function cosF(angle) {
   return QVL_CosF(angle);
 }
 
-/** cosF() over arrays of records into out, which it returns (QVL_CosF(Angle)). */
+/** cosF() over arrays of records into out, which it returns. */
 export function cosFArray(out, angle) {
   return arrayCall(qvl_array_QVL_CosF, 'cosFArray', out, 1, 'F', [angle], ARRAY_CosF);
 }
@@ -470,7 +508,7 @@ export function tanF(angle) {
   return QVL_TanF(angle);
 }
 
-/** tanF() over arrays of records into out, which it returns (QVL_TanF(Angle)). */
+/** tanF() over arrays of records into out, which it returns. */
 export function tanFArray(out, angle) {
   return arrayCall(qvl_array_QVL_TanF, 'tanFArray', out, 1, 'F', [angle], ARRAY_TanF);
 }
@@ -482,7 +520,7 @@ export function acosF(value) {
   return QVL_ACosF(value);
 }
 
-/** acosF() over arrays of records into out, which it returns (QVL_ACosF(Value)). */
+/** acosF() over arrays of records into out, which it returns. */
 export function acosFArray(out, value) {
   return arrayCall(qvl_array_QVL_ACosF, 'acosFArray', out, 1, 'F', [value], ARRAY_ACosF);
 }
@@ -494,7 +532,7 @@ export function atanF(value) {
   return QVL_ATanF(value);
 }
 
-/** atanF() over arrays of records into out, which it returns (QVL_ATanF(Value)). */
+/** atanF() over arrays of records into out, which it returns. */
 export function atanFArray(out, value) {
   return arrayCall(qvl_array_QVL_ATanF, 'atanFArray', out, 1, 'F', [value], ARRAY_ATanF);
 }
@@ -506,7 +544,7 @@ export function expF(value) {
   return QVL_ExpF(value);
 }
 
-/** expF() over arrays of records into out, which it returns (QVL_ExpF(Value)). */
+/** expF() over arrays of records into out, which it returns. */
 export function expFArray(out, value) {
   return arrayCall(qvl_array_QVL_ExpF, 'expFArray', out, 1, 'F', [value], ARRAY_ExpF);
 }
@@ -518,7 +556,7 @@ export function logF(value) {
   return QVL_LogF(value);
 }
 
-/** logF() over arrays of records into out, which it returns (QVL_LogF(Value)). */
+/** logF() over arrays of records into out, which it returns. */
 export function logFArray(out, value) {
   return arrayCall(qvl_array_QVL_LogF, 'logFArray', out, 1, 'F', [value], ARRAY_LogF);
 }
@@ -530,9 +568,10 @@ export function toRadians(degrees) {
   return QVL_ToRadians(degrees);
 }
 
-/** toRadians() over arrays of records into out, which it returns (QVL_ToRadians(Degrees)). */
+/** toRadians() over arrays of records into out, which it returns. */
 export function toRadiansArray(out, degrees) {
-  return arrayCall(qvl_array_QVL_ToRadians, 'toRadiansArray', out, 1, 'F', [degrees], ARRAY_ToRadians);
+  return arrayCall(
+    qvl_array_QVL_ToRadians, 'toRadiansArray', out, 1, 'F', [degrees], ARRAY_ToRadians);
 }
 const ARRAY_ToRadians = [['degrees', 1, 'F']];
 
@@ -542,9 +581,10 @@ export function squareRootF(value) {
   return QVL_SquareRootF(value);
 }
 
-/** squareRootF() over arrays of records into out, which it returns (QVL_SquareRootF(Value)). */
+/** squareRootF() over arrays of records into out, which it returns. */
 export function squareRootFArray(out, value) {
-  return arrayCall(qvl_array_QVL_SquareRootF, 'squareRootFArray', out, 1, 'F', [value], ARRAY_SquareRootF);
+  return arrayCall(
+    qvl_array_QVL_SquareRootF, 'squareRootFArray', out, 1, 'F', [value], ARRAY_SquareRootF);
 }
 const ARRAY_SquareRootF = [['value', 1, 'F']];
 
@@ -554,9 +594,10 @@ export function rsquareRootF(value) {
   return QVL_RSquareRootF(value);
 }
 
-/** rsquareRootF() over arrays of records into out, which it returns (QVL_RSquareRootF(Value)). */
+/** rsquareRootF() over arrays of records into out, which it returns. */
 export function rsquareRootFArray(out, value) {
-  return arrayCall(qvl_array_QVL_RSquareRootF, 'rsquareRootFArray', out, 1, 'F', [value], ARRAY_RSquareRootF);
+  return arrayCall(
+    qvl_array_QVL_RSquareRootF, 'rsquareRootFArray', out, 1, 'F', [value], ARRAY_RSquareRootF);
 }
 const ARRAY_RSquareRootF = [['value', 1, 'F']];
 
@@ -567,7 +608,7 @@ export function power(base, exponent) {
   return QVL_Power(base, exponent);
 }
 
-/** power() over arrays of records into out, which it returns (QVL_Power(Base, Exponent)). */
+/** power() over arrays of records into out, which it returns. */
 export function powerArray(out, base, exponent) {
   return arrayCall(qvl_array_QVL_Power, 'powerArray', out, 1, 'F', [base, exponent], ARRAY_Power);
 }
@@ -580,9 +621,10 @@ export function powerF(base, exponent) {
   return QVL_PowerF(base, exponent);
 }
 
-/** powerF() over arrays of records into out, which it returns (QVL_PowerF(Base, Exponent)). */
+/** powerF() over arrays of records into out, which it returns. */
 export function powerFArray(out, base, exponent) {
-  return arrayCall(qvl_array_QVL_PowerF, 'powerFArray', out, 1, 'F', [base, exponent], ARRAY_PowerF);
+  return arrayCall(
+    qvl_array_QVL_PowerF, 'powerFArray', out, 1, 'F', [base, exponent], ARRAY_PowerF);
 }
 const ARRAY_PowerF = [['base', 1, 'F'], ['exponent', 1, 'F']];
 
@@ -594,7 +636,7 @@ export function lerp(a, b, time) {
   return QVL_Lerp(a, time, b);
 }
 
-/** lerp() over arrays of records into out, which it returns (QVL_Lerp(A, Time, B)). */
+/** lerp() over arrays of records into out, which it returns. */
 export function lerpArray(out, a, b, time) {
   return arrayCall(qvl_array_QVL_Lerp, 'lerpArray', out, 1, 'F', [a, time, b], ARRAY_Lerp);
 }
@@ -608,7 +650,7 @@ export function clamp(value, min, max) {
   return QVL_Clamp(min, value, max);
 }
 
-/** clamp() over arrays of records into out, which it returns (QVL_Clamp(Min, Value, Max)). */
+/** clamp() over arrays of records into out, which it returns. */
 export function clampArray(out, value, min, max) {
   return arrayCall(qvl_array_QVL_Clamp, 'clampArray', out, 1, 'F', [min, value, max], ARRAY_Clamp);
 }
@@ -624,7 +666,7 @@ export function vec2(x, y) {
   return fresh2();
 }
 
-/** vec2() written into out, which it returns (QVL_Vec2(X, Y)). */
+/** vec2() written into out, which it returns. */
 export function vec2Into(out, x, y) {
   float(x, 'vec2', 'x');
   float(y, 'vec2', 'y');
@@ -632,7 +674,7 @@ export function vec2Into(out, x, y) {
   return into2(out, 'vec2Into');
 }
 
-/** vec2() over arrays of records into out, which it returns (QVL_Vec2(X, Y)). */
+/** vec2() over arrays of records into out, which it returns. */
 export function vec2Array(out, x, y) {
   return arrayCall(qvl_array_QVL_Vec2, 'vec2Array', out, 2, 'F', [x, y], ARRAY_Vec2);
 }
@@ -646,7 +688,7 @@ export function vec2i(x, y) {
   return fresh2();
 }
 
-/** vec2i() written into out, which it returns (QVL_Vec2i(X, Y)). */
+/** vec2i() written into out, which it returns. */
 export function vec2iInto(out, x, y) {
   int32(x, 'vec2i', 'x');
   int32(y, 'vec2i', 'y');
@@ -654,7 +696,7 @@ export function vec2iInto(out, x, y) {
   return into2(out, 'vec2iInto');
 }
 
-/** vec2i() over arrays of records into out, which it returns (QVL_Vec2i(X, Y)). */
+/** vec2i() over arrays of records into out, which it returns. */
 export function vec2iArray(out, x, y) {
   return arrayCall(qvl_array_QVL_Vec2i, 'vec2iArray', out, 2, 'F', [x, y], ARRAY_Vec2i);
 }
@@ -669,7 +711,7 @@ export function vec3(x, y, z) {
   return fresh3();
 }
 
-/** vec3() written into out, which it returns (QVL_Vec3(X, Y, Z)). */
+/** vec3() written into out, which it returns. */
 export function vec3Into(out, x, y, z) {
   float(x, 'vec3', 'x');
   float(y, 'vec3', 'y');
@@ -678,7 +720,7 @@ export function vec3Into(out, x, y, z) {
   return into3(out, 'vec3Into');
 }
 
-/** vec3() over arrays of records into out, which it returns (QVL_Vec3(X, Y, Z)). */
+/** vec3() over arrays of records into out, which it returns. */
 export function vec3Array(out, x, y, z) {
   return arrayCall(qvl_array_QVL_Vec3, 'vec3Array', out, 3, 'F', [x, y, z], ARRAY_Vec3);
 }
@@ -693,7 +735,7 @@ export function vec3i(x, y, z) {
   return fresh3();
 }
 
-/** vec3i() written into out, which it returns (QVL_Vec3i(X, Y, Z)). */
+/** vec3i() written into out, which it returns. */
 export function vec3iInto(out, x, y, z) {
   int32(x, 'vec3i', 'x');
   int32(y, 'vec3i', 'y');
@@ -702,7 +744,7 @@ export function vec3iInto(out, x, y, z) {
   return into3(out, 'vec3iInto');
 }
 
-/** vec3i() over arrays of records into out, which it returns (QVL_Vec3i(X, Y, Z)). */
+/** vec3i() over arrays of records into out, which it returns. */
 export function vec3iArray(out, x, y, z) {
   return arrayCall(qvl_array_QVL_Vec3i, 'vec3iArray', out, 3, 'F', [x, y, z], ARRAY_Vec3i);
 }
@@ -718,7 +760,7 @@ export function vec4(x, y, z, w) {
   return fresh4();
 }
 
-/** vec4() written into out, which it returns (QVL_Vec4(X, Y, Z, W)). */
+/** vec4() written into out, which it returns. */
 export function vec4Into(out, x, y, z, w) {
   float(x, 'vec4', 'x');
   float(y, 'vec4', 'y');
@@ -728,7 +770,7 @@ export function vec4Into(out, x, y, z, w) {
   return into4(out, 'vec4Into');
 }
 
-/** vec4() over arrays of records into out, which it returns (QVL_Vec4(X, Y, Z, W)). */
+/** vec4() over arrays of records into out, which it returns. */
 export function vec4Array(out, x, y, z, w) {
   return arrayCall(qvl_array_QVL_Vec4, 'vec4Array', out, 4, 'F', [x, y, z, w], ARRAY_Vec4);
 }
@@ -744,7 +786,7 @@ export function vec4i(x, y, z, w) {
   return fresh4();
 }
 
-/** vec4i() written into out, which it returns (QVL_Vec4i(X, Y, Z, W)). */
+/** vec4i() written into out, which it returns. */
 export function vec4iInto(out, x, y, z, w) {
   int32(x, 'vec4i', 'x');
   int32(y, 'vec4i', 'y');
@@ -754,7 +796,7 @@ export function vec4iInto(out, x, y, z, w) {
   return into4(out, 'vec4iInto');
 }
 
-/** vec4i() over arrays of records into out, which it returns (QVL_Vec4i(X, Y, Z, W)). */
+/** vec4i() over arrays of records into out, which it returns. */
 export function vec4iArray(out, x, y, z, w) {
   return arrayCall(qvl_array_QVL_Vec4i, 'vec4iArray', out, 4, 'F', [x, y, z, w], ARRAY_Vec4i);
 }
@@ -768,7 +810,7 @@ export function vec4v(vector, w) {
   return fresh4();
 }
 
-/** vec4v() written into out, which it returns (QVL_Vec4v(Vector, W)). */
+/** vec4v() written into out, which it returns. */
 export function vec4vInto(out, vector, w) {
   put3(vector, 0, 'vec4v', 'vector');
   float(w, 'vec4v', 'w');
@@ -776,7 +818,7 @@ export function vec4vInto(out, vector, w) {
   return into4(out, 'vec4vInto');
 }
 
-/** vec4v() over arrays of records into out, which it returns (QVL_Vec4v(Vector, W)). */
+/** vec4v() over arrays of records into out, which it returns. */
 export function vec4vArray(out, vector, w) {
   return arrayCall(qvl_array_QVL_Vec4v, 'vec4vArray', out, 4, 'F', [vector, w], ARRAY_Vec4v);
 }
@@ -792,7 +834,7 @@ export function addVec2(left, right) {
   return fresh2();
 }
 
-/** addVec2() written into out, which it returns (QVL_AddVec2(Left, Right)). */
+/** addVec2() written into out, which it returns. */
 export function addVec2Into(out, left, right) {
   put2(left, 0, 'addVec2', 'left');
   put2(right, 1, 'addVec2', 'right');
@@ -800,9 +842,10 @@ export function addVec2Into(out, left, right) {
   return into2(out, 'addVec2Into');
 }
 
-/** addVec2() over arrays of records into out, which it returns (QVL_AddVec2(Left, Right)). */
+/** addVec2() over arrays of records into out, which it returns. */
 export function addVec2Array(out, left, right) {
-  return arrayCall(qvl_array_QVL_AddVec2, 'addVec2Array', out, 2, 'F', [left, right], ARRAY_AddVec2);
+  return arrayCall(
+    qvl_array_QVL_AddVec2, 'addVec2Array', out, 2, 'F', [left, right], ARRAY_AddVec2);
 }
 const ARRAY_AddVec2 = [['left', 2, 'F'], ['right', 2, 'F']];
 
@@ -814,7 +857,7 @@ export function addVec3(left, right) {
   return fresh3();
 }
 
-/** addVec3() written into out, which it returns (QVL_AddVec3(Left, Right)). */
+/** addVec3() written into out, which it returns. */
 export function addVec3Into(out, left, right) {
   put3(left, 0, 'addVec3', 'left');
   put3(right, 1, 'addVec3', 'right');
@@ -822,9 +865,10 @@ export function addVec3Into(out, left, right) {
   return into3(out, 'addVec3Into');
 }
 
-/** addVec3() over arrays of records into out, which it returns (QVL_AddVec3(Left, Right)). */
+/** addVec3() over arrays of records into out, which it returns. */
 export function addVec3Array(out, left, right) {
-  return arrayCall(qvl_array_QVL_AddVec3, 'addVec3Array', out, 3, 'F', [left, right], ARRAY_AddVec3);
+  return arrayCall(
+    qvl_array_QVL_AddVec3, 'addVec3Array', out, 3, 'F', [left, right], ARRAY_AddVec3);
 }
 const ARRAY_AddVec3 = [['left', 3, 'F'], ['right', 3, 'F']];
 
@@ -836,7 +880,7 @@ export function addVec4(left, right) {
   return fresh4();
 }
 
-/** addVec4() written into out, which it returns (QVL_AddVec4(Left, Right)). */
+/** addVec4() written into out, which it returns. */
 export function addVec4Into(out, left, right) {
   put4(left, 0, 'addVec4', 'left');
   put4(right, 1, 'addVec4', 'right');
@@ -844,9 +888,10 @@ export function addVec4Into(out, left, right) {
   return into4(out, 'addVec4Into');
 }
 
-/** addVec4() over arrays of records into out, which it returns (QVL_AddVec4(Left, Right)). */
+/** addVec4() over arrays of records into out, which it returns. */
 export function addVec4Array(out, left, right) {
-  return arrayCall(qvl_array_QVL_AddVec4, 'addVec4Array', out, 4, 'F', [left, right], ARRAY_AddVec4);
+  return arrayCall(
+    qvl_array_QVL_AddVec4, 'addVec4Array', out, 4, 'F', [left, right], ARRAY_AddVec4);
 }
 const ARRAY_AddVec4 = [['left', 4, 'F'], ['right', 4, 'F']];
 
@@ -858,7 +903,7 @@ export function subtractVec2(left, right) {
   return fresh2();
 }
 
-/** subtractVec2() written into out, which it returns (QVL_SubtractVec2(Left, Right)). */
+/** subtractVec2() written into out, which it returns. */
 export function subtractVec2Into(out, left, right) {
   put2(left, 0, 'subtractVec2', 'left');
   put2(right, 1, 'subtractVec2', 'right');
@@ -866,9 +911,11 @@ export function subtractVec2Into(out, left, right) {
   return into2(out, 'subtractVec2Into');
 }
 
-/** subtractVec2() over arrays of records into out, which it returns (QVL_SubtractVec2(Left, Right)). */
+/** subtractVec2() over arrays of records into out, which it returns. */
 export function subtractVec2Array(out, left, right) {
-  return arrayCall(qvl_array_QVL_SubtractVec2, 'subtractVec2Array', out, 2, 'F', [left, right], ARRAY_SubtractVec2);
+  return arrayCall(
+    qvl_array_QVL_SubtractVec2, 'subtractVec2Array', out, 2, 'F', [left, right],
+    ARRAY_SubtractVec2);
 }
 const ARRAY_SubtractVec2 = [['left', 2, 'F'], ['right', 2, 'F']];
 
@@ -880,7 +927,7 @@ export function subtractVec3(left, right) {
   return fresh3();
 }
 
-/** subtractVec3() written into out, which it returns (QVL_SubtractVec3(Left, Right)). */
+/** subtractVec3() written into out, which it returns. */
 export function subtractVec3Into(out, left, right) {
   put3(left, 0, 'subtractVec3', 'left');
   put3(right, 1, 'subtractVec3', 'right');
@@ -888,9 +935,11 @@ export function subtractVec3Into(out, left, right) {
   return into3(out, 'subtractVec3Into');
 }
 
-/** subtractVec3() over arrays of records into out, which it returns (QVL_SubtractVec3(Left, Right)). */
+/** subtractVec3() over arrays of records into out, which it returns. */
 export function subtractVec3Array(out, left, right) {
-  return arrayCall(qvl_array_QVL_SubtractVec3, 'subtractVec3Array', out, 3, 'F', [left, right], ARRAY_SubtractVec3);
+  return arrayCall(
+    qvl_array_QVL_SubtractVec3, 'subtractVec3Array', out, 3, 'F', [left, right],
+    ARRAY_SubtractVec3);
 }
 const ARRAY_SubtractVec3 = [['left', 3, 'F'], ['right', 3, 'F']];
 
@@ -902,7 +951,7 @@ export function subtractVec4(left, right) {
   return fresh4();
 }
 
-/** subtractVec4() written into out, which it returns (QVL_SubtractVec4(Left, Right)). */
+/** subtractVec4() written into out, which it returns. */
 export function subtractVec4Into(out, left, right) {
   put4(left, 0, 'subtractVec4', 'left');
   put4(right, 1, 'subtractVec4', 'right');
@@ -910,9 +959,11 @@ export function subtractVec4Into(out, left, right) {
   return into4(out, 'subtractVec4Into');
 }
 
-/** subtractVec4() over arrays of records into out, which it returns (QVL_SubtractVec4(Left, Right)). */
+/** subtractVec4() over arrays of records into out, which it returns. */
 export function subtractVec4Array(out, left, right) {
-  return arrayCall(qvl_array_QVL_SubtractVec4, 'subtractVec4Array', out, 4, 'F', [left, right], ARRAY_SubtractVec4);
+  return arrayCall(
+    qvl_array_QVL_SubtractVec4, 'subtractVec4Array', out, 4, 'F', [left, right],
+    ARRAY_SubtractVec4);
 }
 const ARRAY_SubtractVec4 = [['left', 4, 'F'], ['right', 4, 'F']];
 
@@ -924,7 +975,7 @@ export function multiplyVec2(left, right) {
   return fresh2();
 }
 
-/** multiplyVec2() written into out, which it returns (QVL_MultiplyVec2(Left, Right)). */
+/** multiplyVec2() written into out, which it returns. */
 export function multiplyVec2Into(out, left, right) {
   put2(left, 0, 'multiplyVec2', 'left');
   put2(right, 1, 'multiplyVec2', 'right');
@@ -932,9 +983,11 @@ export function multiplyVec2Into(out, left, right) {
   return into2(out, 'multiplyVec2Into');
 }
 
-/** multiplyVec2() over arrays of records into out, which it returns (QVL_MultiplyVec2(Left, Right)). */
+/** multiplyVec2() over arrays of records into out, which it returns. */
 export function multiplyVec2Array(out, left, right) {
-  return arrayCall(qvl_array_QVL_MultiplyVec2, 'multiplyVec2Array', out, 2, 'F', [left, right], ARRAY_MultiplyVec2);
+  return arrayCall(
+    qvl_array_QVL_MultiplyVec2, 'multiplyVec2Array', out, 2, 'F', [left, right],
+    ARRAY_MultiplyVec2);
 }
 const ARRAY_MultiplyVec2 = [['left', 2, 'F'], ['right', 2, 'F']];
 
@@ -946,7 +999,7 @@ export function multiplyVec3(left, right) {
   return fresh3();
 }
 
-/** multiplyVec3() written into out, which it returns (QVL_MultiplyVec3(Left, Right)). */
+/** multiplyVec3() written into out, which it returns. */
 export function multiplyVec3Into(out, left, right) {
   put3(left, 0, 'multiplyVec3', 'left');
   put3(right, 1, 'multiplyVec3', 'right');
@@ -954,9 +1007,11 @@ export function multiplyVec3Into(out, left, right) {
   return into3(out, 'multiplyVec3Into');
 }
 
-/** multiplyVec3() over arrays of records into out, which it returns (QVL_MultiplyVec3(Left, Right)). */
+/** multiplyVec3() over arrays of records into out, which it returns. */
 export function multiplyVec3Array(out, left, right) {
-  return arrayCall(qvl_array_QVL_MultiplyVec3, 'multiplyVec3Array', out, 3, 'F', [left, right], ARRAY_MultiplyVec3);
+  return arrayCall(
+    qvl_array_QVL_MultiplyVec3, 'multiplyVec3Array', out, 3, 'F', [left, right],
+    ARRAY_MultiplyVec3);
 }
 const ARRAY_MultiplyVec3 = [['left', 3, 'F'], ['right', 3, 'F']];
 
@@ -968,7 +1023,7 @@ export function multiplyVec4(left, right) {
   return fresh4();
 }
 
-/** multiplyVec4() written into out, which it returns (QVL_MultiplyVec4(Left, Right)). */
+/** multiplyVec4() written into out, which it returns. */
 export function multiplyVec4Into(out, left, right) {
   put4(left, 0, 'multiplyVec4', 'left');
   put4(right, 1, 'multiplyVec4', 'right');
@@ -976,9 +1031,11 @@ export function multiplyVec4Into(out, left, right) {
   return into4(out, 'multiplyVec4Into');
 }
 
-/** multiplyVec4() over arrays of records into out, which it returns (QVL_MultiplyVec4(Left, Right)). */
+/** multiplyVec4() over arrays of records into out, which it returns. */
 export function multiplyVec4Array(out, left, right) {
-  return arrayCall(qvl_array_QVL_MultiplyVec4, 'multiplyVec4Array', out, 4, 'F', [left, right], ARRAY_MultiplyVec4);
+  return arrayCall(
+    qvl_array_QVL_MultiplyVec4, 'multiplyVec4Array', out, 4, 'F', [left, right],
+    ARRAY_MultiplyVec4);
 }
 const ARRAY_MultiplyVec4 = [['left', 4, 'F'], ['right', 4, 'F']];
 
@@ -990,7 +1047,7 @@ export function multiplyVec2f(left, scalar) {
   return fresh2();
 }
 
-/** multiplyVec2f() written into out, which it returns (QVL_MultiplyVec2f(Left, Scalar)). */
+/** multiplyVec2f() written into out, which it returns. */
 export function multiplyVec2fInto(out, left, scalar) {
   put2(left, 0, 'multiplyVec2f', 'left');
   float(scalar, 'multiplyVec2f', 'scalar');
@@ -998,9 +1055,11 @@ export function multiplyVec2fInto(out, left, scalar) {
   return into2(out, 'multiplyVec2fInto');
 }
 
-/** multiplyVec2f() over arrays of records into out, which it returns (QVL_MultiplyVec2f(Left, Scalar)). */
+/** multiplyVec2f() over arrays of records into out, which it returns. */
 export function multiplyVec2fArray(out, left, scalar) {
-  return arrayCall(qvl_array_QVL_MultiplyVec2f, 'multiplyVec2fArray', out, 2, 'F', [left, scalar], ARRAY_MultiplyVec2f);
+  return arrayCall(
+    qvl_array_QVL_MultiplyVec2f, 'multiplyVec2fArray', out, 2, 'F', [left, scalar],
+    ARRAY_MultiplyVec2f);
 }
 const ARRAY_MultiplyVec2f = [['left', 2, 'F'], ['scalar', 1, 'F']];
 
@@ -1012,7 +1071,7 @@ export function multiplyVec3f(left, scalar) {
   return fresh3();
 }
 
-/** multiplyVec3f() written into out, which it returns (QVL_MultiplyVec3f(Left, Scalar)). */
+/** multiplyVec3f() written into out, which it returns. */
 export function multiplyVec3fInto(out, left, scalar) {
   put3(left, 0, 'multiplyVec3f', 'left');
   float(scalar, 'multiplyVec3f', 'scalar');
@@ -1020,9 +1079,11 @@ export function multiplyVec3fInto(out, left, scalar) {
   return into3(out, 'multiplyVec3fInto');
 }
 
-/** multiplyVec3f() over arrays of records into out, which it returns (QVL_MultiplyVec3f(Left, Scalar)). */
+/** multiplyVec3f() over arrays of records into out, which it returns. */
 export function multiplyVec3fArray(out, left, scalar) {
-  return arrayCall(qvl_array_QVL_MultiplyVec3f, 'multiplyVec3fArray', out, 3, 'F', [left, scalar], ARRAY_MultiplyVec3f);
+  return arrayCall(
+    qvl_array_QVL_MultiplyVec3f, 'multiplyVec3fArray', out, 3, 'F', [left, scalar],
+    ARRAY_MultiplyVec3f);
 }
 const ARRAY_MultiplyVec3f = [['left', 3, 'F'], ['scalar', 1, 'F']];
 
@@ -1034,7 +1095,7 @@ export function multiplyVec4f(left, scalar) {
   return fresh4();
 }
 
-/** multiplyVec4f() written into out, which it returns (QVL_MultiplyVec4f(Left, Scalar)). */
+/** multiplyVec4f() written into out, which it returns. */
 export function multiplyVec4fInto(out, left, scalar) {
   put4(left, 0, 'multiplyVec4f', 'left');
   float(scalar, 'multiplyVec4f', 'scalar');
@@ -1042,9 +1103,11 @@ export function multiplyVec4fInto(out, left, scalar) {
   return into4(out, 'multiplyVec4fInto');
 }
 
-/** multiplyVec4f() over arrays of records into out, which it returns (QVL_MultiplyVec4f(Left, Scalar)). */
+/** multiplyVec4f() over arrays of records into out, which it returns. */
 export function multiplyVec4fArray(out, left, scalar) {
-  return arrayCall(qvl_array_QVL_MultiplyVec4f, 'multiplyVec4fArray', out, 4, 'F', [left, scalar], ARRAY_MultiplyVec4f);
+  return arrayCall(
+    qvl_array_QVL_MultiplyVec4f, 'multiplyVec4fArray', out, 4, 'F', [left, scalar],
+    ARRAY_MultiplyVec4f);
 }
 const ARRAY_MultiplyVec4f = [['left', 4, 'F'], ['scalar', 1, 'F']];
 
@@ -1056,7 +1119,7 @@ export function divideVec2(left, right) {
   return fresh2();
 }
 
-/** divideVec2() written into out, which it returns (QVL_DivideVec2(Left, Right)). */
+/** divideVec2() written into out, which it returns. */
 export function divideVec2Into(out, left, right) {
   put2(left, 0, 'divideVec2', 'left');
   put2(right, 1, 'divideVec2', 'right');
@@ -1064,9 +1127,10 @@ export function divideVec2Into(out, left, right) {
   return into2(out, 'divideVec2Into');
 }
 
-/** divideVec2() over arrays of records into out, which it returns (QVL_DivideVec2(Left, Right)). */
+/** divideVec2() over arrays of records into out, which it returns. */
 export function divideVec2Array(out, left, right) {
-  return arrayCall(qvl_array_QVL_DivideVec2, 'divideVec2Array', out, 2, 'F', [left, right], ARRAY_DivideVec2);
+  return arrayCall(
+    qvl_array_QVL_DivideVec2, 'divideVec2Array', out, 2, 'F', [left, right], ARRAY_DivideVec2);
 }
 const ARRAY_DivideVec2 = [['left', 2, 'F'], ['right', 2, 'F']];
 
@@ -1078,7 +1142,7 @@ export function divideVec3(left, right) {
   return fresh3();
 }
 
-/** divideVec3() written into out, which it returns (QVL_DivideVec3(Left, Right)). */
+/** divideVec3() written into out, which it returns. */
 export function divideVec3Into(out, left, right) {
   put3(left, 0, 'divideVec3', 'left');
   put3(right, 1, 'divideVec3', 'right');
@@ -1086,9 +1150,10 @@ export function divideVec3Into(out, left, right) {
   return into3(out, 'divideVec3Into');
 }
 
-/** divideVec3() over arrays of records into out, which it returns (QVL_DivideVec3(Left, Right)). */
+/** divideVec3() over arrays of records into out, which it returns. */
 export function divideVec3Array(out, left, right) {
-  return arrayCall(qvl_array_QVL_DivideVec3, 'divideVec3Array', out, 3, 'F', [left, right], ARRAY_DivideVec3);
+  return arrayCall(
+    qvl_array_QVL_DivideVec3, 'divideVec3Array', out, 3, 'F', [left, right], ARRAY_DivideVec3);
 }
 const ARRAY_DivideVec3 = [['left', 3, 'F'], ['right', 3, 'F']];
 
@@ -1100,7 +1165,7 @@ export function divideVec4(left, right) {
   return fresh4();
 }
 
-/** divideVec4() written into out, which it returns (QVL_DivideVec4(Left, Right)). */
+/** divideVec4() written into out, which it returns. */
 export function divideVec4Into(out, left, right) {
   put4(left, 0, 'divideVec4', 'left');
   put4(right, 1, 'divideVec4', 'right');
@@ -1108,9 +1173,10 @@ export function divideVec4Into(out, left, right) {
   return into4(out, 'divideVec4Into');
 }
 
-/** divideVec4() over arrays of records into out, which it returns (QVL_DivideVec4(Left, Right)). */
+/** divideVec4() over arrays of records into out, which it returns. */
 export function divideVec4Array(out, left, right) {
-  return arrayCall(qvl_array_QVL_DivideVec4, 'divideVec4Array', out, 4, 'F', [left, right], ARRAY_DivideVec4);
+  return arrayCall(
+    qvl_array_QVL_DivideVec4, 'divideVec4Array', out, 4, 'F', [left, right], ARRAY_DivideVec4);
 }
 const ARRAY_DivideVec4 = [['left', 4, 'F'], ['right', 4, 'F']];
 
@@ -1122,7 +1188,7 @@ export function divideVec2f(left, scalar) {
   return fresh2();
 }
 
-/** divideVec2f() written into out, which it returns (QVL_DivideVec2f(Left, Scalar)). */
+/** divideVec2f() written into out, which it returns. */
 export function divideVec2fInto(out, left, scalar) {
   put2(left, 0, 'divideVec2f', 'left');
   float(scalar, 'divideVec2f', 'scalar');
@@ -1130,9 +1196,10 @@ export function divideVec2fInto(out, left, scalar) {
   return into2(out, 'divideVec2fInto');
 }
 
-/** divideVec2f() over arrays of records into out, which it returns (QVL_DivideVec2f(Left, Scalar)). */
+/** divideVec2f() over arrays of records into out, which it returns. */
 export function divideVec2fArray(out, left, scalar) {
-  return arrayCall(qvl_array_QVL_DivideVec2f, 'divideVec2fArray', out, 2, 'F', [left, scalar], ARRAY_DivideVec2f);
+  return arrayCall(
+    qvl_array_QVL_DivideVec2f, 'divideVec2fArray', out, 2, 'F', [left, scalar], ARRAY_DivideVec2f);
 }
 const ARRAY_DivideVec2f = [['left', 2, 'F'], ['scalar', 1, 'F']];
 
@@ -1144,7 +1211,7 @@ export function divideVec3f(left, scalar) {
   return fresh3();
 }
 
-/** divideVec3f() written into out, which it returns (QVL_DivideVec3f(Left, Scalar)). */
+/** divideVec3f() written into out, which it returns. */
 export function divideVec3fInto(out, left, scalar) {
   put3(left, 0, 'divideVec3f', 'left');
   float(scalar, 'divideVec3f', 'scalar');
@@ -1152,9 +1219,10 @@ export function divideVec3fInto(out, left, scalar) {
   return into3(out, 'divideVec3fInto');
 }
 
-/** divideVec3f() over arrays of records into out, which it returns (QVL_DivideVec3f(Left, Scalar)). */
+/** divideVec3f() over arrays of records into out, which it returns. */
 export function divideVec3fArray(out, left, scalar) {
-  return arrayCall(qvl_array_QVL_DivideVec3f, 'divideVec3fArray', out, 3, 'F', [left, scalar], ARRAY_DivideVec3f);
+  return arrayCall(
+    qvl_array_QVL_DivideVec3f, 'divideVec3fArray', out, 3, 'F', [left, scalar], ARRAY_DivideVec3f);
 }
 const ARRAY_DivideVec3f = [['left', 3, 'F'], ['scalar', 1, 'F']];
 
@@ -1166,7 +1234,7 @@ export function divideVec4f(left, scalar) {
   return fresh4();
 }
 
-/** divideVec4f() written into out, which it returns (QVL_DivideVec4f(Left, Scalar)). */
+/** divideVec4f() written into out, which it returns. */
 export function divideVec4fInto(out, left, scalar) {
   put4(left, 0, 'divideVec4f', 'left');
   float(scalar, 'divideVec4f', 'scalar');
@@ -1174,9 +1242,10 @@ export function divideVec4fInto(out, left, scalar) {
   return into4(out, 'divideVec4fInto');
 }
 
-/** divideVec4f() over arrays of records into out, which it returns (QVL_DivideVec4f(Left, Scalar)). */
+/** divideVec4f() over arrays of records into out, which it returns. */
 export function divideVec4fArray(out, left, scalar) {
-  return arrayCall(qvl_array_QVL_DivideVec4f, 'divideVec4fArray', out, 4, 'F', [left, scalar], ARRAY_DivideVec4f);
+  return arrayCall(
+    qvl_array_QVL_DivideVec4f, 'divideVec4fArray', out, 4, 'F', [left, scalar], ARRAY_DivideVec4f);
 }
 const ARRAY_DivideVec4f = [['left', 4, 'F'], ['scalar', 1, 'F']];
 
@@ -1187,9 +1256,10 @@ export function equalsVec2(left, right) {
   return QVL_EqualsVec2(A0, A1) !== 0;
 }
 
-/** equalsVec2() over arrays of records into out, which it returns (QVL_EqualsVec2(Left, Right)). */
+/** equalsVec2() over arrays of records into out, which it returns. */
 export function equalsVec2Array(out, left, right) {
-  return arrayCall(qvl_array_QVL_EqualsVec2, 'equalsVec2Array', out, 1, 'B', [left, right], ARRAY_EqualsVec2);
+  return arrayCall(
+    qvl_array_QVL_EqualsVec2, 'equalsVec2Array', out, 1, 'B', [left, right], ARRAY_EqualsVec2);
 }
 const ARRAY_EqualsVec2 = [['left', 2, 'F'], ['right', 2, 'F']];
 
@@ -1200,9 +1270,10 @@ export function equalsVec3(left, right) {
   return QVL_EqualsVec3(A0, A1) !== 0;
 }
 
-/** equalsVec3() over arrays of records into out, which it returns (QVL_EqualsVec3(Left, Right)). */
+/** equalsVec3() over arrays of records into out, which it returns. */
 export function equalsVec3Array(out, left, right) {
-  return arrayCall(qvl_array_QVL_EqualsVec3, 'equalsVec3Array', out, 1, 'B', [left, right], ARRAY_EqualsVec3);
+  return arrayCall(
+    qvl_array_QVL_EqualsVec3, 'equalsVec3Array', out, 1, 'B', [left, right], ARRAY_EqualsVec3);
 }
 const ARRAY_EqualsVec3 = [['left', 3, 'F'], ['right', 3, 'F']];
 
@@ -1213,9 +1284,10 @@ export function equalsVec4(left, right) {
   return QVL_EqualsVec4(A0, A1) !== 0;
 }
 
-/** equalsVec4() over arrays of records into out, which it returns (QVL_EqualsVec4(Left, Right)). */
+/** equalsVec4() over arrays of records into out, which it returns. */
 export function equalsVec4Array(out, left, right) {
-  return arrayCall(qvl_array_QVL_EqualsVec4, 'equalsVec4Array', out, 1, 'B', [left, right], ARRAY_EqualsVec4);
+  return arrayCall(
+    qvl_array_QVL_EqualsVec4, 'equalsVec4Array', out, 1, 'B', [left, right], ARRAY_EqualsVec4);
 }
 const ARRAY_EqualsVec4 = [['left', 4, 'F'], ['right', 4, 'F']];
 
@@ -1228,9 +1300,10 @@ export function dotVec2(left, right) {
   return QVL_DotVec2(A0, A1);
 }
 
-/** dotVec2() over arrays of records into out, which it returns (QVL_DotVec2(Left, Right)). */
+/** dotVec2() over arrays of records into out, which it returns. */
 export function dotVec2Array(out, left, right) {
-  return arrayCall(qvl_array_QVL_DotVec2, 'dotVec2Array', out, 1, 'F', [left, right], ARRAY_DotVec2);
+  return arrayCall(
+    qvl_array_QVL_DotVec2, 'dotVec2Array', out, 1, 'F', [left, right], ARRAY_DotVec2);
 }
 const ARRAY_DotVec2 = [['left', 2, 'F'], ['right', 2, 'F']];
 
@@ -1241,9 +1314,10 @@ export function dotVec3(left, right) {
   return QVL_DotVec3(A0, A1);
 }
 
-/** dotVec3() over arrays of records into out, which it returns (QVL_DotVec3(Left, Right)). */
+/** dotVec3() over arrays of records into out, which it returns. */
 export function dotVec3Array(out, left, right) {
-  return arrayCall(qvl_array_QVL_DotVec3, 'dotVec3Array', out, 1, 'F', [left, right], ARRAY_DotVec3);
+  return arrayCall(
+    qvl_array_QVL_DotVec3, 'dotVec3Array', out, 1, 'F', [left, right], ARRAY_DotVec3);
 }
 const ARRAY_DotVec3 = [['left', 3, 'F'], ['right', 3, 'F']];
 
@@ -1254,9 +1328,10 @@ export function dotVec4(left, right) {
   return QVL_DotVec4(A0, A1);
 }
 
-/** dotVec4() over arrays of records into out, which it returns (QVL_DotVec4(Left, Right)). */
+/** dotVec4() over arrays of records into out, which it returns. */
 export function dotVec4Array(out, left, right) {
-  return arrayCall(qvl_array_QVL_DotVec4, 'dotVec4Array', out, 1, 'F', [left, right], ARRAY_DotVec4);
+  return arrayCall(
+    qvl_array_QVL_DotVec4, 'dotVec4Array', out, 1, 'F', [left, right], ARRAY_DotVec4);
 }
 const ARRAY_DotVec4 = [['left', 4, 'F'], ['right', 4, 'F']];
 
@@ -1268,7 +1343,7 @@ export function cross(left, right) {
   return fresh3();
 }
 
-/** cross() written into out, which it returns (QVL_Cross(Left, Right)). */
+/** cross() written into out, which it returns. */
 export function crossInto(out, left, right) {
   put3(left, 0, 'cross', 'left');
   put3(right, 1, 'cross', 'right');
@@ -1276,7 +1351,7 @@ export function crossInto(out, left, right) {
   return into3(out, 'crossInto');
 }
 
-/** cross() over arrays of records into out, which it returns (QVL_Cross(Left, Right)). */
+/** cross() over arrays of records into out, which it returns. */
 export function crossArray(out, left, right) {
   return arrayCall(qvl_array_QVL_Cross, 'crossArray', out, 3, 'F', [left, right], ARRAY_Cross);
 }
@@ -1288,9 +1363,11 @@ export function lengthSquaredVec2(vector) {
   return QVL_LengthSquaredVec2(A0);
 }
 
-/** lengthSquaredVec2() over arrays of records into out, which it returns (QVL_LengthSquaredVec2(Vector)). */
+/** lengthSquaredVec2() over arrays of records into out, which it returns. */
 export function lengthSquaredVec2Array(out, vector) {
-  return arrayCall(qvl_array_QVL_LengthSquaredVec2, 'lengthSquaredVec2Array', out, 1, 'F', [vector], ARRAY_LengthSquaredVec2);
+  return arrayCall(
+    qvl_array_QVL_LengthSquaredVec2, 'lengthSquaredVec2Array', out, 1, 'F', [vector],
+    ARRAY_LengthSquaredVec2);
 }
 const ARRAY_LengthSquaredVec2 = [['vector', 2, 'F']];
 
@@ -1300,9 +1377,11 @@ export function lengthSquaredVec3(vector) {
   return QVL_LengthSquaredVec3(A0);
 }
 
-/** lengthSquaredVec3() over arrays of records into out, which it returns (QVL_LengthSquaredVec3(Vector)). */
+/** lengthSquaredVec3() over arrays of records into out, which it returns. */
 export function lengthSquaredVec3Array(out, vector) {
-  return arrayCall(qvl_array_QVL_LengthSquaredVec3, 'lengthSquaredVec3Array', out, 1, 'F', [vector], ARRAY_LengthSquaredVec3);
+  return arrayCall(
+    qvl_array_QVL_LengthSquaredVec3, 'lengthSquaredVec3Array', out, 1, 'F', [vector],
+    ARRAY_LengthSquaredVec3);
 }
 const ARRAY_LengthSquaredVec3 = [['vector', 3, 'F']];
 
@@ -1312,9 +1391,11 @@ export function lengthSquaredVec4(vector) {
   return QVL_LengthSquaredVec4(A0);
 }
 
-/** lengthSquaredVec4() over arrays of records into out, which it returns (QVL_LengthSquaredVec4(Vector)). */
+/** lengthSquaredVec4() over arrays of records into out, which it returns. */
 export function lengthSquaredVec4Array(out, vector) {
-  return arrayCall(qvl_array_QVL_LengthSquaredVec4, 'lengthSquaredVec4Array', out, 1, 'F', [vector], ARRAY_LengthSquaredVec4);
+  return arrayCall(
+    qvl_array_QVL_LengthSquaredVec4, 'lengthSquaredVec4Array', out, 1, 'F', [vector],
+    ARRAY_LengthSquaredVec4);
 }
 const ARRAY_LengthSquaredVec4 = [['vector', 4, 'F']];
 
@@ -1324,9 +1405,10 @@ export function lengthVec2(vector) {
   return QVL_LengthVec2(A0);
 }
 
-/** lengthVec2() over arrays of records into out, which it returns (QVL_LengthVec2(Vector)). */
+/** lengthVec2() over arrays of records into out, which it returns. */
 export function lengthVec2Array(out, vector) {
-  return arrayCall(qvl_array_QVL_LengthVec2, 'lengthVec2Array', out, 1, 'F', [vector], ARRAY_LengthVec2);
+  return arrayCall(
+    qvl_array_QVL_LengthVec2, 'lengthVec2Array', out, 1, 'F', [vector], ARRAY_LengthVec2);
 }
 const ARRAY_LengthVec2 = [['vector', 2, 'F']];
 
@@ -1336,9 +1418,10 @@ export function lengthVec3(vector) {
   return QVL_LengthVec3(A0);
 }
 
-/** lengthVec3() over arrays of records into out, which it returns (QVL_LengthVec3(Vector)). */
+/** lengthVec3() over arrays of records into out, which it returns. */
 export function lengthVec3Array(out, vector) {
-  return arrayCall(qvl_array_QVL_LengthVec3, 'lengthVec3Array', out, 1, 'F', [vector], ARRAY_LengthVec3);
+  return arrayCall(
+    qvl_array_QVL_LengthVec3, 'lengthVec3Array', out, 1, 'F', [vector], ARRAY_LengthVec3);
 }
 const ARRAY_LengthVec3 = [['vector', 3, 'F']];
 
@@ -1348,9 +1431,10 @@ export function lengthVec4(vector) {
   return QVL_LengthVec4(A0);
 }
 
-/** lengthVec4() over arrays of records into out, which it returns (QVL_LengthVec4(Vector)). */
+/** lengthVec4() over arrays of records into out, which it returns. */
 export function lengthVec4Array(out, vector) {
-  return arrayCall(qvl_array_QVL_LengthVec4, 'lengthVec4Array', out, 1, 'F', [vector], ARRAY_LengthVec4);
+  return arrayCall(
+    qvl_array_QVL_LengthVec4, 'lengthVec4Array', out, 1, 'F', [vector], ARRAY_LengthVec4);
 }
 const ARRAY_LengthVec4 = [['vector', 4, 'F']];
 
@@ -1361,16 +1445,17 @@ export function normalizeVec2(vector) {
   return fresh2();
 }
 
-/** normalizeVec2() written into out, which it returns (QVL_NormalizeVec2(Vector)). */
+/** normalizeVec2() written into out, which it returns. */
 export function normalizeVec2Into(out, vector) {
   put2(vector, 0, 'normalizeVec2', 'vector');
   QVL_NormalizeVec2(R, A0);
   return into2(out, 'normalizeVec2Into');
 }
 
-/** normalizeVec2() over arrays of records into out, which it returns (QVL_NormalizeVec2(Vector)). */
+/** normalizeVec2() over arrays of records into out, which it returns. */
 export function normalizeVec2Array(out, vector) {
-  return arrayCall(qvl_array_QVL_NormalizeVec2, 'normalizeVec2Array', out, 2, 'F', [vector], ARRAY_NormalizeVec2);
+  return arrayCall(
+    qvl_array_QVL_NormalizeVec2, 'normalizeVec2Array', out, 2, 'F', [vector], ARRAY_NormalizeVec2);
 }
 const ARRAY_NormalizeVec2 = [['vector', 2, 'F']];
 
@@ -1381,16 +1466,17 @@ export function normalizeVec3(vector) {
   return fresh3();
 }
 
-/** normalizeVec3() written into out, which it returns (QVL_NormalizeVec3(Vector)). */
+/** normalizeVec3() written into out, which it returns. */
 export function normalizeVec3Into(out, vector) {
   put3(vector, 0, 'normalizeVec3', 'vector');
   QVL_NormalizeVec3(R, A0);
   return into3(out, 'normalizeVec3Into');
 }
 
-/** normalizeVec3() over arrays of records into out, which it returns (QVL_NormalizeVec3(Vector)). */
+/** normalizeVec3() over arrays of records into out, which it returns. */
 export function normalizeVec3Array(out, vector) {
-  return arrayCall(qvl_array_QVL_NormalizeVec3, 'normalizeVec3Array', out, 3, 'F', [vector], ARRAY_NormalizeVec3);
+  return arrayCall(
+    qvl_array_QVL_NormalizeVec3, 'normalizeVec3Array', out, 3, 'F', [vector], ARRAY_NormalizeVec3);
 }
 const ARRAY_NormalizeVec3 = [['vector', 3, 'F']];
 
@@ -1401,16 +1487,17 @@ export function normalizeVec4(vector) {
   return fresh4();
 }
 
-/** normalizeVec4() written into out, which it returns (QVL_NormalizeVec4(Vector)). */
+/** normalizeVec4() written into out, which it returns. */
 export function normalizeVec4Into(out, vector) {
   put4(vector, 0, 'normalizeVec4', 'vector');
   QVL_NormalizeVec4(R, A0);
   return into4(out, 'normalizeVec4Into');
 }
 
-/** normalizeVec4() over arrays of records into out, which it returns (QVL_NormalizeVec4(Vector)). */
+/** normalizeVec4() over arrays of records into out, which it returns. */
 export function normalizeVec4Array(out, vector) {
-  return arrayCall(qvl_array_QVL_NormalizeVec4, 'normalizeVec4Array', out, 4, 'F', [vector], ARRAY_NormalizeVec4);
+  return arrayCall(
+    qvl_array_QVL_NormalizeVec4, 'normalizeVec4Array', out, 4, 'F', [vector], ARRAY_NormalizeVec4);
 }
 const ARRAY_NormalizeVec4 = [['vector', 4, 'F']];
 
@@ -1422,7 +1509,7 @@ export function mat4() {
   return fresh(16);
 }
 
-/** mat4() written into out, which it returns (QVL_Mat4()). */
+/** mat4() written into out, which it returns. */
 export function mat4Into(out) {
   QVL_Mat4(R);
   return into(out, 16, 'mat4Into');
@@ -1435,14 +1522,14 @@ export function mat4d(diagonal) {
   return fresh(16);
 }
 
-/** mat4d() written into out, which it returns (QVL_Mat4d(Diagonal)). */
+/** mat4d() written into out, which it returns. */
 export function mat4dInto(out, diagonal) {
   float(diagonal, 'mat4d', 'diagonal');
   QVL_Mat4d(R, diagonal);
   return into(out, 16, 'mat4dInto');
 }
 
-/** mat4d() over arrays of records into out, which it returns (QVL_Mat4d(Diagonal)). */
+/** mat4d() over arrays of records into out, which it returns. */
 export function mat4dArray(out, diagonal) {
   return arrayCall(qvl_array_QVL_Mat4d, 'mat4dArray', out, 16, 'F', [diagonal], ARRAY_Mat4d);
 }
@@ -1456,7 +1543,7 @@ export function addMat4(left, right) {
   return fresh(16);
 }
 
-/** addMat4() written into out, which it returns (QVL_AddMat4(Left, Right)). */
+/** addMat4() written into out, which it returns. */
 export function addMat4Into(out, left, right) {
   put(left, 16, 0, 'addMat4', 'left');
   put(right, 16, 1, 'addMat4', 'right');
@@ -1464,9 +1551,10 @@ export function addMat4Into(out, left, right) {
   return into(out, 16, 'addMat4Into');
 }
 
-/** addMat4() over arrays of records into out, which it returns (QVL_AddMat4(Left, Right)). */
+/** addMat4() over arrays of records into out, which it returns. */
 export function addMat4Array(out, left, right) {
-  return arrayCall(qvl_array_QVL_AddMat4, 'addMat4Array', out, 16, 'F', [left, right], ARRAY_AddMat4);
+  return arrayCall(
+    qvl_array_QVL_AddMat4, 'addMat4Array', out, 16, 'F', [left, right], ARRAY_AddMat4);
 }
 const ARRAY_AddMat4 = [['left', 16, 'F'], ['right', 16, 'F']];
 
@@ -1478,7 +1566,7 @@ export function subtractMat4(left, right) {
   return fresh(16);
 }
 
-/** subtractMat4() written into out, which it returns (QVL_SubtractMat4(Left, Right)). */
+/** subtractMat4() written into out, which it returns. */
 export function subtractMat4Into(out, left, right) {
   put(left, 16, 0, 'subtractMat4', 'left');
   put(right, 16, 1, 'subtractMat4', 'right');
@@ -1486,9 +1574,11 @@ export function subtractMat4Into(out, left, right) {
   return into(out, 16, 'subtractMat4Into');
 }
 
-/** subtractMat4() over arrays of records into out, which it returns (QVL_SubtractMat4(Left, Right)). */
+/** subtractMat4() over arrays of records into out, which it returns. */
 export function subtractMat4Array(out, left, right) {
-  return arrayCall(qvl_array_QVL_SubtractMat4, 'subtractMat4Array', out, 16, 'F', [left, right], ARRAY_SubtractMat4);
+  return arrayCall(
+    qvl_array_QVL_SubtractMat4, 'subtractMat4Array', out, 16, 'F', [left, right],
+    ARRAY_SubtractMat4);
 }
 const ARRAY_SubtractMat4 = [['left', 16, 'F'], ['right', 16, 'F']];
 
@@ -1500,7 +1590,7 @@ export function multiplyMat4(left, right) {
   return fresh(16);
 }
 
-/** multiplyMat4() written into out, which it returns (QVL_MultiplyMat4(Left, Right)). */
+/** multiplyMat4() written into out, which it returns. */
 export function multiplyMat4Into(out, left, right) {
   put(left, 16, 0, 'multiplyMat4', 'left');
   put(right, 16, 1, 'multiplyMat4', 'right');
@@ -1508,9 +1598,11 @@ export function multiplyMat4Into(out, left, right) {
   return into(out, 16, 'multiplyMat4Into');
 }
 
-/** multiplyMat4() over arrays of records into out, which it returns (QVL_MultiplyMat4(Left, Right)). */
+/** multiplyMat4() over arrays of records into out, which it returns. */
 export function multiplyMat4Array(out, left, right) {
-  return arrayCall(qvl_array_QVL_MultiplyMat4, 'multiplyMat4Array', out, 16, 'F', [left, right], ARRAY_MultiplyMat4);
+  return arrayCall(
+    qvl_array_QVL_MultiplyMat4, 'multiplyMat4Array', out, 16, 'F', [left, right],
+    ARRAY_MultiplyMat4);
 }
 const ARRAY_MultiplyMat4 = [['left', 16, 'F'], ['right', 16, 'F']];
 
@@ -1522,7 +1614,7 @@ export function multiplyMat4f(matrix, scalar) {
   return fresh(16);
 }
 
-/** multiplyMat4f() written into out, which it returns (QVL_MultiplyMat4f(Matrix, Scalar)). */
+/** multiplyMat4f() written into out, which it returns. */
 export function multiplyMat4fInto(out, matrix, scalar) {
   put(matrix, 16, 0, 'multiplyMat4f', 'matrix');
   float(scalar, 'multiplyMat4f', 'scalar');
@@ -1530,9 +1622,11 @@ export function multiplyMat4fInto(out, matrix, scalar) {
   return into(out, 16, 'multiplyMat4fInto');
 }
 
-/** multiplyMat4f() over arrays of records into out, which it returns (QVL_MultiplyMat4f(Matrix, Scalar)). */
+/** multiplyMat4f() over arrays of records into out, which it returns. */
 export function multiplyMat4fArray(out, matrix, scalar) {
-  return arrayCall(qvl_array_QVL_MultiplyMat4f, 'multiplyMat4fArray', out, 16, 'F', [matrix, scalar], ARRAY_MultiplyMat4f);
+  return arrayCall(
+    qvl_array_QVL_MultiplyMat4f, 'multiplyMat4fArray', out, 16, 'F', [matrix, scalar],
+    ARRAY_MultiplyMat4f);
 }
 const ARRAY_MultiplyMat4f = [['matrix', 16, 'F'], ['scalar', 1, 'F']];
 
@@ -1544,7 +1638,7 @@ export function multiplyMat4ByVec4(matrix, vector) {
   return fresh4();
 }
 
-/** multiplyMat4ByVec4() written into out, which it returns (QVL_MultiplyMat4ByVec4(Matrix, Vector)). */
+/** multiplyMat4ByVec4() written into out, which it returns. */
 export function multiplyMat4ByVec4Into(out, matrix, vector) {
   put(matrix, 16, 0, 'multiplyMat4ByVec4', 'matrix');
   put4(vector, 1, 'multiplyMat4ByVec4', 'vector');
@@ -1552,9 +1646,11 @@ export function multiplyMat4ByVec4Into(out, matrix, vector) {
   return into4(out, 'multiplyMat4ByVec4Into');
 }
 
-/** multiplyMat4ByVec4() over arrays of records into out, which it returns (QVL_MultiplyMat4ByVec4(Matrix, Vector)). */
+/** multiplyMat4ByVec4() over arrays of records into out, which it returns. */
 export function multiplyMat4ByVec4Array(out, matrix, vector) {
-  return arrayCall(qvl_array_QVL_MultiplyMat4ByVec4, 'multiplyMat4ByVec4Array', out, 4, 'F', [matrix, vector], ARRAY_MultiplyMat4ByVec4);
+  return arrayCall(
+    qvl_array_QVL_MultiplyMat4ByVec4, 'multiplyMat4ByVec4Array', out, 4, 'F', [matrix, vector],
+    ARRAY_MultiplyMat4ByVec4);
 }
 const ARRAY_MultiplyMat4ByVec4 = [['matrix', 16, 'F'], ['vector', 4, 'F']];
 
@@ -1566,7 +1662,7 @@ export function divideMat4f(matrix, scalar) {
   return fresh(16);
 }
 
-/** divideMat4f() written into out, which it returns (QVL_DivideMat4f(Matrix, Scalar)). */
+/** divideMat4f() written into out, which it returns. */
 export function divideMat4fInto(out, matrix, scalar) {
   put(matrix, 16, 0, 'divideMat4f', 'matrix');
   float(scalar, 'divideMat4f', 'scalar');
@@ -1574,9 +1670,11 @@ export function divideMat4fInto(out, matrix, scalar) {
   return into(out, 16, 'divideMat4fInto');
 }
 
-/** divideMat4f() over arrays of records into out, which it returns (QVL_DivideMat4f(Matrix, Scalar)). */
+/** divideMat4f() over arrays of records into out, which it returns. */
 export function divideMat4fArray(out, matrix, scalar) {
-  return arrayCall(qvl_array_QVL_DivideMat4f, 'divideMat4fArray', out, 16, 'F', [matrix, scalar], ARRAY_DivideMat4f);
+  return arrayCall(
+    qvl_array_QVL_DivideMat4f, 'divideMat4fArray', out, 16, 'F', [matrix, scalar],
+    ARRAY_DivideMat4f);
 }
 const ARRAY_DivideMat4f = [['matrix', 16, 'F'], ['scalar', 1, 'F']];
 
@@ -1587,16 +1685,17 @@ export function transpose(matrix) {
   return fresh(16);
 }
 
-/** transpose() written into out, which it returns (QVL_Transpose(Matrix)). */
+/** transpose() written into out, which it returns. */
 export function transposeInto(out, matrix) {
   put(matrix, 16, 0, 'transpose', 'matrix');
   QVL_Transpose(R, A0);
   return into(out, 16, 'transposeInto');
 }
 
-/** transpose() over arrays of records into out, which it returns (QVL_Transpose(Matrix)). */
+/** transpose() over arrays of records into out, which it returns. */
 export function transposeArray(out, matrix) {
-  return arrayCall(qvl_array_QVL_Transpose, 'transposeArray', out, 16, 'F', [matrix], ARRAY_Transpose);
+  return arrayCall(
+    qvl_array_QVL_Transpose, 'transposeArray', out, 16, 'F', [matrix], ARRAY_Transpose);
 }
 const ARRAY_Transpose = [['matrix', 16, 'F']];
 
@@ -1614,7 +1713,7 @@ export function orthographic(left, right, bottom, top, near, far) {
   return fresh(16);
 }
 
-/** orthographic() written into out, which it returns (QVL_Orthographic(Left, Right, Bottom, Top, Near, Far)). */
+/** orthographic() written into out, which it returns. */
 export function orthographicInto(out, left, right, bottom, top, near, far) {
   float(left, 'orthographic', 'left');
   float(right, 'orthographic', 'right');
@@ -1626,11 +1725,15 @@ export function orthographicInto(out, left, right, bottom, top, near, far) {
   return into(out, 16, 'orthographicInto');
 }
 
-/** orthographic() over arrays of records into out, which it returns (QVL_Orthographic(Left, Right, Bottom, Top, Near, Far)). */
+/** orthographic() over arrays of records into out, which it returns. */
 export function orthographicArray(out, left, right, bottom, top, near, far) {
-  return arrayCall(qvl_array_QVL_Orthographic, 'orthographicArray', out, 16, 'F', [left, right, bottom, top, near, far], ARRAY_Orthographic);
+  return arrayCall(
+    qvl_array_QVL_Orthographic, 'orthographicArray', out, 16, 'F',
+    [left, right, bottom, top, near, far], ARRAY_Orthographic);
 }
-const ARRAY_Orthographic = [['left', 1, 'F'], ['right', 1, 'F'], ['bottom', 1, 'F'], ['top', 1, 'F'], ['near', 1, 'F'], ['far', 1, 'F']];
+const ARRAY_Orthographic = [
+  ['left', 1, 'F'], ['right', 1, 'F'], ['bottom', 1, 'F'], ['top', 1, 'F'], ['near', 1, 'F'],
+  ['far', 1, 'F']];
 
 /** QVL_Perspective(FOV, AspectRatio, Near, Far); see qvl.h. */
 export function perspective(fov, aspectRatio, near, far) {
@@ -1642,7 +1745,7 @@ export function perspective(fov, aspectRatio, near, far) {
   return fresh(16);
 }
 
-/** perspective() written into out, which it returns (QVL_Perspective(FOV, AspectRatio, Near, Far)). */
+/** perspective() written into out, which it returns. */
 export function perspectiveInto(out, fov, aspectRatio, near, far) {
   float(fov, 'perspective', 'fov');
   float(aspectRatio, 'perspective', 'aspectRatio');
@@ -1652,11 +1755,14 @@ export function perspectiveInto(out, fov, aspectRatio, near, far) {
   return into(out, 16, 'perspectiveInto');
 }
 
-/** perspective() over arrays of records into out, which it returns (QVL_Perspective(FOV, AspectRatio, Near, Far)). */
+/** perspective() over arrays of records into out, which it returns. */
 export function perspectiveArray(out, fov, aspectRatio, near, far) {
-  return arrayCall(qvl_array_QVL_Perspective, 'perspectiveArray', out, 16, 'F', [fov, aspectRatio, near, far], ARRAY_Perspective);
+  return arrayCall(
+    qvl_array_QVL_Perspective, 'perspectiveArray', out, 16, 'F', [fov, aspectRatio, near, far],
+    ARRAY_Perspective);
 }
-const ARRAY_Perspective = [['fov', 1, 'F'], ['aspectRatio', 1, 'F'], ['near', 1, 'F'], ['far', 1, 'F']];
+const ARRAY_Perspective = [
+  ['fov', 1, 'F'], ['aspectRatio', 1, 'F'], ['near', 1, 'F'], ['far', 1, 'F']];
 
 // Transform matrices
 
@@ -1667,16 +1773,17 @@ export function translate(translation) {
   return fresh(16);
 }
 
-/** translate() written into out, which it returns (QVL_Translate(Translation)). */
+/** translate() written into out, which it returns. */
 export function translateInto(out, translation) {
   put3(translation, 0, 'translate', 'translation');
   QVL_Translate(R, A0);
   return into(out, 16, 'translateInto');
 }
 
-/** translate() over arrays of records into out, which it returns (QVL_Translate(Translation)). */
+/** translate() over arrays of records into out, which it returns. */
 export function translateArray(out, translation) {
-  return arrayCall(qvl_array_QVL_Translate, 'translateArray', out, 16, 'F', [translation], ARRAY_Translate);
+  return arrayCall(
+    qvl_array_QVL_Translate, 'translateArray', out, 16, 'F', [translation], ARRAY_Translate);
 }
 const ARRAY_Translate = [['translation', 3, 'F']];
 
@@ -1688,7 +1795,7 @@ export function rotate(angle, axis) {
   return fresh(16);
 }
 
-/** rotate() written into out, which it returns (QVL_Rotate(Angle, Axis)). */
+/** rotate() written into out, which it returns. */
 export function rotateInto(out, angle, axis) {
   float(angle, 'rotate', 'angle');
   put3(axis, 0, 'rotate', 'axis');
@@ -1696,7 +1803,7 @@ export function rotateInto(out, angle, axis) {
   return into(out, 16, 'rotateInto');
 }
 
-/** rotate() over arrays of records into out, which it returns (QVL_Rotate(Angle, Axis)). */
+/** rotate() over arrays of records into out, which it returns. */
 export function rotateArray(out, angle, axis) {
   return arrayCall(qvl_array_QVL_Rotate, 'rotateArray', out, 16, 'F', [angle, axis], ARRAY_Rotate);
 }
@@ -1709,14 +1816,14 @@ export function scale(scale) {
   return fresh(16);
 }
 
-/** scale() written into out, which it returns (QVL_Scale(Scale)). */
+/** scale() written into out, which it returns. */
 export function scaleInto(out, scale) {
   put3(scale, 0, 'scale', 'scale');
   QVL_Scale(R, A0);
   return into(out, 16, 'scaleInto');
 }
 
-/** scale() over arrays of records into out, which it returns (QVL_Scale(Scale)). */
+/** scale() over arrays of records into out, which it returns. */
 export function scaleArray(out, scale) {
   return arrayCall(qvl_array_QVL_Scale, 'scaleArray', out, 16, 'F', [scale], ARRAY_Scale);
 }
@@ -1731,7 +1838,7 @@ export function lookAt(eye, center, up) {
   return fresh(16);
 }
 
-/** lookAt() written into out, which it returns (QVL_LookAt(Eye, Center, Up)). */
+/** lookAt() written into out, which it returns. */
 export function lookAtInto(out, eye, center, up) {
   put3(eye, 0, 'lookAt', 'eye');
   put3(center, 1, 'lookAt', 'center');
@@ -1740,9 +1847,10 @@ export function lookAtInto(out, eye, center, up) {
   return into(out, 16, 'lookAtInto');
 }
 
-/** lookAt() over arrays of records into out, which it returns (QVL_LookAt(Eye, Center, Up)). */
+/** lookAt() over arrays of records into out, which it returns. */
 export function lookAtArray(out, eye, center, up) {
-  return arrayCall(qvl_array_QVL_LookAt, 'lookAtArray', out, 16, 'F', [eye, center, up], ARRAY_LookAt);
+  return arrayCall(
+    qvl_array_QVL_LookAt, 'lookAtArray', out, 16, 'F', [eye, center, up], ARRAY_LookAt);
 }
 const ARRAY_LookAt = [['eye', 3, 'F'], ['center', 3, 'F'], ['up', 3, 'F']];
 
@@ -1758,7 +1866,7 @@ export function quaternion(x, y, z, w) {
   return fresh4();
 }
 
-/** quaternion() written into out, which it returns (QVL_Quaternion(X, Y, Z, W)). */
+/** quaternion() written into out, which it returns. */
 export function quaternionInto(out, x, y, z, w) {
   float(x, 'quaternion', 'x');
   float(y, 'quaternion', 'y');
@@ -1768,9 +1876,10 @@ export function quaternionInto(out, x, y, z, w) {
   return into4(out, 'quaternionInto');
 }
 
-/** quaternion() over arrays of records into out, which it returns (QVL_Quaternion(X, Y, Z, W)). */
+/** quaternion() over arrays of records into out, which it returns. */
 export function quaternionArray(out, x, y, z, w) {
-  return arrayCall(qvl_array_QVL_Quaternion, 'quaternionArray', out, 4, 'F', [x, y, z, w], ARRAY_Quaternion);
+  return arrayCall(
+    qvl_array_QVL_Quaternion, 'quaternionArray', out, 4, 'F', [x, y, z, w], ARRAY_Quaternion);
 }
 const ARRAY_Quaternion = [['x', 1, 'F'], ['y', 1, 'F'], ['z', 1, 'F'], ['w', 1, 'F']];
 
@@ -1781,16 +1890,17 @@ export function quaternionV4(vector) {
   return fresh4();
 }
 
-/** quaternionV4() written into out, which it returns (QVL_QuaternionV4(Vector)). */
+/** quaternionV4() written into out, which it returns. */
 export function quaternionV4Into(out, vector) {
   put4(vector, 0, 'quaternionV4', 'vector');
   QVL_QuaternionV4(R, A0);
   return into4(out, 'quaternionV4Into');
 }
 
-/** quaternionV4() over arrays of records into out, which it returns (QVL_QuaternionV4(Vector)). */
+/** quaternionV4() over arrays of records into out, which it returns. */
 export function quaternionV4Array(out, vector) {
-  return arrayCall(qvl_array_QVL_QuaternionV4, 'quaternionV4Array', out, 4, 'F', [vector], ARRAY_QuaternionV4);
+  return arrayCall(
+    qvl_array_QVL_QuaternionV4, 'quaternionV4Array', out, 4, 'F', [vector], ARRAY_QuaternionV4);
 }
 const ARRAY_QuaternionV4 = [['vector', 4, 'F']];
 
@@ -1802,7 +1912,7 @@ export function addQuaternion(left, right) {
   return fresh4();
 }
 
-/** addQuaternion() written into out, which it returns (QVL_AddQuaternion(Left, Right)). */
+/** addQuaternion() written into out, which it returns. */
 export function addQuaternionInto(out, left, right) {
   put4(left, 0, 'addQuaternion', 'left');
   put4(right, 1, 'addQuaternion', 'right');
@@ -1810,9 +1920,11 @@ export function addQuaternionInto(out, left, right) {
   return into4(out, 'addQuaternionInto');
 }
 
-/** addQuaternion() over arrays of records into out, which it returns (QVL_AddQuaternion(Left, Right)). */
+/** addQuaternion() over arrays of records into out, which it returns. */
 export function addQuaternionArray(out, left, right) {
-  return arrayCall(qvl_array_QVL_AddQuaternion, 'addQuaternionArray', out, 4, 'F', [left, right], ARRAY_AddQuaternion);
+  return arrayCall(
+    qvl_array_QVL_AddQuaternion, 'addQuaternionArray', out, 4, 'F', [left, right],
+    ARRAY_AddQuaternion);
 }
 const ARRAY_AddQuaternion = [['left', 4, 'F'], ['right', 4, 'F']];
 
@@ -1824,7 +1936,7 @@ export function subtractQuaternion(left, right) {
   return fresh4();
 }
 
-/** subtractQuaternion() written into out, which it returns (QVL_SubtractQuaternion(Left, Right)). */
+/** subtractQuaternion() written into out, which it returns. */
 export function subtractQuaternionInto(out, left, right) {
   put4(left, 0, 'subtractQuaternion', 'left');
   put4(right, 1, 'subtractQuaternion', 'right');
@@ -1832,9 +1944,11 @@ export function subtractQuaternionInto(out, left, right) {
   return into4(out, 'subtractQuaternionInto');
 }
 
-/** subtractQuaternion() over arrays of records into out, which it returns (QVL_SubtractQuaternion(Left, Right)). */
+/** subtractQuaternion() over arrays of records into out, which it returns. */
 export function subtractQuaternionArray(out, left, right) {
-  return arrayCall(qvl_array_QVL_SubtractQuaternion, 'subtractQuaternionArray', out, 4, 'F', [left, right], ARRAY_SubtractQuaternion);
+  return arrayCall(
+    qvl_array_QVL_SubtractQuaternion, 'subtractQuaternionArray', out, 4, 'F', [left, right],
+    ARRAY_SubtractQuaternion);
 }
 const ARRAY_SubtractQuaternion = [['left', 4, 'F'], ['right', 4, 'F']];
 
@@ -1846,7 +1960,7 @@ export function multiplyQuaternion(left, right) {
   return fresh4();
 }
 
-/** multiplyQuaternion() written into out, which it returns (QVL_MultiplyQuaternion(Left, Right)). */
+/** multiplyQuaternion() written into out, which it returns. */
 export function multiplyQuaternionInto(out, left, right) {
   put4(left, 0, 'multiplyQuaternion', 'left');
   put4(right, 1, 'multiplyQuaternion', 'right');
@@ -1854,9 +1968,11 @@ export function multiplyQuaternionInto(out, left, right) {
   return into4(out, 'multiplyQuaternionInto');
 }
 
-/** multiplyQuaternion() over arrays of records into out, which it returns (QVL_MultiplyQuaternion(Left, Right)). */
+/** multiplyQuaternion() over arrays of records into out, which it returns. */
 export function multiplyQuaternionArray(out, left, right) {
-  return arrayCall(qvl_array_QVL_MultiplyQuaternion, 'multiplyQuaternionArray', out, 4, 'F', [left, right], ARRAY_MultiplyQuaternion);
+  return arrayCall(
+    qvl_array_QVL_MultiplyQuaternion, 'multiplyQuaternionArray', out, 4, 'F', [left, right],
+    ARRAY_MultiplyQuaternion);
 }
 const ARRAY_MultiplyQuaternion = [['left', 4, 'F'], ['right', 4, 'F']];
 
@@ -1868,7 +1984,7 @@ export function multiplyQuaternionF(left, scalar) {
   return fresh4();
 }
 
-/** multiplyQuaternionF() written into out, which it returns (QVL_MultiplyQuaternionF(Left, Scalar)). */
+/** multiplyQuaternionF() written into out, which it returns. */
 export function multiplyQuaternionFInto(out, left, scalar) {
   put4(left, 0, 'multiplyQuaternionF', 'left');
   float(scalar, 'multiplyQuaternionF', 'scalar');
@@ -1876,9 +1992,11 @@ export function multiplyQuaternionFInto(out, left, scalar) {
   return into4(out, 'multiplyQuaternionFInto');
 }
 
-/** multiplyQuaternionF() over arrays of records into out, which it returns (QVL_MultiplyQuaternionF(Left, Scalar)). */
+/** multiplyQuaternionF() over arrays of records into out, which it returns. */
 export function multiplyQuaternionFArray(out, left, scalar) {
-  return arrayCall(qvl_array_QVL_MultiplyQuaternionF, 'multiplyQuaternionFArray', out, 4, 'F', [left, scalar], ARRAY_MultiplyQuaternionF);
+  return arrayCall(
+    qvl_array_QVL_MultiplyQuaternionF, 'multiplyQuaternionFArray', out, 4, 'F', [left, scalar],
+    ARRAY_MultiplyQuaternionF);
 }
 const ARRAY_MultiplyQuaternionF = [['left', 4, 'F'], ['scalar', 1, 'F']];
 
@@ -1890,7 +2008,7 @@ export function divideQuaternionF(left, scalar) {
   return fresh4();
 }
 
-/** divideQuaternionF() written into out, which it returns (QVL_DivideQuaternionF(Left, Scalar)). */
+/** divideQuaternionF() written into out, which it returns. */
 export function divideQuaternionFInto(out, left, scalar) {
   put4(left, 0, 'divideQuaternionF', 'left');
   float(scalar, 'divideQuaternionF', 'scalar');
@@ -1898,9 +2016,11 @@ export function divideQuaternionFInto(out, left, scalar) {
   return into4(out, 'divideQuaternionFInto');
 }
 
-/** divideQuaternionF() over arrays of records into out, which it returns (QVL_DivideQuaternionF(Left, Scalar)). */
+/** divideQuaternionF() over arrays of records into out, which it returns. */
 export function divideQuaternionFArray(out, left, scalar) {
-  return arrayCall(qvl_array_QVL_DivideQuaternionF, 'divideQuaternionFArray', out, 4, 'F', [left, scalar], ARRAY_DivideQuaternionF);
+  return arrayCall(
+    qvl_array_QVL_DivideQuaternionF, 'divideQuaternionFArray', out, 4, 'F', [left, scalar],
+    ARRAY_DivideQuaternionF);
 }
 const ARRAY_DivideQuaternionF = [['left', 4, 'F'], ['scalar', 1, 'F']];
 
@@ -1911,9 +2031,11 @@ export function dotQuaternion(left, right) {
   return QVL_DotQuaternion(A0, A1);
 }
 
-/** dotQuaternion() over arrays of records into out, which it returns (QVL_DotQuaternion(Left, Right)). */
+/** dotQuaternion() over arrays of records into out, which it returns. */
 export function dotQuaternionArray(out, left, right) {
-  return arrayCall(qvl_array_QVL_DotQuaternion, 'dotQuaternionArray', out, 1, 'F', [left, right], ARRAY_DotQuaternion);
+  return arrayCall(
+    qvl_array_QVL_DotQuaternion, 'dotQuaternionArray', out, 1, 'F', [left, right],
+    ARRAY_DotQuaternion);
 }
 const ARRAY_DotQuaternion = [['left', 4, 'F'], ['right', 4, 'F']];
 
@@ -1924,16 +2046,18 @@ export function inverseQuaternion(left) {
   return fresh4();
 }
 
-/** inverseQuaternion() written into out, which it returns (QVL_InverseQuaternion(Left)). */
+/** inverseQuaternion() written into out, which it returns. */
 export function inverseQuaternionInto(out, left) {
   put4(left, 0, 'inverseQuaternion', 'left');
   QVL_InverseQuaternion(R, A0);
   return into4(out, 'inverseQuaternionInto');
 }
 
-/** inverseQuaternion() over arrays of records into out, which it returns (QVL_InverseQuaternion(Left)). */
+/** inverseQuaternion() over arrays of records into out, which it returns. */
 export function inverseQuaternionArray(out, left) {
-  return arrayCall(qvl_array_QVL_InverseQuaternion, 'inverseQuaternionArray', out, 4, 'F', [left], ARRAY_InverseQuaternion);
+  return arrayCall(
+    qvl_array_QVL_InverseQuaternion, 'inverseQuaternionArray', out, 4, 'F', [left],
+    ARRAY_InverseQuaternion);
 }
 const ARRAY_InverseQuaternion = [['left', 4, 'F']];
 
@@ -1944,16 +2068,18 @@ export function normalizeQuaternion(left) {
   return fresh4();
 }
 
-/** normalizeQuaternion() written into out, which it returns (QVL_NormalizeQuaternion(Left)). */
+/** normalizeQuaternion() written into out, which it returns. */
 export function normalizeQuaternionInto(out, left) {
   put4(left, 0, 'normalizeQuaternion', 'left');
   QVL_NormalizeQuaternion(R, A0);
   return into4(out, 'normalizeQuaternionInto');
 }
 
-/** normalizeQuaternion() over arrays of records into out, which it returns (QVL_NormalizeQuaternion(Left)). */
+/** normalizeQuaternion() over arrays of records into out, which it returns. */
 export function normalizeQuaternionArray(out, left) {
-  return arrayCall(qvl_array_QVL_NormalizeQuaternion, 'normalizeQuaternionArray', out, 4, 'F', [left], ARRAY_NormalizeQuaternion);
+  return arrayCall(
+    qvl_array_QVL_NormalizeQuaternion, 'normalizeQuaternionArray', out, 4, 'F', [left],
+    ARRAY_NormalizeQuaternion);
 }
 const ARRAY_NormalizeQuaternion = [['left', 4, 'F']];
 
@@ -1968,7 +2094,7 @@ export function nlerp(left, right, time) {
   return fresh4();
 }
 
-/** nlerp() written into out, which it returns (QVL_NLerp(Left, Time, Right)). */
+/** nlerp() written into out, which it returns. */
 export function nlerpInto(out, left, right, time) {
   put4(left, 0, 'nlerp', 'left');
   float(time, 'nlerp', 'time');
@@ -1977,9 +2103,10 @@ export function nlerpInto(out, left, right, time) {
   return into4(out, 'nlerpInto');
 }
 
-/** nlerp() over arrays of records into out, which it returns (QVL_NLerp(Left, Time, Right)). */
+/** nlerp() over arrays of records into out, which it returns. */
 export function nlerpArray(out, left, right, time) {
-  return arrayCall(qvl_array_QVL_NLerp, 'nlerpArray', out, 4, 'F', [left, time, right], ARRAY_NLerp);
+  return arrayCall(
+    qvl_array_QVL_NLerp, 'nlerpArray', out, 4, 'F', [left, time, right], ARRAY_NLerp);
 }
 const ARRAY_NLerp = [['left', 4, 'F'], ['time', 1, 'F'], ['right', 4, 'F']];
 
@@ -1992,7 +2119,7 @@ export function slerp(left, right, time) {
   return fresh4();
 }
 
-/** slerp() written into out, which it returns (QVL_Slerp(Left, Time, Right)). */
+/** slerp() written into out, which it returns. */
 export function slerpInto(out, left, right, time) {
   put4(left, 0, 'slerp', 'left');
   float(time, 'slerp', 'time');
@@ -2001,9 +2128,10 @@ export function slerpInto(out, left, right, time) {
   return into4(out, 'slerpInto');
 }
 
-/** slerp() over arrays of records into out, which it returns (QVL_Slerp(Left, Time, Right)). */
+/** slerp() over arrays of records into out, which it returns. */
 export function slerpArray(out, left, right, time) {
-  return arrayCall(qvl_array_QVL_Slerp, 'slerpArray', out, 4, 'F', [left, time, right], ARRAY_Slerp);
+  return arrayCall(
+    qvl_array_QVL_Slerp, 'slerpArray', out, 4, 'F', [left, time, right], ARRAY_Slerp);
 }
 const ARRAY_Slerp = [['left', 4, 'F'], ['time', 1, 'F'], ['right', 4, 'F']];
 
@@ -2014,16 +2142,18 @@ export function quaternionToMat4(left) {
   return fresh(16);
 }
 
-/** quaternionToMat4() written into out, which it returns (QVL_QuaternionToMat4(Left)). */
+/** quaternionToMat4() written into out, which it returns. */
 export function quaternionToMat4Into(out, left) {
   put4(left, 0, 'quaternionToMat4', 'left');
   QVL_QuaternionToMat4(R, A0);
   return into(out, 16, 'quaternionToMat4Into');
 }
 
-/** quaternionToMat4() over arrays of records into out, which it returns (QVL_QuaternionToMat4(Left)). */
+/** quaternionToMat4() over arrays of records into out, which it returns. */
 export function quaternionToMat4Array(out, left) {
-  return arrayCall(qvl_array_QVL_QuaternionToMat4, 'quaternionToMat4Array', out, 16, 'F', [left], ARRAY_QuaternionToMat4);
+  return arrayCall(
+    qvl_array_QVL_QuaternionToMat4, 'quaternionToMat4Array', out, 16, 'F', [left],
+    ARRAY_QuaternionToMat4);
 }
 const ARRAY_QuaternionToMat4 = [['left', 4, 'F']];
 
@@ -2035,7 +2165,7 @@ export function quaternionFromAxisAngle(axis, angle) {
   return fresh4();
 }
 
-/** quaternionFromAxisAngle() written into out, which it returns (QVL_QuaternionFromAxisAngle(Axis, Angle)). */
+/** quaternionFromAxisAngle() written into out, which it returns. */
 export function quaternionFromAxisAngleInto(out, axis, angle) {
   put3(axis, 0, 'quaternionFromAxisAngle', 'axis');
   float(angle, 'quaternionFromAxisAngle', 'angle');
@@ -2043,8 +2173,10 @@ export function quaternionFromAxisAngleInto(out, axis, angle) {
   return into4(out, 'quaternionFromAxisAngleInto');
 }
 
-/** quaternionFromAxisAngle() over arrays of records into out, which it returns (QVL_QuaternionFromAxisAngle(Axis, Angle)). */
+/** quaternionFromAxisAngle() over arrays of records into out, which it returns. */
 export function quaternionFromAxisAngleArray(out, axis, angle) {
-  return arrayCall(qvl_array_QVL_QuaternionFromAxisAngle, 'quaternionFromAxisAngleArray', out, 4, 'F', [axis, angle], ARRAY_QuaternionFromAxisAngle);
+  return arrayCall(
+    qvl_array_QVL_QuaternionFromAxisAngle, 'quaternionFromAxisAngleArray', out, 4, 'F',
+    [axis, angle], ARRAY_QuaternionFromAxisAngle);
 }
 const ARRAY_QuaternionFromAxisAngle = [['axis', 3, 'F'], ['angle', 1, 'F']];

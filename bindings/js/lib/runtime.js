@@ -316,7 +316,8 @@ export function arrayCall(fn, name, out, resultWords, resultKind, args, spec) {
     const [parameter, words, kind] = spec[i];
     let value = args[i];
     if (typeof value === 'number' && words === 1) {
-      value = kind === 'F' ? Float32Array.of(value) : Int32Array.of(int32Of(value, name, parameter));
+      value = kind === 'F' ? Float32Array.of(value)
+        : Int32Array.of(int32Of(value, name, parameter));
     }
     const view = value === null || value === undefined ? null : viewFor(value, kind);
     if (view === null || (value.length !== words && value.length !== count * words)) {

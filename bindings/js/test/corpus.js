@@ -10,8 +10,9 @@
 // call f(...), records as Uint32Arrays and floats as numbers, except the cases with a NaN among
 // their float arguments that a JavaScript number may not carry: a signalling NaN, which may
 // come out quiet, and, for a function whose results are copies, any NaN, whose payload an
-// engine may replace (they are counted in arrayOnly). A result matches when its words are the recorded ones, or, where the
-// function's results come from arithmetic rather than copies, a NaN where a NaN is recorded.
+// engine may replace (they are counted in arrayOnly). A result matches when its words are the
+// recorded ones, or, where the function's results come from arithmetic rather than copies, a
+// NaN where a NaN is recorded.
 // records counts the cases, differences the cases that differ in either way; messages are the
 // first few differences, as text.
 //
