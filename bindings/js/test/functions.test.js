@@ -29,9 +29,11 @@ test('init() gives the same promise each time, and the functions are then synchr
   });
 
 test('the module: no imports, the 84 functions under their C names, every form in qvl.js, ' +
-  'qvl.wasm within 100 KB', () => {
+  'qvl.wasm within 100 KB and the same as the copy qvl.js loads', async () => {
   const bytes = readFileSync(new URL('../qvl.wasm', import.meta.url));
   assert.ok(bytes.length <= 100 * 1024, `qvl.wasm is ${bytes.length} bytes`);
+  const { WASM_BASE64 } = await import('../qvl-wasm.js');
+  assert.ok(Buffer.from(WASM_BASE64, 'base64').equals(bytes));
   const module = new WebAssembly.Module(bytes);
   assert.deepEqual(WebAssembly.Module.imports(module), []);
   const exported = WebAssembly.Module.exports(module).map((e) => e.name);
