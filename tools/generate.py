@@ -12,6 +12,8 @@ From src/qvl-functions.def, the one list of functions:
     bindings/python/qvl/_np_functions.py  the same over numpy arrays (qvl.np);
     bindings/python/_build/qvl_np_loops.c the compiled array loops that qvl.np calls;
     bindings/rust/qvl-sys/src/functions.rs  the Rust binding's declarations and its list macro;
+    bindings/js/lib/functions.js          the JavaScript package's functions;
+    bindings/js/qvl.d.ts                  their TypeScript declarations;
     tests/fuzz/corpus/                    the fuzzer's seeds, one file per function and pattern;
     tests/bindings/calls.txt              the cross-binding test's calls, a few of each function;
     docs/bindings.md                      every function's name and order in each binding;
@@ -669,6 +671,261 @@ def rust_functions(functions):
 
 
 # ------------------------------------------------------------------------------------------------
+# JavaScript: bindings/js/lib/functions.js and bindings/js/qvl.d.ts
+# ------------------------------------------------------------------------------------------------
+# Every C type of the list: its size in 32-bit words, and what stands for it in the TypeScript
+# declarations as an argument and as a result. A record travels as raw words through the
+# module's memory; a float or an integer as a WebAssembly parameter or result.
+JS_WORDS = {"float": 1, "int32_t": 1, "QvlBool": 1, "QvlVec2": 2, "QvlVec3": 3, "QvlVec4": 4,
+            "QvlQuaternion": 4, "QvlMat4": 16}
+JS_RECORDS = ("QvlVec2", "QvlVec3", "QvlVec4", "QvlQuaternion", "QvlMat4")
+JS_ARGUMENT_TYPE = {"float": "number", "int32_t": "number", "QvlVec2": "Vec2Like",
+                    "QvlVec3": "Vec3Like", "QvlVec4": "Vec4Like",
+                    "QvlQuaternion": "QuaternionLike", "QvlMat4": "Mat4Like"}
+JS_RESULT_TYPE = {"float": "number", "QvlBool": "boolean", "QvlVec2": "Vec2", "QvlVec3": "Vec3",
+                  "QvlVec4": "Vec4", "QvlQuaternion": "Quaternion", "QvlMat4": "Mat4"}
+# What an array form takes for each parameter, and what it writes into for each result.
+JS_ARRAY_ARGUMENT_TYPE = {"float": "number | FloatArray", "int32_t": "number | IntArray",
+                          "QvlVec2": "FloatArray", "QvlVec3": "FloatArray",
+                          "QvlVec4": "FloatArray", "QvlQuaternion": "FloatArray",
+                          "QvlMat4": "FloatArray"}
+JS_ARRAY_RESULT_TYPE = dict(dict.fromkeys(JS_RESULT_TYPE, "FloatArray"), QvlBool="BoolArray")
+# The array forms' parameter kinds (lib/runtime.js): float words, integer words.
+JS_KIND = {"float": "F", "int32_t": "I", "QvlVec2": "F", "QvlVec3": "F", "QvlVec4": "F",
+           "QvlQuaternion": "F", "QvlMat4": "F"}
+JS_RESERVED = {"break", "case", "catch", "class", "const", "continue", "debugger", "default",
+               "delete", "do", "else", "enum", "export", "extends", "false", "finally", "for",
+               "function", "if", "import", "in", "instanceof", "new", "null", "return", "super",
+               "switch", "this", "throw", "true", "try", "typeof", "var", "void", "while",
+               "with", "yield", "let", "static", "await", "arguments", "eval"}
+# The array forms' loops in the module (bindings/js/src/arrays.c): qvl_array_QVL_<Name>.
+JS_ARRAY_EXPORT = "qvl_array_"
+
+
+def js_name(name):
+    """The JavaScript name of a C function or parameter name: its Python name in lowerCamelCase.
+    So QVL_AddVec3 is addVec3, QVL_MultiplyMat4ByVec4 multiplyMat4ByVec4, QVL_SinF sinF,
+    QVL_RSquareRootF rsquareRootF, QVL_ToRadians toRadians; AspectRatio is aspectRatio."""
+    first, *rest = python_name(name).rstrip("_").split("_")
+    camel = first + "".join(part[:1].upper() + part[1:] for part in rest)
+    return camel + "_" if camel in JS_RESERVED else camel
+
+
+def js_line(head, items, tail, indent=""):
+    """head + items joined by ", " + tail on one line when it fits in 100 columns, else the
+    items on continuation lines, as many on each as fit."""
+    line = f"{indent}{head}{', '.join(items)}{tail}"
+    if len(line) <= 100:
+        return [line]
+    lines = [f"{indent}{head}".rstrip()]
+    current = indent + "  "
+    for k, item in enumerate(items):
+        piece = item + ("," if k + 1 < len(items) else tail)
+        if current.strip() and len(current) + 1 + len(piece) > 100:
+            lines.append(current.rstrip())
+            current = indent + "  "
+        current += ("" if not current.strip() else " ") + piece
+    lines.append(current.rstrip())
+    return lines
+
+
+def js_put(c_type):
+    """The runtime's copy of a vector or a quaternion argument: put2, put3 or put4."""
+    return f"put{JS_WORDS[c_type]}"
+
+
+def js_check_types(functions):
+    for f in functions:
+        for type_name in [f.result] + [t for t, _ in f.parameters]:
+            if type_name not in JS_WORDS:
+                raise Failure(f"{LIST}: {f.name}: the type {type_name} has no JavaScript "
+                              "counterpart")
+    names = [js_name(f.name) for f in functions]
+    for name in set(names):
+        if names.count(name) > 1:
+            raise Failure(f"{LIST}: two functions are named {name} in JavaScript")
+
+
+def js_functions(functions, titles):
+    js_check_types(functions)
+    out = []
+    emit = out.append
+    emit(f"// Generated from {LIST} by tools/generate.py: do not edit.")
+    emit("// Regenerate with: python3 tools/generate.py")
+    emit("//")
+    emit("// Each function makes one call into the module: records are copied into its memory as")
+    emit("// raw words and the result copied out, floats and integers passed as parameters. The")
+    emit("// names are the Python module functions' in lowerCamelCase, in the same order.")
+    emit("")
+    emit("import {")
+    emit("  R, A0, A1, A2, notLoaded, onLoad, float, int32, arrayCall,")
+    emit("  put, put2, put3, put4, into, into2, into3, into4, fresh, fresh2, fresh3, fresh4,")
+    emit("} from './runtime.js';")
+    emit("")
+    emit("// The module's functions, bound once it is loaded.")
+    for f in functions:
+        emit(f"let {f.name} = notLoaded;")
+        if f.parameters:
+            emit(f"let {JS_ARRAY_EXPORT}{f.name} = notLoaded;")
+    emit("")
+    emit("onLoad((exports) => {")
+    for f in functions:
+        emit(f"  {f.name} = exports.{f.name};")
+        if f.parameters:
+            emit(f"  {JS_ARRAY_EXPORT}{f.name} = exports.{JS_ARRAY_EXPORT}{f.name};")
+    emit("});")
+    emit("")
+    emit("/** The list in its order: [C name, JavaScript name, result type, [[type, parameter],")
+    emit(" *  ...] in the library's order, the positions of the JavaScript parameters in it]. */")
+    emit("export const FUNCTIONS = [")
+    for f in functions:
+        params = [f'["{t}", "{js_name(p)}"]' for t, p in f.parameters]
+        order = ", ".join(str(i) for i in python_order(f))
+        out.extend(js_line(f'["{f.name}", "{js_name(f.name)}", "{f.result}", [', params,
+                           f"], [{order}]],", "  "))
+    emit("];")
+    emit("for (const entry of FUNCTIONS) {")
+    emit("  entry[3].forEach(Object.freeze);")
+    emit("  [entry[3], entry[4], entry].forEach(Object.freeze);")
+    emit("}")
+    emit("Object.freeze(FUNCTIONS);")
+    family = None
+    for f in functions:
+        if f.family != family:
+            family = f.family
+            emit("")
+            emit(f"// {titles[family]}")
+        name = js_name(f.name)
+        names = [js_name(p) for _, p in f.parameters]
+        order = python_order(f)
+        shown = [names[i] for i in order]
+        signature = ", ".join(p for _, p in f.parameters)
+        # Each record argument has its own slot in the module's memory, in the library's order.
+        slot = {}
+        for i, (t, _) in enumerate(f.parameters):
+            if t in JS_RECORDS:
+                slot[i] = len(slot)
+        checks = []
+        # The word offsets of the slots: the result's, R, and the record arguments', A0...
+        call = ["R"] if f.result in JS_RECORDS else []
+        for i, (t, _) in enumerate(f.parameters):
+            n = names[i]
+            if t in JS_RECORDS:
+                checks.append(f"{js_put(t)}({n}, {slot[i]}, '{name}', '{n}');"
+                              if JS_WORDS[t] < 16 else
+                              f"put({n}, {JS_WORDS[t]}, {slot[i]}, '{name}', '{n}');")
+                call.append(f"A{slot[i]}")
+            elif t == "float":
+                checks.append(f"float({n}, '{name}', '{n}');")
+                call.append(n)
+            else:
+                checks.append(f"int32({n}, '{name}', '{n}');")
+                call.append(n)
+
+        def body(result_line):
+            for c in checks:
+                emit(f"  {c}")
+            emit(f"  {result_line}")
+
+        emit("")
+        emit(f"/** {f.name}({signature}); see qvl.h. */")
+        out.extend(js_line(f"export function {name}(", shown, ") {"))
+        args = ", ".join(call)
+        if f.result in JS_RECORDS:
+            body(f"{f.name}({args});")
+            words = JS_WORDS[f.result]
+            emit(f"  return fresh{words}();" if words < 16 else f"  return fresh({words});")
+        elif f.result == "QvlBool":
+            body(f"return {f.name}({args}) !== 0;")
+        else:
+            body(f"return {f.name}({args});")
+        emit("}")
+        if f.result in JS_RECORDS:
+            emit("")
+            emit(f"/** {name}() written into out, which it returns. */")
+            out.extend(js_line(f"export function {name}Into(", ["out"] + shown, ") {"))
+            body(f"{f.name}({args});")
+            words = JS_WORDS[f.result]
+            emit(f"  return into{words}(out, '{name}Into');" if words < 16 else
+                 f"  return into(out, {words}, '{name}Into');")
+            emit("}")
+        if f.parameters:
+            spec = [f"['{names[i]}', {JS_WORDS[f.parameters[i][0]]}, "
+                    f"'{JS_KIND[f.parameters[i][0]]}']" for i in range(len(names))]
+            result_kind = "B" if f.result == "QvlBool" else "F"
+            emit("")
+            emit(f"/** {name}() over arrays of records into out, which it returns. */")
+            out.extend(js_line(f"export function {name}Array(", ["out"] + shown, ") {"))
+            out.extend(js_line("return arrayCall(", [f"{JS_ARRAY_EXPORT}{f.name}",
+                                                    f"'{name}Array'", "out",
+                                                    str(JS_WORDS[f.result]), f"'{result_kind}'",
+                                                    f"[{', '.join(names)}]",
+                                                    f"ARRAY_{f.name[4:]}"], ");", "  "))
+            emit("}")
+            out.extend(js_line(f"const ARRAY_{f.name[4:]} = [", spec, "];"))
+    return "\n".join(out) + "\n"
+
+
+def js_declarations(functions, titles):
+    js_check_types(functions)
+    out = []
+    emit = out.append
+    emit(f"// Generated from {LIST} by tools/generate.py: do not edit.")
+    emit("")
+    emit("/** A record as the functions return it: its floats, the raw words of the library. */")
+    emit("export type Vec2 = Float32Array;")
+    emit("export type Vec3 = Float32Array;")
+    emit("export type Vec4 = Float32Array;")
+    emit("/** X, Y, Z, W: the vector part, then the scalar part. */")
+    emit("export type Quaternion = Float32Array;")
+    emit("/** 16 floats, column by column (ready for gl.uniformMatrix4fv). */")
+    emit("export type Mat4 = Float32Array;")
+    emit("/** A record argument: a Float32Array (or a view of one) of the record's length, a")
+    emit(" *  Uint32Array of its bit patterns, or an array of numbers (rounded to float). */")
+    emit("export type RecordLike = Float32Array | Uint32Array | readonly number[];")
+    for record in ("Vec2", "Vec3", "Vec4", "Quaternion", "Mat4"):
+        emit(f"export type {record}Like = RecordLike;")
+    emit("/** N floats of an array form, or their bit patterns. */")
+    emit("export type FloatArray = Float32Array | Uint32Array;")
+    emit("/** N integers of an array form. */")
+    emit("export type IntArray = Int32Array | Uint32Array;")
+    emit("/** N truth values of an array form, 1 or 0 each. */")
+    emit("export type BoolArray = Int32Array | Uint32Array | Uint8Array;")
+    emit("")
+    emit("/** Loads the module; every function may be called once it has resolved. Each call")
+    emit(" *  returns the same promise. */")
+    emit("export function init(): Promise<void>;")
+    emit("/** [C name, JavaScript name, result type, [[type, parameter], ...], JavaScript order]")
+    emit(" *  of every function, in the list's order. */")
+    emit("export const FUNCTIONS: ReadonlyArray<readonly [string, string, string,")
+    emit("  ReadonlyArray<readonly [string, string]>, ReadonlyArray<number>]>;")
+    family = None
+    for f in functions:
+        if f.family != family:
+            family = f.family
+            emit("")
+            emit(f"// {titles[family]}")
+        name = js_name(f.name)
+        names = [js_name(p) for _, p in f.parameters]
+        order = python_order(f)
+        signature = ", ".join(p for _, p in f.parameters)
+        typed = [f"{names[i]}: {JS_ARGUMENT_TYPE[f.parameters[i][0]]}" for i in order]
+        emit(f"/** {f.name}({signature}); see qvl.h. */")
+        out.extend(js_line(f"export function {name}(", typed,
+                           f"): {JS_RESULT_TYPE[f.result]};"))
+        if f.result in JS_RECORDS:
+            out.extend(js_line(f"export function {name}Into<T extends FloatArray>(",
+                               ["out: T"] + typed, "): T;"))
+        if f.parameters:
+            array_typed = [f"{names[i]}: {JS_ARRAY_ARGUMENT_TYPE[f.parameters[i][0]]}"
+                           for i in order]
+            out.extend(js_line(f"export function {name}Array"
+                               f"<T extends {JS_ARRAY_RESULT_TYPE[f.result]}>(",
+                               ["out: T"] + array_typed, "): T;"))
+    return "\n".join(out) + "\n"
+
+
+# ------------------------------------------------------------------------------------------------
 # The fuzzer's seeds: tests/fuzz/corpus/
 # ------------------------------------------------------------------------------------------------
 # For every function, a handful of inputs in the fuzzer's format (tests/fuzz/fuzz_qvl.cpp: byte 0
@@ -906,24 +1163,30 @@ def bindings_md(functions, titles):
         "Every function of `qvl.h` under its name in each binding, with the parameters in the",
         "order that binding takes them. C++ is `qvl.hpp` (namespace `qvl`), Python the `qvl`",
         "package (its module function first, then the methods and operators that make the same",
-        "call) and Rust the `qvl` crate. The raw layers, `qvl.raw` in Python and `qvl-sys` in",
-        "Rust, keep the C names and order. Only interpolation and clamping take another order",
-        "than C's, the one each language's own functions take: `lerp(a, b, t)`,",
-        "`slerp(a, b, t)`, `nlerp(a, b, t)` and `clamp(value, lo, hi)`, alike in all three;",
-        "the test `cross_binding` calls every function through each of them and compares the",
-        "bits. Python's `qvl.np` has each module function over whole numpy arrays, under the same",
-        "name and with the same parameters in the same order.",
+        "call), Rust the `qvl` crate and JavaScript the `qvl` npm package of `bindings/js`, whose",
+        "functions that return a record also come as `fInto(out, ...)`, and all with parameters",
+        "as `fArray(out, ...)` over arrays of records. The raw layers, `qvl.raw` in Python and",
+        "`qvl-sys` in Rust, keep the C names and order. Only interpolation and clamping take",
+        "another order than C's, the one each language's own functions take: `lerp(a, b, t)`,",
+        "`slerp(a, b, t)`, `nlerp(a, b, t)` and `clamp(value, lo, hi)`, alike in all four; the",
+        "test `cross_binding` calls every function through C++, Python and Rust and compares the",
+        "bits, and the JavaScript package's tests replay the corpus through its functions.",
+        "Python's `qvl.np` has each module function over whole numpy arrays, under the same name",
+        "and with the same parameters in the same order.",
     ]
     family = None
     for f in functions:
         if f.family != family:
             family = f.family
             lines += ["", f"## {titles[family]}", "",
-                      "| C | C++ | Python | Rust |", "|---|---|---|---|"]
+                      "| C | C++ | Python | Rust | JavaScript |", "|---|---|---|---|---|"]
         parameters = ", ".join(p for _, p in f.parameters)
         cpp, python, rust = binding_forms(f)
+        js_parameters = [js_name(p) for _, p in f.parameters]
+        javascript = (f"qvl.{js_name(f.name)}"
+                      f"({', '.join(js_parameters[i] for i in python_order(f))})")
         lines.append(f"| `{f.name}({parameters})` | {cell(cpp)} | {cell(python)} | "
-                     f"{cell(rust)} |")
+                     f"{cell(rust)} | {cell(javascript)} |")
     return "\n".join(lines) + "\n"
 
 
@@ -1111,6 +1374,8 @@ def outputs():
         "bindings/python/qvl/_np_functions.py": np_functions(functions, titles),
         "bindings/python/_build/qvl_np_loops.c": np_loops_c(functions),
         "bindings/rust/qvl-sys/src/functions.rs": rust_functions(functions),
+        "bindings/js/lib/functions.js": js_functions(functions, titles),
+        "bindings/js/qvl.d.ts": js_declarations(functions, titles),
         "tests/bindings/calls.txt": calls_txt(functions),
         "docs/bindings.md": bindings_md(functions, titles),
         "README.md": readme((ROOT / "README.md").read_text(encoding="utf-8"), functions, titles),
