@@ -52,8 +52,9 @@ function path(points) {
   context.closePath();
 }
 
-// draw(scene): the ground square, the hidden edges dashed, the visible faces filled and their
-// edges drawn wider the nearer they are (width as 1/w, as the projected size goes).
+// draw(scene): the ground square, the hidden edges dashed, the visible faces filled (lightly, so
+// that the hidden edges show through) and their edges drawn wider the nearer they are (width as
+// 1/w, as the projected size goes), in the colours of the example's SVG.
 function draw(scene) {
   context.fillStyle = '#ffffff';
   context.fillRect(0, 0, canvas.width, canvas.height);
@@ -87,7 +88,7 @@ function draw(scene) {
   cube.FACES.forEach((face, f) => {
     if (!front[f]) return;
     path(face.map((c) => pixels[c]));
-    context.fillStyle = f === cube.RED_FACE ? '#f6c9c9' : '#dfe6f0';
+    context.fillStyle = f === cube.RED_FACE ? 'rgba(214, 39, 40, 0.16)' : 'rgba(60, 100, 160, 0.12)';
     context.fill();
   });
   for (const edge of cube.EDGES.filter(visible)) {

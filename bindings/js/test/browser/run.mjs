@@ -82,9 +82,9 @@ async function corpusInTheBrowser(browser, origin) {
   console.log(`  (${result.records} records in ${result.milliseconds.toFixed(0)} ms in the page)`);
 }
 
-// The share of the pixels in the canvas's box around the cube that are not the background.
-const BACKGROUND = [255, 255, 255];
-const isBackground = ([r, g, b]) => r === BACKGROUND[0] && g === BACKGROUND[1] && b === BACKGROUND[2];
+// The demo's background and bare ground colours (#ffffff, #eeeeee).
+const isBackground = ([r, g, b]) => r === 255 && g === 255 && b === 255;
+const isGround = ([r, g, b]) => r === 0xee && g === 0xee && b === 0xee;
 
 async function screenshotOfCanvas(page) {
   const box = await page.evaluate(() => {
@@ -122,21 +122,20 @@ async function demoFrames(browser, origin, native) {
       demo.shown.frame === frame && shown.page === native[frame] && shown.native === native[frame] &&
       shown.verdict === 'match', `shown ${shown.page}, native ${shown.native}: ${shown.verdict}`);
 
+    // Points inside the cube's outline: its centre, and half way from there to each corner.
+    // Each must be drawn in a colour of the cube (neither the background nor the bare ground);
+    // the canvas's top corners, far from the scene, must be the background.
     const image = await screenshotOfCanvas(page);
-    const [cx, cy] = demo.shown.centre.map(Math.round);
-    const xs = demo.shown.corners.map((p) => p[0]), ys = demo.shown.corners.map((p) => p[1]);
-    let inside = 0, drawn = 0;
-    for (let y = Math.ceil(Math.min(...ys)); y < Math.max(...ys); ++y) {
-      for (let x = Math.ceil(Math.min(...xs)); x < Math.max(...xs); ++x) {
-        ++inside;
-        if (!isBackground(image.pixel(x, y))) ++drawn;
-      }
-    }
-    const corners = [[2, 2], [image.width - 3, 2]].map(([x, y]) => image.pixel(x, y));
+    const [cx, cy] = demo.shown.centre;
+    const inside = [[cx, cy], ...demo.shown.corners.map(([x, y]) => [(cx + x) / 2, (cy + y) / 2])]
+      .map(([x, y]) => [Math.round(x), Math.round(y)]);
+    const bare = inside.filter(([x, y]) => isBackground(image.pixel(x, y)) || isGround(image.pixel(x, y)));
+    const far = [[2, 2], [image.width - 3, 2]].filter(([x, y]) => !isBackground(image.pixel(x, y)));
     check(`frame ${frame}'s screenshot has the cube where the page put it`,
-      !isBackground(image.pixel(cx, cy)) && drawn > 0.6 * inside && corners.every(isBackground),
-      `centre (${cx}, ${cy}) is ${image.pixel(cx, cy).slice(0, 3)}, ` +
-      `${drawn} of ${inside} pixels around the cube drawn, top corners ${corners.map((c) => c.slice(0, 3)).join(' / ')}`);
+      bare.length === 0 && far.length === 0,
+      `${bare.length} of ${inside.length} points inside the cube undrawn` +
+      `${bare.map(([x, y]) => ` (${x}, ${y}): ${image.pixel(x, y).slice(0, 3)}`).join('')}, ` +
+      `${far.length} far corners drawn`);
     await page.close();
   }
 }
