@@ -26,10 +26,9 @@
  * projection x view x model matrices, in that order, each matrix column by column, each float's
  * 32 bits as four bytes, least significant first. Any change of any bit of the 64 floats
  * changes it (but for a chance in 2^64), so two programs that print the same digests computed
- * the same matrices. Built
- * with the library's own math (QVL_BUILTIN_MATH) this program prints the digests of
- * examples/cube_digests.txt on every platform, and the JavaScript demo (bindings/js/demo/),
- * whose WebAssembly module has that math, must show the same.
+ * the same matrices. Built with the library's own math (QVL_BUILTIN_MATH) this program prints
+ * the digests of examples/cube_digests.txt on every platform, and the JavaScript demo
+ * (bindings/js/demo/), whose WebAssembly module has that math, must show the same.
  */
 #include <qvl.h>
 
