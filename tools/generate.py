@@ -10,6 +10,8 @@ From src/qvl-functions.def, the one list of functions:
                                           include/qvl.h to;
     bindings/python/qvl/_functions.py     the Python binding's functions;
     bindings/rust/qvl-sys/src/functions.rs  the Rust binding's declarations and its list macro;
+    bindings/js/lib/functions.js          the JavaScript package's functions;
+    bindings/js/qvl.d.ts                  their TypeScript declarations;
     tests/fuzz/corpus/                    the fuzzer's seeds, one file per function and pattern;
     tests/bindings/calls.txt              the cross-binding test's calls, a few of each function;
     docs/bindings.md                      every function's name and order in each binding;
@@ -395,6 +397,213 @@ def rust_functions(functions):
         "        }\n"
         "    };\n"
         "}\n")
+
+
+# ------------------------------------------------------------------------------------------------
+# JavaScript: bindings/js/lib/functions.js and bindings/js/qvl.d.ts
+# ------------------------------------------------------------------------------------------------
+# Every C type of the list: its size in 32-bit words, and what stands for it in the TypeScript
+# declarations as an argument and as a result. A record travels as raw words through the
+# module's memory; a float or an integer as a WebAssembly parameter or result.
+JS_WORDS = {"float": 1, "int32_t": 1, "QvlBool": 1, "QvlVec2": 2, "QvlVec3": 3, "QvlVec4": 4,
+            "QvlQuaternion": 4, "QvlMat4": 16}
+JS_RECORDS = ("QvlVec2", "QvlVec3", "QvlVec4", "QvlQuaternion", "QvlMat4")
+JS_ARGUMENT_TYPE = {"float": "number", "int32_t": "number", "QvlVec2": "Vec2Like",
+                    "QvlVec3": "Vec3Like", "QvlVec4": "Vec4Like",
+                    "QvlQuaternion": "QuaternionLike", "QvlMat4": "Mat4Like"}
+JS_RESULT_TYPE = {"float": "number", "QvlBool": "boolean", "QvlVec2": "Vec2", "QvlVec3": "Vec3",
+                  "QvlVec4": "Vec4", "QvlQuaternion": "Quaternion", "QvlMat4": "Mat4"}
+# What an array form takes for each parameter, and what it writes into for each result.
+JS_ARRAY_ARGUMENT_TYPE = {"float": "number | FloatArray", "int32_t": "number | IntArray",
+                          "QvlVec2": "FloatArray", "QvlVec3": "FloatArray",
+                          "QvlVec4": "FloatArray", "QvlQuaternion": "FloatArray",
+                          "QvlMat4": "FloatArray"}
+JS_ARRAY_RESULT_TYPE = dict(dict.fromkeys(JS_RESULT_TYPE, "FloatArray"), QvlBool="BoolArray")
+# The array forms' parameter kinds (lib/runtime.js): float words, integer words.
+JS_KIND = {"float": "F", "int32_t": "I", "QvlVec2": "F", "QvlVec3": "F", "QvlVec4": "F",
+           "QvlQuaternion": "F", "QvlMat4": "F"}
+JS_RESERVED = {"break", "case", "catch", "class", "const", "continue", "debugger", "default",
+               "delete", "do", "else", "enum", "export", "extends", "false", "finally", "for",
+               "function", "if", "import", "in", "instanceof", "new", "null", "return", "super",
+               "switch", "this", "throw", "true", "try", "typeof", "var", "void", "while",
+               "with", "yield", "let", "static", "await", "arguments", "eval"}
+# The array forms' loops in the module (bindings/js/src/arrays.c): qvl_array_QVL_<Name>.
+JS_ARRAY_EXPORT = "qvl_array_"
+
+
+def js_name(name):
+    """The JavaScript name of a C function or parameter name: its Python name in lowerCamelCase.
+    So QVL_AddVec3 is addVec3, QVL_MultiplyMat4ByVec4 multiplyMat4ByVec4, QVL_SinF sinF,
+    QVL_RSquareRootF rsquareRootF, QVL_ToRadians toRadians; AspectRatio is aspectRatio."""
+    first, *rest = python_name(name).rstrip("_").split("_")
+    camel = first + "".join(part[:1].upper() + part[1:] for part in rest)
+    return camel + "_" if camel in JS_RESERVED else camel
+
+
+def js_check_types(functions):
+    for f in functions:
+        for type_name in [f.result] + [t for t, _ in f.parameters]:
+            if type_name not in JS_WORDS:
+                raise Failure(f"{LIST}: {f.name}: the type {type_name} has no JavaScript "
+                              "counterpart")
+    names = [js_name(f.name) for f in functions]
+    for name in set(names):
+        if names.count(name) > 1:
+            raise Failure(f"{LIST}: two functions are named {name} in JavaScript")
+
+
+def js_functions(functions, titles):
+    js_check_types(functions)
+    out = []
+    emit = out.append
+    emit(f"// Generated from {LIST} by tools/generate.py: do not edit.")
+    emit("// Regenerate with: python3 tools/generate.py")
+    emit("//")
+    emit("// Each function makes one call into the module: records are copied into its memory as")
+    emit("// raw words and the result copied out, floats and integers passed as parameters. The")
+    emit("// names are the Python module functions' in lowerCamelCase, in the same order.")
+    emit("")
+    emit("import { R, A0, A1, A2, X, put, float, int32, fresh, into, arrayCall } from "
+         "'./runtime.js';")
+    emit("")
+    emit("/** The list in its order: [C name, JavaScript name, result type, [[type, parameter],")
+    emit(" *  ...] in the library's order, the positions of the JavaScript parameters in it]. */")
+    emit("export const FUNCTIONS = Object.freeze([")
+    for f in functions:
+        params = ", ".join(f'["{t}", "{js_name(p)}"]' for t, p in f.parameters)
+        order = ", ".join(str(i) for i in python_order(f))
+        emit(f'  Object.freeze(["{f.name}", "{js_name(f.name)}", "{f.result}", '
+             f"Object.freeze([{params}]), Object.freeze([{order}])]),")
+    emit("]);")
+    family = None
+    for f in functions:
+        if f.family != family:
+            family = f.family
+            emit("")
+            emit(f"// {titles[family]}")
+        name = js_name(f.name)
+        names = [js_name(p) for _, p in f.parameters]
+        order = python_order(f)
+        shown = [names[i] for i in order]
+        signature = ", ".join(p for _, p in f.parameters)
+        # Each record argument has its own slot in the module's memory, in the library's order.
+        slot = {}
+        for i, (t, _) in enumerate(f.parameters):
+            if t in JS_RECORDS:
+                slot[i] = len(slot)
+        checks = []
+        # The word offsets of the slots: the result's, R, and the record arguments', A0...
+        call = ["R"] if f.result in JS_RECORDS else []
+        for i, (t, _) in enumerate(f.parameters):
+            n = names[i]
+            if t in JS_RECORDS:
+                checks.append(f"put({n}, {JS_WORDS[t]}, {slot[i]}, '{name}', '{n}');")
+                call.append(f"A{slot[i]}")
+            elif t == "float":
+                checks.append(f"float({n}, '{name}', '{n}');")
+                call.append(n)
+            else:
+                checks.append(f"int32({n}, '{name}', '{n}');")
+                call.append(n)
+
+        def body(result_line):
+            emit(f"  const call = X.{f.name};")
+            for c in checks:
+                emit(f"  {c}")
+            emit(f"  {result_line}")
+
+        note = f" ({f.name}({signature}))"
+        emit("")
+        emit(f"/** {f.name}({signature}); see qvl.h. */")
+        emit(f"export function {name}({', '.join(shown)}) {{")
+        args = ", ".join(call)
+        if f.result in JS_RECORDS:
+            body(f"call({args});")
+            emit(f"  return fresh({JS_WORDS[f.result]});")
+        elif f.result == "QvlBool":
+            body(f"return call({args}) !== 0;")
+        else:
+            body(f"return call({args});")
+        emit("}")
+        if f.result in JS_RECORDS:
+            emit("")
+            emit(f"/** {name}() written into out, which it returns{note}. */")
+            emit(f"export function {name}Into({', '.join(['out'] + shown)}) {{")
+            body(f"call({args});")
+            emit(f"  return into(out, {JS_WORDS[f.result]}, '{name}Into');")
+            emit("}")
+        if f.parameters:
+            spec = ", ".join(f"['{names[i]}', {JS_WORDS[f.parameters[i][0]]}, "
+                             f"'{JS_KIND[f.parameters[i][0]]}']" for i in range(len(names)))
+            result_kind = "B" if f.result == "QvlBool" else "F"
+            emit("")
+            emit(f"/** {name}() over arrays of records into out, which it returns{note}. */")
+            emit(f"export function {name}Array({', '.join(['out'] + shown)}) {{")
+            emit(f"  return arrayCall(X.{JS_ARRAY_EXPORT}{f.name}, '{name}Array', out, "
+                 f"{JS_WORDS[f.result]}, '{result_kind}', [{', '.join(names)}], "
+                 f"ARRAY_{f.name[4:]});")
+            emit("}")
+            emit(f"const ARRAY_{f.name[4:]} = [{spec}];")
+    return "\n".join(out) + "\n"
+
+
+def js_declarations(functions, titles):
+    js_check_types(functions)
+    out = []
+    emit = out.append
+    emit(f"// Generated from {LIST} by tools/generate.py: do not edit.")
+    emit("")
+    emit("/** A record as the functions return it: its floats, the raw words of the library. */")
+    emit("export type Vec2 = Float32Array;")
+    emit("export type Vec3 = Float32Array;")
+    emit("export type Vec4 = Float32Array;")
+    emit("/** X, Y, Z, W: the vector part, then the scalar part. */")
+    emit("export type Quaternion = Float32Array;")
+    emit("/** 16 floats, column by column (ready for gl.uniformMatrix4fv). */")
+    emit("export type Mat4 = Float32Array;")
+    emit("/** A record argument: a Float32Array (or a view of one) of the record's length, a")
+    emit(" *  Uint32Array of its bit patterns, or an array of numbers (rounded to float). */")
+    emit("export type RecordLike = Float32Array | Uint32Array | ArrayLike<number>;")
+    for record in ("Vec2", "Vec3", "Vec4", "Quaternion", "Mat4"):
+        emit(f"export type {record}Like = RecordLike;")
+    emit("/** N floats of an array form, or their bit patterns. */")
+    emit("export type FloatArray = Float32Array | Uint32Array;")
+    emit("/** N integers of an array form. */")
+    emit("export type IntArray = Int32Array | Uint32Array;")
+    emit("/** N truth values of an array form, 1 or 0 each. */")
+    emit("export type BoolArray = Int32Array | Uint32Array | Uint8Array;")
+    emit("")
+    emit("/** Loads the module; every function may be called once it has resolved. Each call")
+    emit(" *  returns the same promise. */")
+    emit("export function init(): Promise<void>;")
+    emit("/** The version of the library the module was built from. */")
+    emit("export const VERSION: string;")
+    emit("/** [C name, JavaScript name, result type, [[type, parameter], ...], JavaScript order]")
+    emit(" *  of every function, in the list's order. */")
+    emit("export const FUNCTIONS: ReadonlyArray<readonly [string, string, string,")
+    emit("  ReadonlyArray<readonly [string, string]>, ReadonlyArray<number>]>;")
+    family = None
+    for f in functions:
+        if f.family != family:
+            family = f.family
+            emit("")
+            emit(f"// {titles[family]}")
+        name = js_name(f.name)
+        names = [js_name(p) for _, p in f.parameters]
+        order = python_order(f)
+        signature = ", ".join(p for _, p in f.parameters)
+        typed = [f"{names[i]}: {JS_ARGUMENT_TYPE[f.parameters[i][0]]}" for i in order]
+        emit(f"/** {f.name}({signature}); see qvl.h. */")
+        emit(f"export function {name}({', '.join(typed)}): {JS_RESULT_TYPE[f.result]};")
+        if f.result in JS_RECORDS:
+            emit(f"export function {name}Into<T extends FloatArray>"
+                 f"({', '.join(['out: T'] + typed)}): T;")
+        if f.parameters:
+            array_typed = [f"{names[i]}: {JS_ARRAY_ARGUMENT_TYPE[f.parameters[i][0]]}"
+                           for i in order]
+            emit(f"export function {name}Array<T extends {JS_ARRAY_RESULT_TYPE[f.result]}>"
+                 f"({', '.join(['out: T'] + array_typed)}): T;")
+    return "\n".join(out) + "\n"
 
 
 # ------------------------------------------------------------------------------------------------
@@ -837,6 +1046,8 @@ def outputs():
         "tests/api/declarations.txt": declarations_txt(functions),
         "bindings/python/qvl/_functions.py": python_functions(functions, titles),
         "bindings/rust/qvl-sys/src/functions.rs": rust_functions(functions),
+        "bindings/js/lib/functions.js": js_functions(functions, titles),
+        "bindings/js/qvl.d.ts": js_declarations(functions, titles),
         "tests/bindings/calls.txt": calls_txt(functions),
         "docs/bindings.md": bindings_md(functions, titles),
         "README.md": readme((ROOT / "README.md").read_text(encoding="utf-8"), functions, titles),
