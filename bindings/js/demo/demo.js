@@ -88,7 +88,9 @@ function draw(scene) {
   cube.FACES.forEach((face, f) => {
     if (!front[f]) return;
     path(face.map((c) => pixels[c]));
-    context.fillStyle = f === cube.RED_FACE ? 'rgba(214, 39, 40, 0.16)' : 'rgba(60, 100, 160, 0.12)';
+    context.fillStyle = f === cube.RED_FACE
+      ? 'rgba(214, 39, 40, 0.16)'
+      : 'rgba(60, 100, 160, 0.12)';
     context.fill();
   });
   for (const edge of cube.EDGES.filter(visible)) {
@@ -133,15 +135,16 @@ async function main() {
     if (!response.ok) throw new Error(`HTTP ${response.status}`);
     native = parseDigests(await response.text());
   } catch (error) {
-    nativeNote = ` The native digests (${NATIVE_URL.pathname}) could not be fetched (${error.message}):
-      serve the repository's root, as bindings/js/demo/README.md says.`;
+    nativeNote = ` The native digests (${NATIVE_URL.pathname}) could not be fetched ` +
+      `(${error.message}): serve the repository's root, as bindings/js/demo/README.md says.`;
   }
 
   const cam = cube.camera(qvl);
   const frames = Array.from({ length: cube.FRAMES }, (_, index) => {
     const time = cube.frameTime(qvl, index);
     const digest = digestMatrices(cube.frame(qvl, cam, time).matrices);
-    return { frame: index, time, digest, native: native[index] ?? null, match: digest === native[index] };
+    const nativeDigest = native[index] ?? null;
+    return { frame: index, time, digest, native: nativeDigest, match: digest === nativeDigest };
   });
   const allMatch = frames.every((f) => f.match);
 
@@ -188,7 +191,9 @@ async function main() {
 
   function setPressed() {
     $('play').setAttribute('aria-pressed', String(stopped === null));
-    for (const b of buttons.children) b.setAttribute('aria-pressed', String(Number(b.value) === stopped));
+    for (const b of buttons.children) {
+      b.setAttribute('aria-pressed', String(Number(b.value) === stopped));
+    }
   }
 
   for (const f of frames) {

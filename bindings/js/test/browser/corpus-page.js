@@ -4,7 +4,8 @@
 import * as qvl from '../../qvl.js';
 import { replayCorpus } from '../corpus.js';
 
-const CORPUS_URL = new URL('../../../../tests/conformance/corpus-builtin-math.bin', import.meta.url);
+const CORPUS_URL = new URL('../../../../tests/conformance/corpus-builtin-math.bin',
+  import.meta.url);
 const status = document.getElementById('status');
 
 async function main() {

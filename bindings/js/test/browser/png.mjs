@@ -19,7 +19,8 @@ export function decodePng(buffer) {
       const [depth, colour, , , interlace] = body.subarray(8, 13);
       channels = { 2: 3, 6: 4 }[colour];
       if (depth !== 8 || !channels || interlace !== 0) {
-        throw new Error(`unsupported PNG: depth ${depth}, colour type ${colour}, interlace ${interlace}`);
+        throw new Error(`unsupported PNG: depth ${depth}, colour type ${colour}, ` +
+          `interlace ${interlace}`);
       }
     } else if (type === 'IDAT') {
       data.push(body);

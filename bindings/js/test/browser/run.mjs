@@ -50,7 +50,9 @@ function check(name, ok, detail = '') {
 // openPage(browser, url, done): loads a page and waits until it sets data-state on <html>;
 // the page's errors and console messages are printed, an uncaught error fails the test.
 async function openPage(browser, url) {
-  const page = await browser.newPage({ viewport: { width: 1280, height: 900 }, deviceScaleFactor: 1 });
+  const page = await browser.newPage({
+    viewport: { width: 1280, height: 900 }, deviceScaleFactor: 1,
+  });
   page.on('pageerror', (error) => check(`no uncaught error in ${url}`, false, error.message));
   page.on('console', (message) => {
     if (message.type() === 'error' || message.type() === 'warning') {
@@ -75,10 +77,12 @@ async function corpusInTheBrowser(browser, origin) {
   const result = await page.evaluate(() => window.corpusResult ?? window.corpusError);
   await page.close();
   if (state !== 'done') return check('the corpus replays in the page', false, result);
-  check('the page replays the whole corpus', result.records === inNode.records && result.records > 0,
+  check('the page replays the whole corpus',
+    result.records === inNode.records && result.records > 0,
     `${result.records} records in the page, ${inNode.records} under Node`);
+  const listed = result.messages.map((m) => `\n  ${m}`).join('');
   check('the page\'s results are the native results, bit for bit', result.differences === 0,
-    `${result.differences} differences${result.messages.length ? `:\n  ${result.messages.join('\n  ')}` : ''}`);
+    `${result.differences} differences${listed}`);
   console.log(`  (${result.records} records in ${result.milliseconds.toFixed(0)} ms in the page)`);
 }
 
@@ -119,8 +123,9 @@ async function demoFrames(browser, origin, native) {
         `page ${digests.join(' ')}, native ${native.join(' ')}`);
     }
     check(`frame ${frame} shows its native digest and a match`,
-      demo.shown.frame === frame && shown.page === native[frame] && shown.native === native[frame] &&
-      shown.verdict === 'match', `shown ${shown.page}, native ${shown.native}: ${shown.verdict}`);
+      demo.shown.frame === frame && shown.page === native[frame] &&
+      shown.native === native[frame] && shown.verdict === 'match',
+      `shown ${shown.page}, native ${shown.native}: ${shown.verdict}`);
 
     // Points inside the cube's outline: its centre, and half way from there to each corner.
     // Each must be drawn in a colour of the cube (neither the background nor the bare ground);
@@ -129,7 +134,10 @@ async function demoFrames(browser, origin, native) {
     const [cx, cy] = demo.shown.centre;
     const inside = [[cx, cy], ...demo.shown.corners.map(([x, y]) => [(cx + x) / 2, (cy + y) / 2])]
       .map(([x, y]) => [Math.round(x), Math.round(y)]);
-    const bare = inside.filter(([x, y]) => isBackground(image.pixel(x, y)) || isGround(image.pixel(x, y)));
+    const bare = inside.filter(([x, y]) => {
+      const colour = image.pixel(x, y);
+      return isBackground(colour) || isGround(colour);
+    });
     const far = [[2, 2], [image.width - 3, 2]].filter(([x, y]) => !isBackground(image.pixel(x, y)));
     check(`frame ${frame}'s screenshot has the cube where the page put it`,
       bare.length === 0 && far.length === 0,
@@ -174,7 +182,9 @@ async function main() {
     .filter((line) => line.startsWith('digest ')).map((line) => line.split(' ')[2]);
 
   const { server, origin } = await startServer();
-  const browser = await playwright.chromium.launch({ executablePath: chromium, args: CHROMIUM_ARGS });
+  const browser = await playwright.chromium.launch({
+    executablePath: chromium, args: CHROMIUM_ARGS,
+  });
   console.log(`${chromium} (${browser.version()}) against ${origin}`);
   try {
     await corpusInTheBrowser(browser, origin);
