@@ -10,9 +10,9 @@
 //
 //     node bindings/js/test/browser/run.mjs [--chromium PATH]
 //
-// Chromium is --chromium, else $QVL_CHROMIUM, else chromium on PATH. Where there is none the
-// test says so and exits with 77, which CTest reports as skipped; anything else missing (the
-// built package, playwright-core) is a failure.
+// Chromium is --chromium, else $QVL_CHROMIUM, else chromium on PATH. Where none is named and
+// none is on PATH the test says so and exits with 77, which CTest reports as skipped; anything
+// else missing (a Chromium named, the built package, playwright-core) is a failure.
 import { existsSync, readFileSync } from 'node:fs';
 import { delimiter, join } from 'node:path';
 import { startServer, REPO_ROOT } from './server.mjs';
@@ -161,11 +161,12 @@ async function demoTurns(browser, origin) {
 
 async function main() {
   const chromium = findChromium();
-  if (!chromium || !existsSync(chromium)) {
-    console.log(`SKIPPED: no Chromium (${chromium ?? 'none on PATH'}); install Debian's chromium ` +
-      'or name one with --chromium PATH or QVL_CHROMIUM');
+  if (!chromium) {
+    console.log('SKIPPED: no Chromium on PATH; install Debian\'s chromium, or name one with ' +
+      '--chromium PATH or QVL_CHROMIUM');
     return SKIPPED;
   }
+  if (!existsSync(chromium)) throw new Error(`${chromium}, the Chromium named, does not exist`);
   for (const file of ['qvl.js', 'qvl.wasm']) {
     if (!existsSync(join(PACKAGE, file))) {
       throw new Error(`${join(PACKAGE, file)} is missing: build the package first ` +
