@@ -1,13 +1,14 @@
-// Stages the built module in the package: node stage.mjs MODULE.wasm PACKAGE_DIR VERSION
-// writes PACKAGE_DIR/qvl.wasm and PACKAGE_DIR/qvl-wasm.js, which embeds it in base64, so that
-// qvl.js loads it with no file access or fetch (Node, pages and bundlers alike). A file that
-// already holds the same bytes is left alone.
+// Stages the built module in the package:
+//   node stage.mjs MODULE.wasm PACKAGE_DIR VERSION LICENSE
+// writes PACKAGE_DIR/qvl.wasm and PACKAGE_DIR/qvl-wasm.js, which embeds it in base64 so that
+// qvl.js loads it with no file access or fetch (Node, pages and bundlers alike), and copies the
+// project's LICENSE into the package. A file that already holds the same bytes is left alone.
 import { readFileSync, writeFileSync, existsSync } from 'node:fs';
 import { join } from 'node:path';
 
-const [, , module, directory, version] = process.argv;
-if (!module || !directory || !version) {
-  console.error('usage: node stage.mjs MODULE.wasm PACKAGE_DIR VERSION');
+const [, , module, directory, version, license] = process.argv;
+if (!module || !directory || !version || !license) {
+  console.error('usage: node stage.mjs MODULE.wasm PACKAGE_DIR VERSION LICENSE');
   process.exit(2);
 }
 const bytes = readFileSync(module);
@@ -27,4 +28,5 @@ function writeIfChanged(path, content) {
 }
 writeIfChanged(join(directory, 'qvl.wasm'), bytes);
 writeIfChanged(join(directory, 'qvl-wasm.js'), embedded);
+writeIfChanged(join(directory, 'LICENSE'), readFileSync(license));
 console.log(`qvl.wasm: ${bytes.length} bytes`);
