@@ -174,9 +174,9 @@ async function main() {
     const digest = digestMatrices(scene.matrices);
     const nativeDigest = frameIndex === null ? null : native[frameIndex] ?? null;
     $('digest-page').textContent = digest;
-    $('digest-native').textContent = frameIndex === null
-      ? '(between the example\'s frames)' : nativeDigest ?? '–';
-    const [text, className] = frameIndex === null ? ['–', ''] : matchText(digest, nativeDigest);
+    $('digest-native').textContent = nativeDigest ?? '–';
+    const [text, className] = frameIndex === null
+      ? ['between the example\'s frames', ''] : matchText(digest, nativeDigest);
     $('digest-match').textContent = text;
     $('digest-match').className = className;
     $('shown').textContent = `${frameIndex === null ? 'turning' : `frame ${frameIndex}`}: time ` +
