@@ -19,7 +19,6 @@ import { startServer, REPO_ROOT } from './server.mjs';
 import { decodePng } from './png.mjs';
 
 const SKIPPED = 77;
-const PACKAGE = join(REPO_ROOT, 'bindings', 'js');
 const CORPUS = join(REPO_ROOT, 'tests', 'conformance', 'corpus-builtin-math.bin');
 const NATIVE_DIGESTS = join(REPO_ROOT, 'examples', 'cube_digests.txt');
 // The network here is closed: nothing in the background may try to reach it.
@@ -66,10 +65,8 @@ async function openPage(browser, url) {
   return page;
 }
 
-async function corpusInTheBrowser(browser, origin) {
+async function corpusInTheBrowser(browser, origin, qvl) {
   const { replayCorpus } = await import('../corpus.js');
-  const qvl = await import('../../qvl.js');
-  await qvl.init();
   const inNode = replayCorpus(qvl, new Uint8Array(readFileSync(CORPUS)));
 
   const page = await openPage(browser, `${origin}/bindings/js/test/browser/corpus.html`);
@@ -167,12 +164,8 @@ async function main() {
     return SKIPPED;
   }
   if (!existsSync(chromium)) throw new Error(`${chromium}, the Chromium named, does not exist`);
-  for (const file of ['qvl.js', 'qvl.wasm']) {
-    if (!existsSync(join(PACKAGE, file))) {
-      throw new Error(`${join(PACKAGE, file)} is missing: build the package first ` +
-        '(cmake --workflow --preset js)');
-    }
-  }
+  const qvl = await import('../../qvl.js');
+  await qvl.init(); // fails, saying so, where the package is not built
   let playwright;
   try {
     playwright = await import('playwright-core');
@@ -188,7 +181,7 @@ async function main() {
   });
   console.log(`${chromium} (${browser.version()}) against ${origin}`);
   try {
-    await corpusInTheBrowser(browser, origin);
+    await corpusInTheBrowser(browser, origin, qvl);
     await demoFrames(browser, origin, native);
     await demoTurns(browser, origin);
   } finally {
