@@ -46,17 +46,17 @@ function check(name, ok, detail = '') {
   console.log(`${ok ? 'ok' : 'not ok'} - ${name}${detail ? `: ${detail}` : ''}`);
 }
 
-// openPage(browser, url, done): loads a page and waits until it sets data-state on <html>;
-// the page's errors and console messages are printed, an uncaught error fails the test.
+// openPage(browser, url): loads a page and waits until it sets data-state on <html>. An
+// uncaught error or a console error (a failed load among them) fails the test; warnings are
+// printed.
 async function openPage(browser, url) {
   const page = await browser.newPage({
     viewport: { width: 1280, height: 900 }, deviceScaleFactor: 1,
   });
   page.on('pageerror', (error) => check(`no uncaught error in ${url}`, false, error.message));
   page.on('console', (message) => {
-    if (message.type() === 'error' || message.type() === 'warning') {
-      console.log(`  [${url} console ${message.type()}] ${message.text()}`);
-    }
+    if (message.type() === 'error') check(`no console error in ${url}`, false, message.text());
+    if (message.type() === 'warning') console.log(`  [${url} warning] ${message.text()}`);
   });
   const response = await page.goto(url);
   if (!response.ok()) throw new Error(`${url}: HTTP ${response.status()}`);
