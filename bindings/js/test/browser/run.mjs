@@ -99,6 +99,8 @@ async function screenshotOfCanvas(page) {
 }
 
 async function demoFrames(browser, origin, native) {
+  check('examples/cube_digests.txt has the six frames\' digests',
+    native.length === 6 && native.every((d) => /^[0-9a-f]{16}$/.test(d)), native.join(' '));
   for (let frame = 0; frame < native.length; ++frame) {
     const page = await openPage(browser, `${origin}/bindings/js/demo/?frame=${frame}`);
     const state = await page.evaluate(() => document.documentElement.dataset.state);
