@@ -463,8 +463,21 @@ def js_functions(functions, titles):
     emit("// raw words and the result copied out, floats and integers passed as parameters. The")
     emit("// names are the Python module functions' in lowerCamelCase, in the same order.")
     emit("")
-    emit("import { R, A0, A1, A2, X, put, float, int32, fresh, into, arrayCall } from "
-         "'./runtime.js';")
+    emit("import { R, A0, A1, A2, notLoaded, onLoad, put, float, int32, fresh, into, arrayCall }")
+    emit("  from './runtime.js';")
+    emit("")
+    emit("// The module's functions, bound once it is loaded.")
+    for f in functions:
+        emit(f"let {f.name} = notLoaded;")
+        if f.parameters:
+            emit(f"let {JS_ARRAY_EXPORT}{f.name} = notLoaded;")
+    emit("")
+    emit("onLoad((exports) => {")
+    for f in functions:
+        emit(f"  {f.name} = exports.{f.name};")
+        if f.parameters:
+            emit(f"  {JS_ARRAY_EXPORT}{f.name} = exports.{JS_ARRAY_EXPORT}{f.name};")
+    emit("});")
     emit("")
     emit("/** The list in its order: [C name, JavaScript name, result type, [[type, parameter],")
     emit(" *  ...] in the library's order, the positions of the JavaScript parameters in it]. */")
@@ -507,7 +520,6 @@ def js_functions(functions, titles):
                 call.append(n)
 
         def body(result_line):
-            emit(f"  const call = X.{f.name};")
             for c in checks:
                 emit(f"  {c}")
             emit(f"  {result_line}")
@@ -518,18 +530,18 @@ def js_functions(functions, titles):
         emit(f"export function {name}({', '.join(shown)}) {{")
         args = ", ".join(call)
         if f.result in JS_RECORDS:
-            body(f"call({args});")
+            body(f"{f.name}({args});")
             emit(f"  return fresh({JS_WORDS[f.result]});")
         elif f.result == "QvlBool":
-            body(f"return call({args}) !== 0;")
+            body(f"return {f.name}({args}) !== 0;")
         else:
-            body(f"return call({args});")
+            body(f"return {f.name}({args});")
         emit("}")
         if f.result in JS_RECORDS:
             emit("")
             emit(f"/** {name}() written into out, which it returns{note}. */")
             emit(f"export function {name}Into({', '.join(['out'] + shown)}) {{")
-            body(f"call({args});")
+            body(f"{f.name}({args});")
             emit(f"  return into(out, {JS_WORDS[f.result]}, '{name}Into');")
             emit("}")
         if f.parameters:
@@ -539,7 +551,7 @@ def js_functions(functions, titles):
             emit("")
             emit(f"/** {name}() over arrays of records into out, which it returns{note}. */")
             emit(f"export function {name}Array({', '.join(['out'] + shown)}) {{")
-            emit(f"  return arrayCall(X.{JS_ARRAY_EXPORT}{f.name}, '{name}Array', out, "
+            emit(f"  return arrayCall({JS_ARRAY_EXPORT}{f.name}, '{name}Array', out, "
                  f"{JS_WORDS[f.result]}, '{result_kind}', [{', '.join(names)}], "
                  f"ARRAY_{f.name[4:]});")
             emit("}")

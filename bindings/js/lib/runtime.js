@@ -2,18 +2,20 @@
 //
 // The module is the library built to WebAssembly with its own correctly rounded math: it imports
 // nothing and its results are the same bits on every engine. A record argument is copied into
-// the module's memory as raw words (Float32Array and Uint32Array copies move bytes, so a
-// signalling NaN keeps its bits) and the call writes its record result there too; a float or an
-// integer argument is a WebAssembly parameter, a float result a WebAssembly result.
+// the module's memory and the call writes its record result there too; a float or an integer
+// argument is a WebAssembly parameter, a float result a WebAssembly result.
+//
+// Records keep their bits. TypedArray set() between arrays of one type moves bytes, which keeps
+// every bit; it is what copies a matrix. A vector or a quaternion is faster copied float by
+// float through JavaScript numbers, where every float but a NaN arrives unchanged (a number
+// holds any float exactly); a signalling NaN could come out quiet, so a record that holds a
+// NaN is copied again as bytes.
 
-const NOT_LOADED = new Proxy({}, {
-  get() {
-    throw new Error('qvl: the module is not loaded yet: await qvl.init() first');
-  },
-});
+/** What each of the module's functions is until init() has loaded it. */
+export function notLoaded() {
+  throw new Error('qvl: the module is not loaded yet: await qvl.init() first');
+}
 
-/** The module's exports, once init() has loaded it. */
-export let X = NOT_LOADED;
 /** The module's memory as floats, as their bit patterns and as integers. */
 export let F32 = new Float32Array(0);
 export let U32 = new Uint32Array(0);
@@ -37,8 +39,10 @@ const RESULT_F32 = {};
 const RESULT_U32 = {};
 
 let loading = null;
+const linkers = [];
 
-/** Loads the module; the same promise for every call, so it may be awaited anywhere. */
+/** Loads the module; the same promise for every call, so it may be awaited anywhere. After a
+ *  failed load the next call tries again. */
 export function init() {
   if (loading === null) {
     loading = load();
@@ -47,6 +51,11 @@ export function init() {
     });
   }
   return loading;
+}
+
+/** Has link(exports) called with the module's exports once it is loaded. */
+export function onLoad(link) {
+  linkers.push(link);
 }
 
 async function load() {
@@ -81,7 +90,9 @@ async function load() {
     RESULT_F32[words] = F32.subarray(RW, RW + words);
     RESULT_U32[words] = U32.subarray(RW, RW + words);
   }
-  X = exports;
+  for (const link of linkers) {
+    link(exports);
+  }
 }
 
 function decode(base64) {
@@ -107,21 +118,33 @@ function refuse(fn, parameter, expected, value) {
   throw new TypeError(`qvl.${fn}: ${parameter} must be ${expected}, not ${describe(value)}`);
 }
 
-/** Copies a record argument of n words into slot (a word offset): a Float32Array or a
- *  Uint32Array as it is, bit for bit; an array of numbers rounded to floats. */
+/** Copies a record argument of n words into slot: a Float32Array or an array of numbers (then
+ *  rounded to floats), or a Uint32Array of the floats' bit patterns. */
 export function put(value, n, slot, fn, parameter) {
+  const at = AW + 16 * slot;
   if (value instanceof Float32Array) {
     if (value.length === n) {
-      F32.set(value, AW + 16 * slot);
+      if (n === 16) {
+        F32.set(value, at);
+        return;
+      }
+      for (let i = 0; i < n; ++i) {
+        const x = value[i];
+        if (x !== x) {
+          F32.set(value, at);
+          return;
+        }
+        F32[at + i] = x;
+      }
       return;
     }
   } else if (value instanceof Uint32Array) {
     if (value.length === n) {
-      U32.set(value, AW + 16 * slot);
+      U32.set(value, at);
       return;
     }
   } else if (Array.isArray(value) && value.length === n) {
-    F32.set(value, AW + 16 * slot);
+    F32.set(value, at);
     return;
   }
   refuse(fn, parameter, `${n} floats (a Float32Array, a Uint32Array of their bits or an array)`,
@@ -144,14 +167,37 @@ export function int32(value, fn, parameter) {
 
 /** The record result of n words as a new Float32Array. */
 export function fresh(n) {
-  return F32.slice(RW, RW + n);
+  if (n === 16) {
+    return F32.slice(RW, RW + 16);
+  }
+  const out = new Float32Array(n);
+  for (let i = 0; i < n; ++i) {
+    const x = F32[RW + i];
+    if (x !== x) {
+      out.set(RESULT_F32[n]);
+      return out;
+    }
+    out[i] = x;
+  }
+  return out;
 }
 
 /** The record result of n words written into out (a Float32Array or a Uint32Array). */
 export function into(out, n, fn) {
   if (out instanceof Float32Array) {
     if (out.length === n) {
-      out.set(RESULT_F32[n]);
+      if (n === 16) {
+        out.set(RESULT_F32[16]);
+        return out;
+      }
+      for (let i = 0; i < n; ++i) {
+        const x = F32[RW + i];
+        if (x !== x) {
+          out.set(RESULT_F32[n]);
+          return out;
+        }
+        out[i] = x;
+      }
       return out;
     }
   } else if (out instanceof Uint32Array && out.length === n) {

@@ -3,6 +3,7 @@
 // it, and both pass its bytes here.
 //
 //   replayCorpus(qvl, bytes) -> { records, differences, messages, single, arrayOnly }
+//   readCorpus(qvl.FUNCTIONS, bytes), caseArguments(fn, c): the cases themselves
 //
 // Every case goes through its function's array form, all of a function's cases in one call,
 // with the arguments and the results as Uint32Arrays of their bits; and through the single
@@ -156,15 +157,45 @@ function resultWordsOf(result, value) {
   return new Uint32Array(value.buffer, value.byteOffset, value.length);
 }
 
-export function replayCorpus(qvl, bytes) {
+/** The corpus's functions in its order, each with its entry of functions (qvl.FUNCTIONS),
+ *  its flag of exact copies, its case count, and each case's argument and result words. */
+export function readCorpus(functions, bytes) {
   const reader = new Reader(bytes);
   const magic = String.fromCharCode(...bytes.subarray(0, 8));
   if (magic !== 'QVLCORP1') {
     throw new Error('corpus: not a corpus file (no QVLCORP1)');
   }
   reader.at = 8;
-  const byName = new Map(qvl.FUNCTIONS.map((entry) => [entry[0], entry]));
+  const byName = new Map(functions.map((entry) => [entry[0], entry]));
   const seen = new Set();
+  const read = [];
+  const functionCount = reader.word();
+  for (let f = 0; f < functionCount; ++f) {
+    const fn = readFunction(reader, byName);
+    seen.add(fn.entry[0]);
+    fn.columns = splitArguments(fn);
+    read.push(fn);
+  }
+  if (reader.at !== bytes.byteLength) {
+    throw new Error(`corpus: ${bytes.byteLength - reader.at} bytes after the last function`);
+  }
+  for (const [cName] of functions) {
+    if (!seen.has(cName)) {
+      throw new Error(`corpus: no cases for ${cName}`);
+    }
+  }
+  return read;
+}
+
+/** Case c's arguments in the library's order: records as Float32Arrays over their words,
+ *  floats and integers as numbers. */
+export function caseArguments(fn, c) {
+  return singleArguments(fn, fn.columns, c).values.map((value) =>
+    (value instanceof Uint32Array ? new Float32Array(value.slice().buffer) : value));
+}
+
+export function replayCorpus(qvl, bytes) {
+  const corpus = readCorpus(qvl.FUNCTIONS, bytes);
   const messages = [];
   let records = 0;
   let differences = 0;
@@ -176,12 +207,9 @@ export function replayCorpus(qvl, bytes) {
     }
   };
 
-  const functionCount = reader.word();
-  for (let f = 0; f < functionCount; ++f) {
-    const fn = readFunction(reader, byName);
-    const [cName, jsName, result, parameters, order] = fn.entry;
-    seen.add(cName);
-    const columns = splitArguments(fn);
+  for (const fn of corpus) {
+    const [, jsName, result, parameters, order] = fn.entry;
+    const { columns } = fn;
     const differs = new Uint8Array(fn.count);
 
     if (parameters.length > 0) {
@@ -227,14 +255,6 @@ export function replayCorpus(qvl, bytes) {
     }
     records += fn.count;
     differences += differs.reduce((sum, d) => sum + d, 0);
-  }
-  if (reader.at !== bytes.byteLength) {
-    throw new Error(`corpus: ${bytes.byteLength - reader.at} bytes after the last function`);
-  }
-  for (const [cName] of qvl.FUNCTIONS) {
-    if (!seen.has(cName)) {
-      throw new Error(`corpus: no cases for ${cName}`);
-    }
   }
   return { records, differences, messages, single, arrayOnly };
 }

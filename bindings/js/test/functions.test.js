@@ -85,6 +85,11 @@ test('copies keep their exact bits: signalling NaNs and -0 in records and throug
     payloads.slice(0, 3));
   const out = new Uint32Array(4);
   assert.deepEqual(Array.from(qvl.quaternionV4Into(out, Uint32Array.from(payloads))), payloads);
+  const floats = new Float32Array(4);
+  qvl.quaternionV4Into(floats, new Float32Array(Uint32Array.from(payloads).buffer));
+  assert.deepEqual(bits(floats), payloads);
+  const matrix = new Uint32Array(16).fill(0x7f800001);
+  assert.deepEqual(bits(qvl.transpose(matrix)), Array.from(matrix));
   // The floats of an array form travel as words too, unlike a number.
   const xs = Uint32Array.from(payloads);
   const vectors = qvl.vec2Array(new Uint32Array(8), xs, Uint32Array.of(0xff800001));
