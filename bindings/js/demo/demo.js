@@ -1,6 +1,7 @@
 // The demo page: the example's cube turning in a canvas, the corners' clip coordinates and the
-// frames' digests beside the native example's. Every number drawn or shown comes from the qvl
-// package; the page itself only maps NDC to pixels and hashes bits.
+// frames' digests beside the native example's. Every matrix and coordinate comes from the qvl
+// package; the page's own arithmetic only places NDC on the canvas (in double, for drawing:
+// which faces it sees, the stroke widths) and hashes bits.
 //
 // ?frame=N opens the page stopped at the example's frame N (0 to 5); without it the cube turns.
 // When it has drawn, the page sets data-state="ready" on <html> (or "error") and window.qvlDemo.
