@@ -10,19 +10,31 @@
  *
  * multiplies them as projection x view x model (the factor that acts first on the right), takes
  * the eight corners through QVL_MultiplyMat4ByVec4 with W = 1 and divides by W. It writes the
- * twelve edges of every frame as an SVG wireframe, one panel per frame, and prints the clip and
- * normalised device coordinates (NDC) of the corners for the first and the last frame.
+ * twelve edges of every frame as an SVG wireframe, one panel per frame, prints the clip and
+ * normalised device coordinates (NDC) of the corners for the first and the last frame, and a
+ * digest of every frame's matrices.
  *
  *     usage: cube [OUTPUT.svg]          (default cube.svg)
  *
  * Output, one record per line; lines starting with '#' are comments:
  *     frame <index> time <slerp time> spin <degrees>
  *     corner <index> model <x> <y> <z> clip <x> <y> <z> <w> ndc <x> <y> <z>
+ *     digest <index> <16 hex digits>
  * Floats are printed with nine significant digits, enough to read back every bit.
+ *
+ * The digest is 64-bit FNV-1a over the bits of the frame's projection, view, model and
+ * projection x view x model matrices, in that order, each matrix column by column, each float's
+ * 32 bits as four bytes, least significant first. Any change of any bit of the 64 floats
+ * changes it (but for a chance in 2^64), so two programs that print the same digests computed
+ * the same matrices. Built with the library's own math (QVL_BUILTIN_MATH) this program prints
+ * the digests of examples/cube_digests.txt on every platform, and the JavaScript demo
+ * (bindings/js/demo/), whose WebAssembly module has that math, must show the same.
  */
 #include <qvl.h>
 
+#include <inttypes.h>
 #include <stdio.h>
+#include <string.h>
 
 /* The scene. */
 #define FRAMES 6
@@ -80,6 +92,32 @@ static QvlMat4 model_matrix(float time)
 
     /* Scale first, then the pose, then the spin, then the lift. */
     return QVL_MultiplyMat4(lift, QVL_MultiplyMat4(spin, QVL_MultiplyMat4(pose, size)));
+}
+
+/* 64-bit FNV-1a, continued over the bits of a matrix's floats, column by column. */
+static uint64_t digest_mat4(uint64_t hash, const QvlMat4 *m)
+{
+    for (int column = 0; column < 4; ++column)
+        for (int row = 0; row < 4; ++row) {
+            uint32_t bits;
+            memcpy(&bits, &m->Columns[column][row], sizeof bits);
+            for (int byte = 0; byte < 4; ++byte) {
+                hash ^= (bits >> (8 * byte)) & 0xffu;
+                hash *= UINT64_C(0x100000001b3);
+            }
+        }
+    return hash;
+}
+
+/* The digest of a frame: its four matrices in the order of the header comment. */
+static uint64_t frame_digest(const QvlMat4 *projection, const QvlMat4 *view, const QvlMat4 *model,
+                             const QvlMat4 *mvp)
+{
+    uint64_t hash = UINT64_C(0xcbf29ce484222325);
+    hash = digest_mat4(hash, projection);
+    hash = digest_mat4(hash, view);
+    hash = digest_mat4(hash, model);
+    return digest_mat4(hash, mvp);
 }
 
 static float frame_time(int frame) { return (float)frame / (float)(FRAMES - 1); }
@@ -160,7 +198,8 @@ int main(int argc, char **argv)
            (double)(EDGE / 2.0f), (double)SPIN_DEGREES, (double)POSE_DEGREES, (double)EDGE);
 
     for (int frame = 0; frame < FRAMES; ++frame) {
-        QvlMat4 mvp = QVL_MultiplyMat4(projection_view, model_matrix(frame_time(frame)));
+        QvlMat4 model_to_world = model_matrix(frame_time(frame));
+        QvlMat4 mvp = QVL_MultiplyMat4(projection_view, model_to_world);
         QvlVec4 model[8], clip[8], ndc[8];
         for (int i = 0; i < 8; ++i) {
             model[i] = corner(i);
@@ -169,6 +208,8 @@ int main(int argc, char **argv)
         }
         if (frame == 0 || frame == FRAMES - 1)
             print_corners(frame, model, clip, ndc);
+        printf("digest %d %016" PRIx64 "\n", frame,
+               frame_digest(&projection, &view, &model_to_world, &mvp));
 
         /* Each panel is clipped to its square and framed. */
         fprintf(svg,

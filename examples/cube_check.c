@@ -11,6 +11,8 @@
  * The library rounds each step to single precision, so clip coordinates are compared with a
  * tolerance well above that rounding and far below any mistake in a formula or a convention.
  * The NDC must be the printed clip coordinates divided by w, exactly: one float division each.
+ * The digests of the frames' matrices cannot be worked out without the library's own roundings;
+ * here each frame must have one, and no two frames the same (the model turns every frame).
  *
  *     usage: cube_check < output-of-cube
  */
@@ -146,7 +148,8 @@ int main(void)
 {
     Mat projection_view = multiply(perspective(), look_at());
     char line[1024];
-    int frame = -1, seen_corners[Frames] = {0}, frames_seen = 0;
+    int frame = -1, seen_corners[Frames] = {0}, frames_seen = 0, digests_seen = 0;
+    char digests[Frames][17];
     double time = 0.0;
 
     while (fgets(line, sizeof line, stdin)) {
@@ -211,6 +214,23 @@ int main(void)
             ++seen_corners[frame];
             continue;
         }
+        char hex[18];
+        int end = 0;
+        if (sscanf(line, "digest %d %17[0-9a-f]%n", &index, hex, &end) == 2 &&
+            (line[end] == '\n' || line[end] == '\0')) {
+            if (index != digests_seen || index >= Frames || strlen(hex) != 16) {
+                fprintf(stderr, "digest line out of order or not 16 hex digits: %s", line);
+                ++failures;
+                continue;
+            }
+            for (int k = 0; k < digests_seen; ++k)
+                if (strcmp(digests[k], hex) == 0) {
+                    fprintf(stderr, "frames %d and %d have the same digest %s\n", k, index, hex);
+                    ++failures;
+                }
+            memcpy(digests[digests_seen++], hex, 17);
+            continue;
+        }
         fprintf(stderr, "unexpected line: %s", line);
         ++failures;
     }
@@ -221,8 +241,14 @@ int main(void)
                 Frames - 1, seen_corners[0], seen_corners[Frames - 1], frames_seen);
         ++failures;
     }
+    if (digests_seen != Frames) {
+        fprintf(stderr, "expected a digest for each of the %d frames; got %d\n", Frames,
+                digests_seen);
+        ++failures;
+    }
     if (failures == 0)
-        printf("cube example: %d frames of 8 corners agree with the independent model\n",
-               frames_seen);
+        printf("cube example: %d frames of 8 corners agree with the independent model, "
+               "%d distinct digests\n",
+               frames_seen, digests_seen);
     return failures == 0 ? 0 : 1;
 }

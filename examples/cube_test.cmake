@@ -1,5 +1,7 @@
 # Runs the cube example, hands what it prints to the independent checker, and looks at the SVG.
-#   cmake -DCUBE=... -DCHECK=... [-DEMULATOR=prog|arg...] -DWORK=dir -DFRAMES=n -P cube_test.cmake
+#   cmake -DCUBE=... -DCHECK=... [-DEMULATOR=prog|arg...] -DWORK=dir -DFRAMES=n
+#         [-DDIGESTS=cube_digests.txt] -P cube_test.cmake
+# With DIGESTS, the frames' digest lines must be the file's, exactly (the built-in math's build).
 cmake_minimum_required(VERSION 3.25)
 string(REPLACE "|" ";" emulator "${EMULATOR}")
 file(REMOVE_RECURSE "${WORK}")
@@ -34,4 +36,16 @@ if(NOT svg MATCHES "^<svg " OR NOT svg MATCHES "</svg>\n$")
 endif()
 if(svg MATCHES "[\",]-?(nan|inf)")
   message(FATAL_ERROR "cube.svg has a coordinate that is not finite")
+endif()
+
+if(DEFINED DIGESTS)
+  file(STRINGS "${DIGESTS}" want REGEX "^digest ")
+  file(STRINGS "${WORK}/cube.txt" got REGEX "^digest ")
+  if(NOT got STREQUAL want)
+    string(REPLACE ";" "\n  " want "${want}")
+    string(REPLACE ";" "\n  " got "${got}")
+    message(FATAL_ERROR "the frames' digests are not those of ${DIGESTS}:\n"
+      "expected\n  ${want}\nprinted\n  ${got}")
+  endif()
+  message(STATUS "the frames' digests are those of ${DIGESTS}")
 endif()
