@@ -5,7 +5,7 @@
 //   qvl_crmath_sqrt
 //
 // The hard cases, by family: special operands; exact squares, normal and subnormal; and roots
-// within a few units of 2^-100 of their own last place or of a midpoint between two doubles,
+// within 2^-45 units in the last place of a double or of a midpoint between two doubles,
 // from the odd squares that come closest to a multiple of a power of two (below: Hensel's
 // lifting gives them). Each family across the exponent range, both parities of the exponent.
 #define QVL_BUILTIN_SQRT_PORTABLE 1 // the integer square root, whatever this processor has
