@@ -100,7 +100,6 @@ std::vector<double> HardCases()
     // in units of R is S - C/(2S) + ..., a hair below the midpoint S when C is small, and M + 1
     // a hair above it when C is 2^54 less a small number. With 2Q for S and 2^52 for 2^54, the
     // same near the double Q.
-    __extension__ typedef unsigned __int128 Wide;
     for (int Kind = 0; Kind < 2; ++Kind) {
         const int K = Kind == 0 ? 54 : 52; // midpoints, then doubles
         for (uint64_t Small = 1u; Small < 8u * 24u; Small += 8u) {
@@ -114,8 +113,9 @@ std::vector<double> HardCases()
                         continue;
                     }
                     const uint64_t Root = Kind == 0 ? S : S | (1ull << 52);
-                    const Wide Square = static_cast<Wide>(Root) * Root;
-                    const uint64_t M = static_cast<uint64_t>(Square >> K) + (Side == 0 ? 0u : 1u);
+                    const qvl_builtin::U128 Square = qvl_builtin::Multiply64(Root, Root);
+                    const uint64_t M =
+                        qvl_builtin::ShiftRight(Square, K).Lo + (Side == 0 ? 0u : 1u);
                     for (int J : {0, 1, -1, 200, -300, -511, 485}) {
                         AddScaled(Out, M, J);
                     }
