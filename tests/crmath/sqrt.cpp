@@ -151,13 +151,16 @@ int Compare(const char *Family, const std::vector<double> &Inputs)
     int Differences = 0;
     for (const auto &Mode : Modes) {
         for (double Input : Inputs) {
+            // Volatile in and out: each root is computed between its flags' clearing and
+            // reading, which the compiler would otherwise be free to move it across.
             volatile double X = Input;
+            volatile double Want, Got;
             std::fesetround(Mode.Fenv);
             std::feclearexcept(FE_ALL_EXCEPT);
-            const double Want = Hardware(X);
+            Want = Hardware(X);
             const int WantFlags = std::fetestexcept(Flags);
             std::feclearexcept(FE_ALL_EXCEPT);
-            const double Got = qvl_builtin::IntegerSquareRoot(X);
+            Got = qvl_builtin::IntegerSquareRoot(X);
             const int GotFlags = std::fetestexcept(Flags);
             std::fesetround(FE_TONEAREST);
             const uint64_t W = Bits(Want), G = Bits(Got);
