@@ -76,11 +76,12 @@ inline double BitsDouble(uint64_t Bits)
 // root truncated to 53 bits, in units u = 2^(E/2 - 26); the exact root lies in [Q, Q + 1) u, and
 // R's last bit and the remainder N - R^2 tell where: Q itself (both zero), below Q + 1/2 (last
 // bit zero), or above it (last bit one: never at Q + 1/2 exactly, since R odd makes R^2 odd and
-// N is even). The exact root being Q u + t with 0 < t < u, the double addition Q u + (u/4 or
-// 3u/4) has the same rounding in every mode -- both lie strictly on the same side of the
-// midpoint, strictly between Q u and (Q + 1) u -- so the processor's own addition rounds it in
-// the caller's mode and raises inexact, and nothing else: the root of a positive double lies in
-// [2^-537, 2^512), far from overflow and underflow, and so do u/4 and 3u/4.
+// N is even). When the root is inexact, Q u + u/4 (below the midpoint) or Q u + 3u/4 (above it)
+// lies strictly between the same two doubles as the root and on the same side of their
+// midpoint, so in every mode it rounds to the same double: the processor's own addition of the
+// two, both exact doubles, rounds it in the caller's mode and raises inexact, and nothing else,
+// since the root of a positive double lies in [2^-537, 2^512), far from overflow and underflow,
+// and so do u/4 and 3u/4. Some 54 steps of integer arithmetic: correct, not fast.
 // Special operands as the instruction: +-0 and +inf are their own roots, a NaN comes back quiet
 // (invalid for a signalling one, from the addition that quiets it), and a negative operand, -inf
 // included, gives the default NaN with invalid.
