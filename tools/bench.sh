@@ -49,7 +49,7 @@ while [ $# -gt 0 ]; do
     --min-time) min_time=$2; shift 2 ;;
     --svg) svg=$2; shift 2 ;;
     --markdown) markdown=$2; shift 2 ;;
-    -h|--help) sed -n '2,33p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,29p' "$0"; exit 0 ;;
     *) echo "bench.sh: unknown argument $1" >&2; exit 2 ;;
   esac
 done
