@@ -88,6 +88,72 @@ inline double AbsoluteValue(double X)
 #endif
 }
 
+// The fast paths' two evaluations, the template argument of each fast path. Separate rounds a
+// product and the sum it goes into one after the other, as every processor can: the baseline
+// variant. Fused rounds a x b + c once, the fused multiply-add: the FMA variant. Every error bound
+// below counts one rounding for each product and one for each sum; a fused multiply-add drops the
+// product's, so each bound holds for either evaluation, and the exhaustive check proves each
+// variant over every input on its own. Only Mad may differ between the two: every other operation
+// of a fast path is the same in both.
+struct Separate {
+    static QVL_BUILTIN_FORCE_INLINE double Mad(double A, double B, double C) { return A * B + C; }
+};
+
+// Where the fused multiply-add exists: compiled in where the target guarantees the instruction
+// (x86-64 built for FMA, aarch64, where it is part of the base architecture); on other x86-64 ELF
+// builds both variants are built and the library picks one when it is loaded (QVL_BUILTIN_AT_LOAD,
+// src/scalar.h), the fused one's instruction written out, since the rest of the unit is compiled
+// for processors without it.
+#if (defined(__GNUC__) || defined(__clang__)) && (defined(__FMA__) || defined(__aarch64__))
+#  define QVL_BUILTIN_FUSED 1
+#  define QVL_BUILTIN_AT_LOAD 0
+#elif (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__) && defined(__ELF__) &&     \
+    !defined(_WIN32)
+#  define QVL_BUILTIN_FUSED 1
+#  define QVL_BUILTIN_AT_LOAD 1
+#else
+#  define QVL_BUILTIN_FUSED 0
+#  define QVL_BUILTIN_AT_LOAD 0
+#endif
+
+#if QVL_BUILTIN_FUSED
+struct Fused {
+#  if !QVL_BUILTIN_AT_LOAD
+    // The target's instruction (vfmadd, fmadd): never a call, -ffp-contract=off or not.
+    static QVL_BUILTIN_FORCE_INLINE double Mad(double A, double B, double C)
+    {
+        return __builtin_fma(A, B, C);
+    }
+#  else
+    // The VEX instruction itself, in a unit compiled for processors without it: C + A B, rounded
+    // once. Reached only where the processor has it (FusedSupported).
+    static QVL_BUILTIN_FORCE_INLINE double Mad(double A, double B, double C)
+    {
+        __asm__("vfmadd231sd %2, %1, %0" : "+x"(C) : "x"(A), "xm"(B));
+        return C;
+    }
+#  endif
+};
+#endif
+
+#if QVL_BUILTIN_AT_LOAD
+// Whether this processor runs the fused variant: FMA and AVX (its VEX encoding) in CPUID, and the
+// operating system saving the vector registers' state (OSXSAVE, and XCR0's SSE and AVX bits). Read
+// by the library's load-time choice only; it calls nothing and keeps nothing.
+inline bool FusedSupported()
+{
+    uint32_t A, B, C, D;
+    __asm__("cpuid" : "=a"(A), "=b"(B), "=c"(C), "=d"(D) : "a"(1u), "c"(0u));
+    const uint32_t Needed = (1u << 12) | (1u << 27) | (1u << 28); // FMA, OSXSAVE, AVX
+    if ((C & Needed) != Needed) {
+        return false;
+    }
+    uint32_t Low, High;
+    __asm__("xgetbv" : "=a"(Low), "=d"(High) : "c"(0u));
+    return (Low & 6u) == 6u;
+}
+#endif
+
 // An unsigned integer below 2^52 (or 2^52 itself) as a double, exactly and without a
 // conversion instruction (32-bit x86 has none for 64-bit integers but the x87 unit's): its bits
 // added below those of 2^52, which is then taken away.
