@@ -32,7 +32,8 @@ QVL_EXPORT(QvlMat4, QVL_Orthographic,
 
 // QVL_Perspective - a perspective projection from the horizontal field of view in degrees.
 namespace plain {
-template <class QvlMath> inline QvlMat4 Perspective(float FOV, float AspectRatio, float Near, float Far)
+template <class QvlMath>
+inline QvlMat4 Perspective(float FOV, float AspectRatio, float Near, float Far)
 {
     // The float nearest pi/360 (0.008726646f, bits 0x3C0EFA35): one product turns the full
     // field of view in degrees into half of it in radians.
@@ -51,7 +52,8 @@ template <class QvlMath> inline QvlMat4 Perspective(float FOV, float AspectRatio
 } // namespace plain
 #if QVL_SSE2
 namespace sse2 {
-template <class QvlMath> inline QvlMat4 Perspective(float FOV, float AspectRatio, float Near, float Far)
+template <class QvlMath>
+inline QvlMat4 Perspective(float FOV, float AspectRatio, float Near, float Far)
 {
     const float HalfDegreesToRadians = 0x1.1df46ap-7f; // the float nearest pi/360
     // The four quotients 1 / t, aspect / t, (n + f) / (n - f) and ((n + n) x f) / (n - f),

@@ -293,7 +293,8 @@ QVL_EXPORT(QvlQuaternion, QVL_NLerp, (QVL_PARAM_QUAT(Left), float Time, QVL_PARA
 
 // QVL_Slerp - spherical interpolation through the unclamped arc cosine of the dot product.
 namespace plain {
-template <class QvlMath> inline QvlQuaternion Slerp(QvlQuaternion Left, float Time, QvlQuaternion Right)
+template <class QvlMath>
+inline QvlQuaternion Slerp(QvlQuaternion Left, float Time, QvlQuaternion Right)
 {
     // The dot product goes to acos unclamped, and there is no small-angle fallback: operands
     // whose rounded dot product is 1 give sin(theta) = 0, an infinite reciprocal and NaN
@@ -320,8 +321,7 @@ template <class QvlMath> inline V Slerp(V L, float Time, V R)
 }
 } // namespace sse2
 #endif
-QVL_MATH_EXPORT(QvlQuaternion, QVL_Slerp,
-                (QVL_PARAM_QUAT(Left), float Time, QVL_PARAM_QUAT(Right)))
+QVL_MATH_EXPORT(QvlQuaternion, QVL_Slerp, (QVL_PARAM_QUAT(Left), float Time, QVL_PARAM_QUAT(Right)))
 {
 #if QVL_SSE2
     return QVL_OUTQ(sse2::Slerp<QvlMath>(QVL_INQ(Left), Time, QVL_INQ(Right)));

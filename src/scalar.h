@@ -26,8 +26,14 @@ template <class Evaluation> struct BuiltinMath {
     static QVL_BUILTIN_ALWAYS_INLINE float Sin(float X) { return qvl_builtin::Sin<Evaluation>(X); }
     static QVL_BUILTIN_ALWAYS_INLINE float Cos(float X) { return qvl_builtin::Cos<Evaluation>(X); }
     static QVL_BUILTIN_ALWAYS_INLINE float Tan(float X) { return qvl_builtin::Tan<Evaluation>(X); }
-    static QVL_BUILTIN_ALWAYS_INLINE float ACos(float X) { return qvl_builtin::Acos<Evaluation>(X); }
-    static QVL_BUILTIN_ALWAYS_INLINE float ATan(float X) { return qvl_builtin::Atan<Evaluation>(X); }
+    static QVL_BUILTIN_ALWAYS_INLINE float ACos(float X)
+    {
+        return qvl_builtin::Acos<Evaluation>(X);
+    }
+    static QVL_BUILTIN_ALWAYS_INLINE float ATan(float X)
+    {
+        return qvl_builtin::Atan<Evaluation>(X);
+    }
     static QVL_BUILTIN_ALWAYS_INLINE float Exp(float X) { return qvl_builtin::Exp<Evaluation>(X); }
     static QVL_BUILTIN_ALWAYS_INLINE float Log(float X) { return qvl_builtin::Log<Evaluation>(X); }
     // One reduction serves the two: the same results, bit for bit, and the same flags as the two
@@ -73,19 +79,19 @@ typedef PlatformMath QvlMath;
 // processor runs (FMA and AVX, and the operating system's support of them). The resolver reads
 // the processor and calls nothing; the library stores nothing, every caller and every thread sees
 // the one choice, and no symbol but the export leaves the library.
-#  define QVL_MATH_VARIANTS(Type, Name, Parameters)                                               \
-    template <class QvlMath> QVL_VARIANT_ATTRIBUTES Type Name##_Variant Parameters;             \
-    extern "C" QVL_VARIANT_ATTRIBUTES decltype(&Name) Name##_Resolve()                          \
-    {                                                                                          \
-        /* the register-level definition is the export's calling convention (export.h) */     \
-        return reinterpret_cast<decltype(&Name)>(reinterpret_cast<void (*)()>(                 \
-            qvl_builtin::FusedSupported() ? &Name##_Variant<BuiltinMath<qvl_builtin::Fused>>    \
-                                          : &Name##_Variant<BuiltinMath<qvl_builtin::Separate>>)); \
-    }                                                                                          \
-    extern "C" QVL_API decltype(Name) Name __attribute__((ifunc(#Name "_Resolve")));           \
+#  define QVL_MATH_VARIANTS(Type, Name, Parameters)                                              \
+    template <class QvlMath> QVL_VARIANT_ATTRIBUTES Type Name##_Variant Parameters;              \
+    extern "C" QVL_VARIANT_ATTRIBUTES decltype(&Name) Name##_Resolve()                           \
+    {                                                                                            \
+      /* the register-level definition is the export's calling convention (export.h) */          \
+      return reinterpret_cast<decltype(&Name)>(reinterpret_cast<void (*)()>(                     \
+          qvl_builtin::FusedSupported() ? &Name##_Variant<BuiltinMath<qvl_builtin::Fused>>       \
+                                        : &Name##_Variant<BuiltinMath<qvl_builtin::Separate>>)); \
+    }                                                                                            \
+    extern "C" QVL_API decltype(Name) Name __attribute__((ifunc(#Name "_Resolve")));             \
     template <class QvlMath> QVL_VARIANT_ATTRIBUTES Type Name##_Variant Parameters
 #  if QVL_SYSV_REGISTERS
-#    define QVL_MATH_EXPORT(Result, Name, Parameters)                                          \
+#    define QVL_MATH_EXPORT(Result, Name, Parameters) \
       QVL_MATH_VARIANTS(abi::Registers<Result>::Type, Name, Parameters)
 #  else
 #    define QVL_MATH_EXPORT(Result, Name, Parameters) QVL_MATH_VARIANTS(Result, Name, Parameters)
@@ -96,20 +102,21 @@ typedef PlatformMath QvlMath;
 // (tools/crcheck) calls to test each variant on its own, whichever this processor would get. Each
 // starts on a cache line (64 bytes): placed elsewhere, its fast path straddles one more fetch
 // window and costs about a cycle more per call.
-#  define QVL_MATH_ENTRY(Variant, Evaluation, Name, Function)                                   \
-    extern "C" QVL_VARIANT_ATTRIBUTES __attribute__((aligned(64))) float qvl_##Variant##_##Name( \
-        float X)                                                                               \
-    {                                                                                          \
-        return BuiltinMath<qvl_builtin::Evaluation>::Function(X);                              \
+#  define QVL_MATH_ENTRY(Variant, Evaluation, Name, Function)              \
+    extern "C" QVL_VARIANT_ATTRIBUTES                                      \
+        __attribute__((aligned(64))) float qvl_##Variant##_##Name(float X) \
+    {                                                                      \
+      return BuiltinMath<qvl_builtin::Evaluation>::Function(X);            \
     }
-#  define QVL_MATH_ENTRIES(Name, Function)                                                      \
-    QVL_MATH_ENTRY(baseline, Separate, Name, Function)                                         \
-    QVL_MATH_ENTRY(fma, Fused, Name, Function)                                                 \
-    extern "C" QVL_VARIANT_ATTRIBUTES decltype(&QVL_##Name) QVL_##Name##_Resolve()              \
-    {                                                                                          \
-        return qvl_builtin::FusedSupported() ? &qvl_fma_##Name : &qvl_baseline_##Name;         \
-    }                                                                                          \
-    extern "C" QVL_API decltype(QVL_##Name) QVL_##Name __attribute__((ifunc("QVL_" #Name "_Resolve")));
+#  define QVL_MATH_ENTRIES(Name, Function)                                           \
+    QVL_MATH_ENTRY(baseline, Separate, Name, Function)                               \
+    QVL_MATH_ENTRY(fma, Fused, Name, Function)                                       \
+    extern "C" QVL_VARIANT_ATTRIBUTES decltype(&QVL_##Name) QVL_##Name##_Resolve()   \
+    {                                                                                \
+      return qvl_builtin::FusedSupported() ? &qvl_fma_##Name : &qvl_baseline_##Name; \
+    }                                                                                \
+    extern "C" QVL_API decltype(QVL_##Name) QVL_##Name                               \
+        __attribute__((ifunc("QVL_" #Name "_Resolve")));
 QVL_MATH_ENTRIES(SinF, Sin)
 QVL_MATH_ENTRIES(CosF, Cos)
 QVL_MATH_ENTRIES(TanF, Tan)

@@ -43,8 +43,8 @@ template <class A> inline double AcosApproximation(float X)
     const double XD = static_cast<double>(X);
     const double Abs = AbsoluteValue(XD);
     const double Half = A::Mad(-0.5, Abs, 0.5); // (1 - |x|)/2
-    const double Root = SquareRoot(Half); // y
-    const double R = Abs < Root ? Abs : Root; // |x|, or y
+    const double Root = SquareRoot(Half);       // y
+    const double R = Abs < Root ? Abs : Root;   // |x|, or y
     const double X2 = XD * XD;
     const double T = X2 < Half ? X2 : Half; // y^2, or x^2
     const double T2 = T * T;

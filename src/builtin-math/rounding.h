@@ -107,7 +107,7 @@ struct Separate {
 #if (defined(__GNUC__) || defined(__clang__)) && (defined(__FMA__) || defined(__aarch64__))
 #  define QVL_BUILTIN_FUSED 1
 #  define QVL_BUILTIN_AT_LOAD 0
-#elif (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__) && defined(__ELF__) &&     \
+#elif (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__) && defined(__ELF__) && \
     !defined(_WIN32)
 #  define QVL_BUILTIN_FUSED 1
 #  define QVL_BUILTIN_AT_LOAD 1
