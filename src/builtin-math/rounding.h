@@ -104,7 +104,11 @@ struct Separate {
 // builds both variants are built and the library picks one when it is loaded (QVL_BUILTIN_AT_LOAD,
 // src/scalar.h), the fused one's instruction written out, since the rest of the unit is compiled
 // for processors without it.
-#if (defined(__GNUC__) || defined(__clang__)) && (defined(__FMA__) || defined(__aarch64__))
+// QVL_BUILTIN_BASELINE_ONLY, a compile definition for measurements, builds the baseline alone.
+#if defined(QVL_BUILTIN_BASELINE_ONLY)
+#  define QVL_BUILTIN_FUSED 0
+#  define QVL_BUILTIN_AT_LOAD 0
+#elif (defined(__GNUC__) || defined(__clang__)) && (defined(__FMA__) || defined(__aarch64__))
 #  define QVL_BUILTIN_FUSED 1
 #  define QVL_BUILTIN_AT_LOAD 0
 #elif (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__) && defined(__ELF__) && \
