@@ -43,8 +43,8 @@ template <class A> inline double AtanApproximation(float X)
     const double Lo = Abs < 1.0 ? Abs : 1.0;
     const double Hi = Abs > 1.0 ? Abs : 1.0;
     const double JD = static_cast<double>(static_cast<int>(J));
-    const double Numerator = A::Mad(-JD, Case.S * Hi, Case.S64 * Lo); // S (64 lo - j hi), exact
-    const double Denominator = A::Mad(JD, Lo, 64.0 * Hi);             // exact
+    const double Numerator = Case.S64 * Lo - JD * (Case.S * Hi); // S (64 lo - j hi), exact
+    const double Denominator = A::Mad(JD, Lo, 64.0 * Hi);        // exact
     const double U = Numerator / Denominator;
     const double U2 = U * U;
     const double Base = AtanBases[4u * J + Index];

@@ -26,16 +26,16 @@ inline bool ExpFastRange(float X)
 // exponent field exactly: the shifted float's low bits are k, and each entry is stored less j 2^44,
 // so that adding k 2^44 leaves the bits of 2^(j/256) with k div 256 added to the exponent. Below
 // 2^-25 the float product could be subnormal and raise underflow: those inputs take the accurate
-// path's first case. Fused, w is x times 256/ln2 less k rounded once (2^-53 of |w|, where the
-// product's rounding was 2^-37 absolute) and the polynomial's products inside the multiply-adds
-// are not rounded on their own: within the same bound.
+// path's first case. Both variants form w the same way (a fused product would wait for k, which
+// the separate product does not); fused, the polynomial's products inside the multiply-adds are
+// not rounded on their own: within the same bound.
 template <class A> inline double ExpApproximation(float X)
 {
     const float Shifter = 0x1.8p23f;
     const float Shifted = X * ExpInvLn2NF + Shifter;
     const uint32_t KBits = FloatBits(Shifted); // k + 2^22 in the low bits
     const float KF = Shifted - Shifter;
-    const double W = A::Mad(static_cast<double>(X), ExpInvLn2N, -static_cast<double>(KF));
+    const double W = static_cast<double>(X) * ExpInvLn2N - static_cast<double>(KF);
     const uint64_t K =
         static_cast<uint64_t>(static_cast<int64_t>(static_cast<int32_t>(KBits - 0x4B400000u)));
     const double T = BitsDouble(ExpTable[KBits & 255u] + (K << 44));

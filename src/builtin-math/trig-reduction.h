@@ -32,8 +32,9 @@ struct TrigReduction {
 // for |x| < 2^-7 only k = 0 is nearest). x C2 is added with one rounding, x C3 (below 2^-35) with
 // another: u errs by at most 2^-52 of |u| twice, plus 2^-87 for x C3's rounding and 128/pi's
 // rest (2^-109 |x|). That is below 2^-50.9 of |u| where |u| >= 2^-23.8, and 2^-52 absolute
-// everywhere. Fused, x C2 (exact) and x C3 go in with the sums' roundings alone: the same bound
-// less x C3's rounding.
+// everywhere. Both variants evaluate it the same way: the three products are independent of
+// one another, so the sums' chain is the shortest way to u, and a fused product would lengthen
+// it.
 //
 // k is x C1 rounded to an integer by the usual shift, two additions that round in the caller's
 // mode. x C1 lies within 2^-6 of t (128/pi - C1 is below 2^-24), so rounding to nearest, k is
@@ -41,21 +42,21 @@ struct TrigReduction {
 // the integer on one side of x C1, and u may come near 1 or -1. There the table's entry next to
 // a zero of the result would cancel with sin b, so u beyond 1/2 (u^2 > 1/4) takes k one step
 // further, and u is formed again from the new k (x C1 - k exact again).
-template <class A> inline TrigReduction TrigReduceMedium(float X)
+inline TrigReduction TrigReduceMedium(float X)
 {
     const double XD = static_cast<double>(X);
     const double Shifter = 0x1.8p52;
-    const double T1 = XD * TrigC1;
+    const double T1 = XD * TrigC1, T2 = XD * TrigC2, T3 = XD * TrigC3;
     const double Shifted = T1 + Shifter;
     double KD = Shifted - Shifter;
     TrigReduction R;
     R.J = static_cast<uint32_t>(DoubleBits(Shifted)); // k in the low bits, two's complement
-    R.U = A::Mad(XD, TrigC3, A::Mad(XD, TrigC2, T1 - KD));
+    R.U = ((T1 - KD) + T2) + T3;
     if (R.U * R.U > 0.25) {
         const bool Up = R.U > 0.0;
         KD = Up ? KD + 1.0 : KD - 1.0;
         R.J = Up ? R.J + 1u : R.J - 1u;
-        R.U = A::Mad(XD, TrigC3, A::Mad(XD, TrigC2, T1 - KD));
+        R.U = ((T1 - KD) + T2) + T3;
     }
     return R;
 }
@@ -110,7 +111,7 @@ QVL_BUILTIN_INLINE auto TrigDispatch(float X, FastPath Fast, EdgePath Edge) -> d
     const uint32_t Bits = FloatBits(X), Magnitude = Bits & 0x7FFFFFFFu;
     TrigReduction R;
     if (TrigMediumRange(Bits)) {
-        R = TrigReduceMedium<A>(X);
+        R = TrigReduceMedium(X);
     } else if (TrigFastRange(Magnitude)) {
         R = TrigReduceLarge<A>(Bits);
     } else {
@@ -126,8 +127,10 @@ struct TrigParts {
 
 // sin(u pi/128) = u q(u^2), within 2^-54.5 relative; cos(u pi/128) - 1 = u^2 p(u^2), within
 // 2^-50.6 absolute. The evaluation adds two roundings, 2^-51, to
-// sin b (the second half is below 2^-15 of the first) and 2^-59 of one to cos b - 1; fused, one
-// rounding fewer in each (the products inside the multiply-adds), within the same bounds.
+// sin b (the second half is below 2^-15 of the first) and 2^-59 of one to cos b - 1; fused, the
+// products u^2 q and u^2 p are not rounded on their own: fewer roundings, within the same bounds.
+// The fused sum takes the second half's product, the last to be ready, so that u S0 is formed
+// beside it and the chain is one operation shorter than the baseline's.
 template <class A> inline TrigParts TrigPolynomials(double U)
 {
     // q and p: degrees 2 and 1 in u^2, fitted to sin(u pi/128)/u and (cos(u pi/128) - 1)/u^2 for
@@ -138,7 +141,7 @@ template <class A> inline TrigParts TrigPolynomials(double U)
     // The sine in halves evaluated side by side: its first term u S0 dominates.
     const double V = U * U;
     TrigParts P;
-    P.SinB = A::Mad(U, TrigS0, (U * V) * A::Mad(V, TrigS2, TrigS1));
+    P.SinB = A::Mad(U * V, A::Mad(V, TrigS2, TrigS1), U * TrigS0);
     P.CosBMinus1 = V * A::Mad(V, TrigK1, TrigK0);
     return P;
 }
@@ -150,9 +153,9 @@ template <class A> inline TrigParts TrigPolynomials(double U)
 // of C), sin b's 2^-50.8, cos b - 1's 2^-50.6 (times S), the two products and the two sums
 // (2^-52 each of at most |s|), and u's absolute error (2^-52 times pi/128, against at least
 // 2^-6.4) add up to below 2^-48.1 of s. So the sine and the cosine err by less than 2^-48.1
-// relative, 30 units of the double's last place. Fused, the products C sin b and S (cos b - 1)
-// are not rounded on their own: two terms of 2^-52 fewer, within the same bound (and still no
-// rounding at all where S is 0).
+// relative, 30 units of the double's last place. Fused, the product C sin b is not rounded on its
+// own: a term of 2^-52 fewer, within the same bound (and still no rounding at all where S is 0).
+// S (cos b - 1), ready before sin b, stays a product of its own beside it, the shorter chain.
 //
 // The cosine of j pi/128 is the sine 64 entries further on, so one table of 320 sines serves
 // both, and both loads index it with the same j (one address computation, no pair to scale).
@@ -160,7 +163,7 @@ template <class A> inline double TrigCombine(uint32_t J, const TrigParts &P)
 {
     const double *Entry = TrigSinTable + (J & 255u);
     const double S = Entry[0], C = Entry[64];
-    return A::Mad(S, P.CosBMinus1, A::Mad(C, P.SinB, S));
+    return A::Mad(C, P.SinB, S) + S * P.CosBMinus1;
 }
 
 // The accurate path: the reduction with all three words of the window (t to 2^-160), u
