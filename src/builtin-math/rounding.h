@@ -133,7 +133,13 @@ struct Fused {
     // once. Reached only where the processor has it (FusedSupported).
     static QVL_BUILTIN_FORCE_INLINE double Mad(double A, double B, double C)
     {
+#    if defined(__clang__)
+        // Registers only: an operand Clang may place in memory makes it follow the statement with
+        // an x87 wait under -frounding-math, which costs more than the whole product.
+        __asm__("vfmadd231sd %2, %1, %0" : "+x"(C) : "x"(A), "x"(B));
+#    else
         __asm__("vfmadd231sd %2, %1, %0" : "+x"(C) : "x"(A), "xm"(B));
+#    endif
         return C;
     }
 #  endif
