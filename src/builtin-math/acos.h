@@ -40,7 +40,7 @@ inline uint32_t AcosCaseIndex(uint32_t Bits)
 template <class A> inline double AcosApproximation(float X)
 {
     const AcosCase &Case = AcosCases[AcosCaseIndex(FloatBits(X))];
-    const double XD = static_cast<double>(X);
+    const double XD = Widen(X);
     const double Abs = AbsoluteValue(XD);
     const double Half = A::Mad(-0.5, Abs, 0.5); // (1 - |x|)/2
     const double Root = SquareRoot(Half);       // y

@@ -38,11 +38,11 @@ template <class A> inline double AtanApproximation(float X)
     // 2 for |x| > 1, plus 1 for a negative x.
     const uint32_t Index = ((0x3F800000u - Magnitude) >> 31) * 2u + (Bits >> 31);
     const AtanCase &Case = AtanCases[Index];
-    const double XD = static_cast<double>(X);
+    const double XD = Widen(X);
     const double Abs = AbsoluteValue(XD);
     const double Lo = Abs < 1.0 ? Abs : 1.0;
     const double Hi = Abs > 1.0 ? Abs : 1.0;
-    const double JD = static_cast<double>(static_cast<int>(J));
+    const double JD = Widen(static_cast<int32_t>(J));
     const double Numerator = Case.S64 * Lo - JD * (Case.S * Hi); // S (64 lo - j hi), exact
     const double Denominator = A::Mad(JD, Lo, 64.0 * Hi);        // exact
     const double U = Numerator / Denominator;

@@ -35,7 +35,7 @@ template <class A> inline double ExpApproximation(float X)
     const float Shifted = X * ExpInvLn2NF + Shifter;
     const uint32_t KBits = FloatBits(Shifted); // k + 2^22 in the low bits
     const float KF = Shifted - Shifter;
-    const double W = static_cast<double>(X) * ExpInvLn2N - static_cast<double>(KF);
+    const double W = Widen(X) * ExpInvLn2N - Widen(KF);
     const uint64_t K =
         static_cast<uint64_t>(static_cast<int64_t>(static_cast<int32_t>(KBits - 0x4B400000u)));
     const double T = BitsDouble(ExpTable[KBits & 255u] + (K << 44));

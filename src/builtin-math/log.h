@@ -19,7 +19,7 @@ inline LogReduction LogReduce(uint32_t Bits)
     LogReduction Out;
     Out.E = static_cast<int32_t>(Offset & 0xFF800000u) / (1 << 23);
     Out.J = (Offset >> 16) & 127u;
-    Out.M = static_cast<double>(BitsFloat(Bits - (Offset & 0xFF800000u)));
+    Out.M = Widen(BitsFloat(Bits - (Offset & 0xFF800000u)));
     return Out;
 }
 
@@ -43,7 +43,7 @@ template <class A> inline double LogApproximation(uint32_t Bits, int32_t Extra)
     const double R = A::Mad(X.M, Entry.C, -1.0);
     const double R2 = R * R;
     // E ln2 - log C is ready long before r: it takes r first, then the polynomial's two halves.
-    const double High = A::Mad(static_cast<double>(X.E + Extra), LogLn2, Entry.L) + R;
+    const double High = A::Mad(Widen(X.E + Extra), LogLn2, Entry.L) + R;
     // q: degree 3, fitted to (log1p(r) - r)/r^2 on |r| <= 2^-8 by tools/builtin_math.py
     // (mpmath.chebyfit at 300 bits, rounded to double), which measures 2^-45.6 on 4001 points.
     // Measured only: the complete sweep (qvl_crcheck over all 2^32 inputs in four modes) proves it.

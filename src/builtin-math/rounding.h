@@ -77,6 +77,33 @@ inline double SquareRoot(double X)
 #endif
 }
 
+// A float and a 32-bit integer as a double, exactly. The conversion instructions keep the rest of
+// the register they write, and Clang may write one that the caller's last computation still
+// holds: a false dependency that makes independent calls wait for one another. Under Clang the
+// register is cleared first, as GCC does on its own (written out: Clang drops a cleared register
+// whose other lanes are unused).
+inline double Widen(float X)
+{
+#if defined(__clang__) && defined(QVL_BUILTIN_SQRT_SSE2)
+    double D;
+    __asm__("xorps %0, %0\n\tcvtss2sd %1, %0" : "=&x"(D) : "x"(X));
+    return D;
+#else
+    return static_cast<double>(X);
+#endif
+}
+
+inline double Widen(int32_t N)
+{
+#if defined(__clang__) && defined(QVL_BUILTIN_SQRT_SSE2)
+    double D;
+    __asm__("xorps %0, %0\n\tcvtsi2sd %1, %0" : "=&x"(D) : "r"(N));
+    return D;
+#else
+    return static_cast<double>(N);
+#endif
+}
+
 // |x|, by its sign bit: exact, and no flag.
 inline double AbsoluteValue(double X)
 {

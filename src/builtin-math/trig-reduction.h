@@ -44,7 +44,7 @@ struct TrigReduction {
 // further, and u is formed again from the new k (x C1 - k exact again).
 inline TrigReduction TrigReduceMedium(float X)
 {
-    const double XD = static_cast<double>(X);
+    const double XD = Widen(X);
     const double Shifter = 0x1.8p52;
     const double T1 = XD * TrigC1, T2 = XD * TrigC2, T3 = XD * TrigC3;
     const double Shifted = T1 + Shifter;
