@@ -84,7 +84,7 @@ inline double SquareRoot(double X)
 // whose other lanes are unused).
 inline double Widen(float X)
 {
-#if defined(__clang__) && defined(QVL_BUILTIN_SQRT_SSE2)
+#if defined(__clang__) && defined(__SSE2__)
     double D;
     __asm__("xorps %0, %0\n\tcvtss2sd %1, %0" : "=&x"(D) : "x"(X));
     return D;
@@ -95,7 +95,7 @@ inline double Widen(float X)
 
 inline double Widen(int32_t N)
 {
-#if defined(__clang__) && defined(QVL_BUILTIN_SQRT_SSE2)
+#if defined(__clang__) && defined(__SSE2__)
     double D;
     __asm__("xorps %0, %0\n\tcvtsi2sd %1, %0" : "=&x"(D) : "r"(N));
     return D;
