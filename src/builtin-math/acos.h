@@ -44,9 +44,9 @@ template <class A> inline double AcosApproximation(float X)
     const double Abs = AbsoluteValue(XD);
     const double Half = A::Mad(-0.5, Abs, 0.5); // (1 - |x|)/2
     const double Root = SquareRoot(Half);       // y
-    const double R = Abs < Root ? Abs : Root;   // |x|, or y
+    const double R = Smaller(Abs, Root);        // |x|, or y
     const double X2 = XD * XD;
-    const double T = X2 < Half ? X2 : Half; // y^2, or x^2
+    const double T = Smaller(X2, Half); // y^2, or x^2
     const double T2 = T * T;
     const double T4 = T2 * T2;
     // q: degree 7 in t = y^2, fitted to (asin(y) - y)/y^3 for y <= 1/2 by tools/builtin_math.py

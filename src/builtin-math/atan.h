@@ -40,8 +40,8 @@ template <class A> inline double AtanApproximation(float X)
     const AtanCase &Case = AtanCases[Index];
     const double XD = Widen(X);
     const double Abs = AbsoluteValue(XD);
-    const double Lo = Abs < 1.0 ? Abs : 1.0;
-    const double Hi = Abs > 1.0 ? Abs : 1.0;
+    const double Lo = Smaller(Abs, 1.0);
+    const double Hi = Larger(Abs, 1.0);
     const double JD = Widen(static_cast<int32_t>(J));
     const double Numerator = Case.S64 * Lo - JD * (Case.S * Hi); // S (64 lo - j hi), exact
     const double Denominator = A::Mad(JD, Lo, 64.0 * Hi);        // exact

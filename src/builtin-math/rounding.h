@@ -14,6 +14,11 @@
 #  define QVL_BUILTIN_SQRT_NEON 1
 #endif
 
+// The minimum and maximum instructions (Smaller, Larger), whichever square root the build takes.
+#if defined(__SSE2__) && defined(__clang__)
+#  include <emmintrin.h>
+#endif
+
 namespace qvl_builtin {
 namespace {
 
@@ -101,6 +106,27 @@ inline double Widen(int32_t N)
     return D;
 #else
     return static_cast<double>(N);
+#endif
+}
+
+// A < B ? A : B and A > B ? A : B, for numbers (never a NaN here): under Clang the SSE2
+// instructions that compute exactly that, which GCC finds on its own, where Clang targeting
+// AVX-512 would compare into a mask register and blend, a longer chain.
+inline double Smaller(double A, double B)
+{
+#if defined(__SSE2__) && defined(__clang__)
+    return _mm_cvtsd_f64(_mm_min_sd(_mm_set_sd(A), _mm_set_sd(B)));
+#else
+    return A < B ? A : B;
+#endif
+}
+
+inline double Larger(double A, double B)
+{
+#if defined(__SSE2__) && defined(__clang__)
+    return _mm_cvtsd_f64(_mm_max_sd(_mm_set_sd(A), _mm_set_sd(B)));
+#else
+    return A > B ? A : B;
 #endif
 }
 
