@@ -48,7 +48,15 @@
 namespace {
 
 using bench::Clock;
+using bench::Depend;
 using bench::Escape;
+using bench::Fixed;
+using bench::Quantile;
+using bench::Ratios;
+using bench::RatioText;
+using bench::Samples;
+using bench::Turns;
+using bench::Uniform;
 
 volatile uint32_t OpaqueZero = 0;
 
@@ -57,26 +65,6 @@ volatile uint32_t OpaqueZero = 0;
 // ------------------------------------------------------------------------------------------
 
 constexpr int MathItems = 4096;
-
-// X with the bits of Previous & Mask or-ed in: X itself when Mask is zero, but not available
-// before Previous is. On x86 two SSE bit operations on the registers as they are (one cycle
-// each, no move to the integer unit); elsewhere the same through the bit patterns.
-inline float Depend(float X, float Previous, float Mask)
-{
-#if defined(__GNUC__) && (defined(__x86_64__) || (defined(__i386__) && defined(__SSE2__)))
-    asm("andps %1, %0" : "+x"(Previous) : "x"(Mask));
-    asm("orps %1, %0" : "+x"(X) : "x"(Previous));
-    return X;
-#else
-    uint32_t A, B, M;
-    std::memcpy(&A, &X, sizeof A);
-    std::memcpy(&B, &Previous, sizeof B);
-    std::memcpy(&M, &Mask, sizeof M);
-    A |= B & M;
-    std::memcpy(&X, &A, sizeof X);
-    return X;
-#endif
-}
 
 using MathPass = void (*)(const float *, float *, float);
 
@@ -96,16 +84,6 @@ template <float (*F)(float)> void MathLatency(const float *X, float *Y, float Ma
     }
     Escape(Y);
 }
-
-// A 64-bit linear congruential generator, uniform on [0, 1), fixed seed per row.
-struct Uniform {
-    uint64_t State;
-    double Next()
-    {
-        State = State * 6364136223846793005ull + 1442695040888963407ull;
-        return static_cast<double>(State >> 11) * 0x1p-53;
-    }
-};
 
 enum class Spread { Linear, LogMagnitude, LogMagnitudeSigned };
 
@@ -318,63 +296,6 @@ template <class Case> BuilderRow MakeBuilder(const char *CglmName)
 // ------------------------------------------------------------------------------------------
 // Timing and the tables
 // ------------------------------------------------------------------------------------------
-
-// Per repetition, the ticks per item of each implementation's median pass, by kind
-// (0 throughput, 1 latency).
-struct Samples {
-    std::vector<double> Ticks[2][3];
-};
-
-double Quantile(std::vector<double> V, double Q)
-{
-    if (V.empty())
-        return 0.0;
-    std::sort(V.begin(), V.end());
-    const double At = Q * static_cast<double>(V.size() - 1);
-    const size_t Low = static_cast<size_t>(At);
-    const size_t High = std::min(Low + 1, V.size() - 1);
-    return V[Low] + (V[High] - V[Low]) * (At - static_cast<double>(Low));
-}
-
-template <class Run> void Turns(int Impls, int Passes, int Items, Samples &S, int Kind, Run &&R)
-{
-    std::vector<double> Times[3];
-    for (int Pass = 0; Pass < Passes; ++Pass) {
-        for (int K = 0; K < Impls; ++K) {
-            const int I = (K + Pass) % Impls;
-            const uint64_t T0 = Clock();
-            R(I);
-            const uint64_t T1 = Clock();
-            Times[I].push_back(static_cast<double>(T1 - T0) / Items);
-        }
-    }
-    // The median pass: an interrupt or a migration spoils a pass or two, not the repetition,
-    // and unlike the best pass it does not reward the one lucky state of the predictors.
-    for (int I = 0; I < Impls; ++I)
-        S.Ticks[Kind][I].push_back(Quantile(Times[I], 0.5));
-}
-
-std::vector<double> Ratios(const std::vector<double> &A, const std::vector<double> &B)
-{
-    std::vector<double> R;
-    for (size_t K = 0; K < A.size() && K < B.size(); ++K)
-        R.push_back(A[K] / B[K]);
-    return R;
-}
-
-std::string Fixed(double V, int Digits = 1)
-{
-    char Buffer[32];
-    std::snprintf(Buffer, sizeof Buffer, "%.*f", Digits, V);
-    return Buffer;
-}
-
-// "0.93 (0.91-0.95)": the median ratio and its quartiles.
-std::string RatioText(const std::vector<double> &R)
-{
-    return Fixed(Quantile(R, 0.5), 2) + " (" + Fixed(Quantile(R, 0.25), 2) + "–" +
-           Fixed(Quantile(R, 0.75), 2) + ")";
-}
 
 struct Options {
     int Repetitions = 21;

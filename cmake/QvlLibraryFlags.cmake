@@ -22,7 +22,8 @@ function(qvl_library_flags target)
     VISIBILITY_INLINES_HIDDEN ON)
 
   target_compile_definitions(${target} PRIVATE QVL_BUILDING $<$<BOOL:${scalar}>:QVL_SCALAR>
-    $<$<BOOL:${QVL_BUILTIN_MATH}>:QVL_BUILTIN_MATH>)
+    $<$<BOOL:${QVL_BUILTIN_MATH}>:QVL_BUILTIN_MATH>
+    $<$<BOOL:${QVL_BUILTIN_SQRT_PORTABLE}>:QVL_BUILTIN_SQRT_PORTABLE>)
   qvl_exact_float(${target})
 
   if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")

@@ -1,36 +1,42 @@
 #!/usr/bin/env bash
 # Builds and runs the benchmarks (bench/), then prints the table and judges the targets.
 #
-#   tools/bench.sh [--compiler gcc|clang] [--builtin-math [--baseline]] [--smoke] [--repetitions N]
-#                  [--min-time SECONDS] [--svg FILE] [--markdown FILE] [--jobs N]
+#   tools/bench.sh [--compiler gcc|clang] [--builtin-math | --varied] [--baseline] [--smoke]
+#                  [--repetitions N] [--min-time SECONDS] [--svg FILE] [--markdown FILE] [--jobs N]
 #
 #   --compiler     the compiler for the library and the harness (default: gcc)
 #   --builtin-math instead of the main table, the built-in math's: the library built with
 #                  QVL_BUILTIN_MATH=ON (in build/bench-<compiler>-builtin-math), its scalar
 #                  functions beside the C library's and its builders beside cglm's and the
 #                  default build's, in one run (bench/math.cpp; about ten seconds)
-#   --baseline     with --builtin-math: the library built with the baseline variant of the math
-#                  alone (QVL_BUILTIN_BASELINE_ONLY, in build/bench-<compiler>-builtin-baseline),
-#                  to measure it on a processor whose library would pick the FMA variant
+#   --varied       instead of the main table, the varied inputs' tables (bench/varied.cpp): the
+#                  seven functions through pointers and the four builders against cglm's inline
+#                  functions on random inputs, run from the default tree and then from the
+#                  built-in math's tree (a few seconds each)
+#   --baseline     with --builtin-math or --varied: the library built with the baseline variant of
+#                  the math alone (QVL_BUILTIN_BASELINE_ONLY, in build/bench-<compiler>-builtin-
+#                  baseline), to measure it on a processor whose library would pick the FMA variant
 #   --smoke        build everything, the built-in math's tree too, and run every benchmark for
 #                  a moment: no timing is judged (what CI runs, so the benchmarks never rot)
 #   --repetitions  repetitions of each benchmark, in random interleaved order (default: 15;
-#                  31 for --builtin-math)
+#                  31 for --builtin-math and --varied)
 #   --min-time     seconds per repetition (default: 0.1; not used by --builtin-math)
 #   --svg FILE     also draw the chart (SVG) from this run into FILE (not with --builtin-math)
-#   --markdown FILE  also write the table (the two tables with --builtin-math) as Markdown
+#   --markdown FILE  also write the table (the two tables with --builtin-math, the four with
+#                  --varied) as Markdown
 #   --jobs N       parallel build jobs (default: 4)
 #
 # Needs (Debian packages): cmake, g++ or clang, libbenchmark-dev, libcglm-dev, libglm-dev,
 # valgrind, binutils, python3. Installs nothing itself.
 # Results go to build/bench-<compiler>/: bench.json (Google Benchmark) and counts.txt
-# (instructions per item, from callgrind); --builtin-math prints its tables only.
+# (instructions per item, from callgrind); --builtin-math and --varied print their tables only.
 set -euo pipefail
 
 compiler=gcc
 smoke=0
 builtin_math=0
 baseline=0
+varied=0
 repetitions=
 jobs=4
 min_time=0.1
@@ -42,12 +48,13 @@ while [ $# -gt 0 ]; do
     --smoke) smoke=1; shift ;;
     --builtin-math) builtin_math=1; shift ;;
     --baseline) baseline=1; shift ;;
+    --varied) varied=1; shift ;;
     --jobs) jobs=$2; shift 2 ;;
     --repetitions) repetitions=$2; shift 2 ;;
     --min-time) min_time=$2; shift 2 ;;
     --svg) svg=$2; shift 2 ;;
     --markdown) markdown=$2; shift 2 ;;
-    -h|--help) sed -n '2,27p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,32p' "$0"; exit 0 ;;
     *) echo "bench.sh: unknown argument $1" >&2; exit 2 ;;
   esac
 done
@@ -57,8 +64,12 @@ case "$compiler" in
   *) echo "bench.sh: --compiler must be gcc or clang" >&2; exit 2 ;;
 esac
 
-if [ "$builtin_math" -eq 1 ] && [ -n "$svg" ]; then
-  echo "bench.sh: --svg draws the main table's chart, not --builtin-math's" >&2
+if [ "$builtin_math" -eq 1 ] && [ "$varied" -eq 1 ]; then
+  echo "bench.sh: --builtin-math and --varied are two different runs" >&2
+  exit 2
+fi
+if { [ "$builtin_math" -eq 1 ] || [ "$varied" -eq 1 ]; } && [ -n "$svg" ]; then
+  echo "bench.sh: --svg draws the main table's chart only" >&2
   exit 2
 fi
 
@@ -76,13 +87,15 @@ cmake --preset bench -B "$build" -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="
 if [ "$builtin_math" -eq 1 ]; then
   # Only the default library, for its builders' column.
   cmake --build "$build" -j"$jobs" --target qvl >/dev/null
+elif [ "$varied" -eq 1 ]; then
+  cmake --build "$build" -j"$jobs" --target qvl_bench_varied >/dev/null
 else
   cmake --build "$build" -j"$jobs" >/dev/null
 fi
-if [ "$builtin_math" -eq 1 ] || [ "$smoke" -eq 1 ]; then
+if [ "$builtin_math" -eq 1 ] || [ "$varied" -eq 1 ] || [ "$smoke" -eq 1 ]; then
   cmake --preset bench -B "$math_build" -DQVL_BUILTIN_MATH=ON -DCMAKE_C_COMPILER="$cc" \
     -DCMAKE_CXX_COMPILER="$cxx" "${math_flags[@]}" >/dev/null
-  cmake --build "$math_build" -j"$jobs" --target qvl_bench_math >/dev/null
+  cmake --build "$math_build" -j"$jobs" --target qvl_bench_math qvl_bench_varied >/dev/null
 fi
 
 # The ABI floor must be nothing but returns: no instruction of it may touch the stack.
@@ -113,6 +126,29 @@ if [ "$builtin_math" -eq 1 ]; then
   [ -n "$markdown" ] && math_args+=(--markdown "$markdown")
   exec "${pin[@]}" "${math_bench[@]}" "${math_args[@]}"
 fi
+
+# The varied inputs' run: the same program from both trees, the default build's first.
+varied_benches=("$build/bench/qvl_bench_varied" "$math_build/bench/qvl_bench_varied")
+if [ "$varied" -eq 1 ]; then
+  if [ "$smoke" -eq 1 ]; then
+    varied_args=(--smoke)
+  else
+    varied_args=(--repetitions "${repetitions:-31}")
+  fi
+  [ -n "$markdown" ] && : >"$markdown"
+  for program in "${varied_benches[@]}"; do
+    if [ -n "$markdown" ]; then
+      part=$(mktemp)
+      "${pin[@]}" "$program" "${varied_args[@]}" --markdown "$part"
+      { cat "$part"; echo; } >>"$markdown"
+      rm -f "$part"
+    else
+      "${pin[@]}" "$program" "${varied_args[@]}"
+    fi
+    echo
+  done
+  exit 0
+fi
 repetitions=${repetitions:-15}
 
 json="$build/bench.json"
@@ -123,6 +159,7 @@ if [ "$smoke" -eq 1 ]; then
     --benchmark_out_format=json >/dev/null
   "$build/bench/qvl_bench_count"
   "${math_bench[@]}" --smoke >/dev/null
+  for program in "${varied_benches[@]}"; do "$program" --smoke >/dev/null; done
   report_args+=(--smoke)
 else
   "${pin[@]}" "$build/bench/qvl_bench" --benchmark_min_time="$min_time" \

@@ -5,13 +5,34 @@
 // unit: no include guard, and nothing here is installed.
 
 // The square root (an IEEE basic operation) is the processor's instruction: the C library's
-// sqrt may set errno and is not called.
-#if defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
+// sqrt may set errno and is not called. Where no instruction is known, it is computed from the
+// bits (IntegerSquareRoot); QVL_BUILTIN_SQRT_PORTABLE (a test build's option) forces that path.
+#include <float.h>
+#if defined(QVL_BUILTIN_SQRT_PORTABLE)
+#  define QVL_BUILTIN_SQRT_INTEGER 1
+#elif defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
 #  include <emmintrin.h>
 #  define QVL_BUILTIN_SQRT_SSE2 1
 #elif defined(__aarch64__) || defined(_M_ARM64)
 #  include <arm_neon.h>
 #  define QVL_BUILTIN_SQRT_NEON 1
+#elif (defined(__GNUC__) || defined(__clang__)) && \
+    ((defined(__riscv) && defined(__riscv_d)) || defined(__powerpc64__) || defined(__wasm__))
+#  define QVL_BUILTIN_SQRT_ASM 1
+#elif (defined(__GNUC__) || defined(__clang__)) &&                                          \
+    ((defined(__arm__) && defined(__ARM_FP) && (__ARM_FP & 8) != 0) ||                      \
+     (defined(__loongarch__) && defined(__loongarch_double_float)) || defined(__s390x__) || \
+     (defined(__mips__) && defined(__mips_hard_float) && !defined(__mips_single_float) &&   \
+      __mips >= 2))
+// Processors whose double square root instruction the compiler's builtin becomes (with
+// -fno-math-errno, at every optimisation level): Arm's VFP with doubles (vsqrt.f64), LoongArch
+// (fsqrt.d), z/Architecture (sqdbr), MIPS from its second ISA (sqrt.d).
+#  define QVL_BUILTIN_SQRT_BUILTIN 1
+#elif DBL_MANT_DIG == 53 && DBL_MAX_EXP == 1024 && DBL_MIN_EXP == -1021 && FLT_RADIX == 2 && \
+    (!defined(FLT_EVAL_METHOD) || FLT_EVAL_METHOD == 0 || FLT_EVAL_METHOD == 1)
+// Any other processor with IEEE binary64 doubles, whatever its instructions, as long as double
+// arithmetic rounds to double (not x87's wider registers).
+#  define QVL_BUILTIN_SQRT_INTEGER 1
 #endif
 
 // The minimum and maximum instructions (Smaller, Larger), whichever square root the build takes.
@@ -50,10 +71,88 @@ inline double BitsDouble(uint64_t Bits)
     return X;
 }
 
-// The square root of a double, correctly rounded in the current mode.
+#if defined(QVL_BUILTIN_SQRT_INTEGER)
+// The square root of a double, correctly rounded in the current mode, with the instruction's
+// flags, from integer arithmetic: for processors with no known square root instruction.
+//
+// x = M 2^E with M an integer in [2^52, 2^54) and E even (M doubled where E would be odd), so
+// sqrt(x) = sqrt(M 2^54) 2^(E/2 - 27). N = M 2^54 lies in [2^106, 2^108); its integer root R =
+// floor(sqrt(N)), taken two bits of N at a time, lies in [2^53, 2^54). Q = floor(R/2) is the
+// root truncated to 53 bits, in units u = 2^(E/2 - 26); the exact root lies in [Q, Q + 1) u, and
+// R's last bit and the remainder N - R^2 tell where: Q itself (both zero), below Q + 1/2 (last
+// bit zero), or above it (last bit one: never at Q + 1/2 exactly, since R odd makes R^2 odd and
+// N is even). When the root is inexact, Q u + u/4 (below the midpoint) or Q u + 3u/4 (above it)
+// lies strictly between the same two doubles as the root and on the same side of their
+// midpoint, so in every mode it rounds to the same double: the processor's own addition of the
+// two, both exact doubles, rounds it in the caller's mode and raises inexact, and nothing else,
+// since the root of a positive double lies in [2^-537, 2^512), far from overflow and underflow,
+// and so do u/4 and 3u/4. Some 54 steps of integer arithmetic: correct, not fast.
+// Special operands as the instruction: +-0 and +inf are their own roots, a NaN comes back quiet
+// (invalid for a signalling one, from the addition that quiets it), and a negative operand, -inf
+// included, gives the default NaN with invalid.
+inline double IntegerSquareRoot(double X)
+{
+    const uint64_t Bits = DoubleBits(X);
+    if ((Bits & 0x7FFFFFFFFFFFFFFFull) == 0u || Bits == 0x7FF0000000000000ull) {
+        return X;
+    }
+    if ((Bits & 0x7FFFFFFFFFFFFFFFull) > 0x7FF0000000000000ull) {
+        return X + X;
+    }
+    if ((Bits >> 63) != 0u) {
+        volatile double Zero = 0.0;
+        return Zero / Zero;
+    }
+    int Biased = static_cast<int>(Bits >> 52);
+    uint64_t M = Bits & 0xFFFFFFFFFFFFFull;
+    if (Biased == 0) { // subnormal: normalised, its exponent below the least normal one
+        while ((M >> 52) == 0u) {
+            M <<= 1;
+            --Biased;
+        }
+        ++Biased;
+    } else {
+        M |= 1ull << 52;
+    }
+    // x = M 2^(Biased - 1075); 1075 is odd, so the exponent is odd when Biased is even.
+    if ((Biased & 1) == 0) {
+        M <<= 1;
+        --Biased;
+    }
+    const int Half = (Biased - 1075) / 2; // E/2, exact
+    // Two bits of N = M 2^54 at a time from the top: M's 27 pairs, then 27 pairs of zeros.
+    // R is the root of the bits taken so far and Rem their excess over R^2, at most 2R: below
+    // 2^55, so every step fits in 64 bits.
+    uint64_t R = 0u, Rem = 0u;
+    for (int Pair = 53; Pair >= 0; --Pair) {
+        Rem = (Rem << 2) | (Pair >= 27 ? (M >> (2 * (Pair - 27))) & 3u : 0u);
+        const uint64_t Trial = (R << 2) | 1u; // (2R + 1)^2 - (2R)^2
+        R <<= 1;
+        if (Rem >= Trial) {
+            Rem -= Trial;
+            R |= 1u;
+        }
+    }
+    const uint64_t Q = R >> 1; // in [2^52, 2^53): its top bit lands on the exponent field
+    const double Truncated = BitsDouble((static_cast<uint64_t>(Half + 1048) << 52) + Q);
+    if ((R & 1u) == 0u && Rem == 0u) {
+        return Truncated; // exact
+    }
+    // u/4 = 2^(E/2 - 28), or 3u/4 = 1.5 2^(E/2 - 27).
+    const double Tail = (R & 1u) == 0u
+                            ? BitsDouble(static_cast<uint64_t>(Half + 995) << 52)
+                            : BitsDouble((static_cast<uint64_t>(Half + 996) << 52) | (1ull << 51));
+    return Truncated + Tail;
+}
+#endif
+
+// The square root of a double, correctly rounded in the current mode, with the IEEE flags.
 inline double SquareRoot(double X)
 {
-#if defined(QVL_BUILTIN_SQRT_SSE2) && (defined(__GNUC__) || defined(__clang__)) && defined(__AVX__)
+#if defined(QVL_BUILTIN_SQRT_INTEGER)
+    return IntegerSquareRoot(X);
+#elif defined(QVL_BUILTIN_SQRT_SSE2) && (defined(__GNUC__) || defined(__clang__)) && \
+    defined(__AVX__)
     // The VEX form, as the compiler's own code around it: no switch between the two encodings.
     double R;
     __asm__("vsqrtsd %1, %1, %0" : "=x"(R) : "x"(X));
@@ -67,18 +166,18 @@ inline double SquareRoot(double X)
     return _mm_cvtsd_f64(_mm_sqrt_sd(V, V));
 #elif defined(QVL_BUILTIN_SQRT_NEON)
     return vget_lane_f64(vsqrt_f64(vdup_n_f64(X)), 0);
-#elif (defined(__GNUC__) || defined(__clang__)) && defined(__riscv) && defined(__riscv_d)
+#elif defined(QVL_BUILTIN_SQRT_ASM) && defined(__riscv)
     double R;
     __asm__("fsqrt.d %0, %1" : "=f"(R) : "f"(X));
     return R;
-#elif (defined(__GNUC__) || defined(__clang__)) && defined(__powerpc64__)
+#elif defined(QVL_BUILTIN_SQRT_ASM) && defined(__powerpc64__)
     double R;
     __asm__("fsqrt %0, %1" : "=d"(R) : "d"(X));
     return R;
-#elif defined(__wasm__)
-    return __builtin_sqrt(X); // f64.sqrt: WebAssembly has no errno to set
+#elif defined(QVL_BUILTIN_SQRT_ASM) || defined(QVL_BUILTIN_SQRT_BUILTIN)
+    return __builtin_sqrt(X); // f64.sqrt on WebAssembly, which has no errno to set
 #else
-#  error "the built-in math needs the processor's double square root on this target"
+#  error "the built-in math needs IEEE binary64 doubles, rounded as such"
 #endif
 }
 
