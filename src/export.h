@@ -152,4 +152,3 @@ template <class Record> inline Record Store(__m128 Value)
     extern "C" QVL_API decltype(Name) Name __attribute__((alias(#Name "_Registers"))); \
     extern "C" QVL_REGISTER_ATTRIBUTES float32x4x4_t Name##_Registers Parameters
 #endif
-
