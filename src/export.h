@@ -152,18 +152,3 @@ template <class Record> inline Record Store(__m128 Value)
     extern "C" QVL_API decltype(Name) Name __attribute__((alias(#Name "_Registers"))); \
     extern "C" QVL_REGISTER_ATTRIBUTES float32x4x4_t Name##_Registers Parameters
 #endif
-
-#if defined(QVL_BUILTIN_MATH) && (defined(__GNUC__) || defined(__clang__))
-// The exports that inline the built-in math start on a cache line (64 bytes): placed elsewhere,
-// their fast paths straddle one more fetch window and cost about a cycle more per call.
-extern "C" {
-__attribute__((aligned(64))) QVL_API float QVL_ExpF(float Value);
-__attribute__((aligned(64))) QVL_API float QVL_LogF(float Value);
-__attribute__((aligned(64))) QVL_API float QVL_PowerF(float Base, float Exponent);
-__attribute__((aligned(64))) QVL_API float QVL_ATanF(float Value);
-__attribute__((aligned(64))) QVL_API float QVL_ACosF(float Value);
-__attribute__((aligned(64))) QVL_API float QVL_SinF(float Angle);
-__attribute__((aligned(64))) QVL_API float QVL_CosF(float Angle);
-__attribute__((aligned(64))) QVL_API float QVL_TanF(float Angle);
-}
-#endif

@@ -32,12 +32,13 @@ QVL_EXPORT(QvlMat4, QVL_Orthographic,
 
 // QVL_Perspective - a perspective projection from the horizontal field of view in degrees.
 namespace plain {
+template <class QvlMath>
 inline QvlMat4 Perspective(float FOV, float AspectRatio, float Near, float Far)
 {
     // The float nearest pi/360 (0.008726646f, bits 0x3C0EFA35): one product turns the full
     // field of view in degrees into half of it in radians.
     const float HalfDegreesToRadians = 0x1.1df46ap-7f;
-    const float T = QVL_TanF(FOV * HalfDegreesToRadians);
+    const float T = QvlMath::Tan(FOV * HalfDegreesToRadians);
     QvlMat4 Result = Mat4d(1.0f);
     // Divisions by t, not multiplies by its reciprocal; the aspect ratio scales Y only.
     Result.Columns[0][0] = 1.0f / T;
@@ -51,6 +52,7 @@ inline QvlMat4 Perspective(float FOV, float AspectRatio, float Near, float Far)
 } // namespace plain
 #if QVL_SSE2
 namespace sse2 {
+template <class QvlMath>
 inline QvlMat4 Perspective(float FOV, float AspectRatio, float Near, float Far)
 {
     const float HalfDegreesToRadians = 0x1.1df46ap-7f; // the float nearest pi/360
@@ -59,7 +61,7 @@ inline QvlMat4 Perspective(float FOV, float AspectRatio, float Near, float Far)
     // is called, so only two vectors wait across the call, not the three operands.
     const V Dividends = Vec(1.0f, AspectRatio, Near + Far, (Near + Near) * Far);
     const V Depth = Splat(Near - Far);
-    const V T = Splat(QVL_TanF(FOV * HalfDegreesToRadians));
+    const V T = Splat(QvlMath::Tan(FOV * HalfDegreesToRadians));
     const V Q = _mm_div_ps(Dividends, _mm_movelh_ps(T, Depth));
     const V Lane1 = Bits(0, M, 0, 0);
     const V Lane2 = Bits(0, 0, M, 0);
@@ -69,12 +71,12 @@ inline QvlMat4 Perspective(float FOV, float AspectRatio, float Near, float Far)
 }
 } // namespace sse2
 #endif
-QVL_EXPORT(QvlMat4, QVL_Perspective, (float FOV, float AspectRatio, float Near, float Far))
+QVL_MATH_EXPORT(QvlMat4, QVL_Perspective, (float FOV, float AspectRatio, float Near, float Far))
 {
 #if QVL_SSE2
-    return sse2::Perspective(FOV, AspectRatio, Near, Far);
+    return sse2::Perspective<QvlMath>(FOV, AspectRatio, Near, Far);
 #else
-    return plain::Perspective(FOV, AspectRatio, Near, Far);
+    return plain::Perspective<QvlMath>(FOV, AspectRatio, Near, Far);
 #endif
 }
 
@@ -115,14 +117,14 @@ QVL_EXPORT(QvlMat4, QVL_Translate, (QVL_PARAM_VEC3(Translation)))
 
 // QVL_Rotate - a rotation by Angle degrees about Axis (normalised first), right-handed.
 namespace plain {
-inline QvlMat4 Rotate(float Angle, QvlVec3 Axis)
+template <class QvlMath> inline QvlMat4 Rotate(float Angle, QvlVec3 Axis)
 {
     QvlMat4 Result = Mat4d(1.0f);
     // A zero axis normalises to zero, leaving c on the diagonal: a scaling, not a rotation.
     const QvlVec3 N = NormalizeVec3(Axis);
     const float Radians = QVL_ToRadians(Angle);
     float S, C;
-    QVL_SINCOSF(Radians, S, C);
+    QvlMath::SinCos(Radians, S, C);
     const float K = 1.0f - C;
     // Each entry: (a x b) x k, then plus the cosine on the diagonal, or plus/minus the third
     // axis component times the sine off it, the k-term being the minuend.
@@ -140,11 +142,11 @@ inline QvlMat4 Rotate(float Angle, QvlVec3 Axis)
 } // namespace plain
 #if QVL_SSE2
 namespace sse2 {
-inline QvlMat4 Rotate(float Angle, V Axis)
+template <class QvlMath> inline QvlMat4 Rotate(float Angle, V Axis)
 {
     const float Radians = QVL_ToRadians(Angle);
     float Sine, Cosine;
-    QVL_SINCOSF(Radians, Sine, Cosine);
+    QvlMath::SinCos(Radians, Sine, Cosine);
     // The axis is normalised after the two calls (the order of independent steps is free),
     // so only it and the sine wait in memory across them, not the products made from it.
     const V N = Normalize<Dot3>(Axis); // (x, y, z); zero for a zero axis
@@ -167,12 +169,12 @@ inline QvlMat4 Rotate(float Angle, V Axis)
 }
 } // namespace sse2
 #endif
-QVL_EXPORT(QvlMat4, QVL_Rotate, (float Angle, QVL_PARAM_VEC3(Axis)))
+QVL_MATH_EXPORT(QvlMat4, QVL_Rotate, (float Angle, QVL_PARAM_VEC3(Axis)))
 {
 #if QVL_SSE2
-    return sse2::Rotate(Angle, QVL_IN3(Axis));
+    return sse2::Rotate<QvlMath>(Angle, QVL_IN3(Axis));
 #else
-    return plain::Rotate(Angle, Axis);
+    return plain::Rotate<QvlMath>(Angle, Axis);
 #endif
 }
 

@@ -293,15 +293,16 @@ QVL_EXPORT(QvlQuaternion, QVL_NLerp, (QVL_PARAM_QUAT(Left), float Time, QVL_PARA
 
 // QVL_Slerp - spherical interpolation through the unclamped arc cosine of the dot product.
 namespace plain {
+template <class QvlMath>
 inline QvlQuaternion Slerp(QvlQuaternion Left, float Time, QvlQuaternion Right)
 {
     // The dot product goes to acos unclamped, and there is no small-angle fallback: operands
     // whose rounded dot product is 1 give sin(theta) = 0, an infinite reciprocal and NaN
     // components.
-    const float Angle = QVL_ACosF(DotQuaternion(Left, Right));
-    const float S1 = QVL_SinF((1.0f - Time) * Angle);
-    const float S2 = QVL_SinF(Time * Angle);
-    const float Reciprocal = 1.0f / QVL_SinF(Angle); // one rounded reciprocal, then multiplies
+    const float Angle = QvlMath::ACos(DotQuaternion(Left, Right));
+    const float S1 = QvlMath::Sin((1.0f - Time) * Angle);
+    const float S2 = QvlMath::Sin(Time * Angle);
+    const float Reciprocal = 1.0f / QvlMath::Sin(Angle); // one rounded reciprocal, then multiplies
     const QvlQuaternion Sum =
         AddQuaternion(MultiplyQuaternionF(Left, S1), MultiplyQuaternionF(Right, S2));
     return MultiplyQuaternionF(Sum, Reciprocal);
@@ -309,23 +310,23 @@ inline QvlQuaternion Slerp(QvlQuaternion Left, float Time, QvlQuaternion Right)
 } // namespace plain
 #if QVL_SSE2
 namespace sse2 {
-inline V Slerp(V L, float Time, V R)
+template <class QvlMath> inline V Slerp(V L, float Time, V R)
 {
-    const float Angle = QVL_ACosF(First(Dot4(L, R)));
-    const float S1 = QVL_SinF((1.0f - Time) * Angle);
-    const float S2 = QVL_SinF(Time * Angle);
-    const float Reciprocal = 1.0f / QVL_SinF(Angle);
+    const float Angle = QvlMath::ACos(First(Dot4(L, R)));
+    const float S1 = QvlMath::Sin((1.0f - Time) * Angle);
+    const float S2 = QvlMath::Sin(Time * Angle);
+    const float Reciprocal = 1.0f / QvlMath::Sin(Angle);
     return _mm_mul_ps(_mm_add_ps(_mm_mul_ps(L, Splat(S1)), _mm_mul_ps(R, Splat(S2))),
                       Splat(Reciprocal));
 }
 } // namespace sse2
 #endif
-QVL_EXPORT(QvlQuaternion, QVL_Slerp, (QVL_PARAM_QUAT(Left), float Time, QVL_PARAM_QUAT(Right)))
+QVL_MATH_EXPORT(QvlQuaternion, QVL_Slerp, (QVL_PARAM_QUAT(Left), float Time, QVL_PARAM_QUAT(Right)))
 {
 #if QVL_SSE2
-    return QVL_OUTQ(sse2::Slerp(QVL_INQ(Left), Time, QVL_INQ(Right)));
+    return QVL_OUTQ(sse2::Slerp<QvlMath>(QVL_INQ(Left), Time, QVL_INQ(Right)));
 #else
-    return plain::Slerp(Left, Time, Right);
+    return plain::Slerp<QvlMath>(Left, Time, Right);
 #endif
 }
 
@@ -402,14 +403,14 @@ QVL_EXPORT(QvlMat4, QVL_QuaternionToMat4, (QVL_PARAM_QUAT(Left)))
 
 // QVL_QuaternionFromAxisAngle - (Axis x sin(Angle / 2) / |Axis|, cos(Angle / 2)).
 namespace plain {
-inline QvlQuaternion QuaternionFromAxisAngle(QvlVec3 Axis, float Angle)
+template <class QvlMath> inline QvlQuaternion QuaternionFromAxisAngle(QvlVec3 Axis, float Angle)
 {
     // The axis is scaled by the sine first and divided by its length afterwards (three true
     // divisions), so a power-of-two rescaling of the axis cancels exactly. W is never divided.
     const float Length = QVL_SquareRootF(DotVec3(Axis, Axis));
     const float HalfAngle = Angle / 2.0f;
     float Sine, Cosine;
-    QVL_SINCOSF(HalfAngle, Sine, Cosine);
+    QvlMath::SinCos(HalfAngle, Sine, Cosine);
     const QvlVec3 Scaled = MultiplyVec3f(Axis, Sine);
     const QvlVec3 Vector = DivideVec3f(Scaled, Length);
     QvlQuaternion Result = {Vector.X, Vector.Y, Vector.Z, Cosine};
@@ -418,12 +419,12 @@ inline QvlQuaternion QuaternionFromAxisAngle(QvlVec3 Axis, float Angle)
 } // namespace plain
 #if QVL_SSE2
 namespace sse2 {
-inline V QuaternionFromAxisAngle(V Axis, float Angle)
+template <class QvlMath> inline V QuaternionFromAxisAngle(V Axis, float Angle)
 {
     const V Length = _mm_sqrt_ss(Dot3(Axis, Axis));
     const float HalfAngle = Angle / 2.0f;
     float Sine, Cosine;
-    QVL_SINCOSF(HalfAngle, Sine, Cosine);
+    QvlMath::SinCos(HalfAngle, Sine, Cosine);
     const V Vector = _mm_div_ps(_mm_mul_ps(Axis, Splat(Sine)), Lane<0>(Length));
     const V W = _mm_set_ss(Cosine);
     // (x, y, z, w): lanes 0-2 of the divided axis, the cosine in lane 3.
@@ -432,11 +433,11 @@ inline V QuaternionFromAxisAngle(V Axis, float Angle)
 }
 } // namespace sse2
 #endif
-QVL_EXPORT(QvlQuaternion, QVL_QuaternionFromAxisAngle, (QVL_PARAM_VEC3(Axis), float Angle))
+QVL_MATH_EXPORT(QvlQuaternion, QVL_QuaternionFromAxisAngle, (QVL_PARAM_VEC3(Axis), float Angle))
 {
 #if QVL_SSE2
-    return QVL_OUTQ(sse2::QuaternionFromAxisAngle(QVL_IN3(Axis), Angle));
+    return QVL_OUTQ(sse2::QuaternionFromAxisAngle<QvlMath>(QVL_IN3(Axis), Angle));
 #else
-    return plain::QuaternionFromAxisAngle(Axis, Angle);
+    return plain::QuaternionFromAxisAngle<QvlMath>(Axis, Angle);
 #endif
 }

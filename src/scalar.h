@@ -11,50 +11,155 @@
 // returns its result unchanged: they are the library's only route to the platform's math.
 // Built with QVL_BUILTIN_MATH, all seven (and the exponential and logarithm in QVL_PowerF) are
 // the library's own, correctly rounded in every rounding mode (builtin-math/).
+//
+// Every function that calls the math reaches it through a type with the seven functions and
+// SinCos, QvlMath: the C library's (PlatformMath: the exports, as a caller would call them), or
+// the built-in math with its fast paths inline, in one of its two evaluations (BuiltinMath of
+// Separate, the baseline, or of Fused, the FMA variant), which give the same bits by
+// construction and are each proven over every input. Where the library picks the evaluation when
+// it is loaded (QVL_BUILTIN_AT_LOAD), those functions are templates over it (QVL_MATH_EXPORT and
+// QVL_MATH_FUNCTION, below), compiled once for each.
 #if defined(QVL_BUILTIN_MATH)
 #  include "builtin-math/builtin-math.h"
-#  define QVL_ACOSF qvl_builtin::Acos
-#  define QVL_SINF qvl_builtin::Sin
-#  define QVL_COSF qvl_builtin::Cos
-#  define QVL_TANF qvl_builtin::Tan
-#  define QVL_ATANF qvl_builtin::Atan
-#  define QVL_EXPF qvl_builtin::Exp
-#  define QVL_LOGF qvl_builtin::Log
+
+template <class Evaluation> struct BuiltinMath {
+    static QVL_BUILTIN_ALWAYS_INLINE float Sin(float X) { return qvl_builtin::Sin<Evaluation>(X); }
+    static QVL_BUILTIN_ALWAYS_INLINE float Cos(float X) { return qvl_builtin::Cos<Evaluation>(X); }
+    static QVL_BUILTIN_ALWAYS_INLINE float Tan(float X) { return qvl_builtin::Tan<Evaluation>(X); }
+    static QVL_BUILTIN_ALWAYS_INLINE float ACos(float X)
+    {
+        return qvl_builtin::Acos<Evaluation>(X);
+    }
+    static QVL_BUILTIN_ALWAYS_INLINE float ATan(float X)
+    {
+        return qvl_builtin::Atan<Evaluation>(X);
+    }
+    static QVL_BUILTIN_ALWAYS_INLINE float Exp(float X) { return qvl_builtin::Exp<Evaluation>(X); }
+    static QVL_BUILTIN_ALWAYS_INLINE float Log(float X) { return qvl_builtin::Log<Evaluation>(X); }
+    // One reduction serves the two: the same results, bit for bit, and the same flags as the two
+    // calls.
+    static QVL_BUILTIN_ALWAYS_INLINE void SinCos(float X, float &Sine, float &Cosine)
+    {
+        qvl_builtin::SinCos<Evaluation>(X, Sine, Cosine);
+    }
+};
+
+#  if !QVL_BUILTIN_AT_LOAD
+#    if QVL_BUILTIN_FUSED
+typedef BuiltinMath<qvl_builtin::Fused> QvlMath;
+#    else
+typedef BuiltinMath<qvl_builtin::Separate> QvlMath;
+#    endif
+#  endif
 #else
-#  define QVL_ACOSF acosf
-#  define QVL_SINF sinf
-#  define QVL_COSF cosf
-#  define QVL_TANF tanf
-#  define QVL_ATANF atanf
-#  define QVL_EXPF expf
-#  define QVL_LOGF logf
+struct PlatformMath {
+    static float Sin(float X) { return QVL_SinF(X); }
+    static float Cos(float X) { return QVL_CosF(X); }
+    static float Tan(float X) { return QVL_TanF(X); }
+    static float ACos(float X) { return QVL_ACosF(X); }
+    // The two calls.
+    static void SinCos(float X, float &Sine, float &Cosine)
+    {
+        Sine = QVL_SinF(X);
+        Cosine = QVL_CosF(X);
+    }
+};
+typedef PlatformMath QvlMath;
 #endif
 
-// The sine and the cosine of one angle, for the formulas that use both: with the built-in
-// functions one reduction serves the two (the same results, bit for bit, and the same flags as
-// the two calls); otherwise the two calls.
-#if defined(QVL_BUILTIN_MATH)
-#  define QVL_SINCOSF(Angle, Sine, Cosine) qvl_builtin::SinCos((Angle), (Sine), (Cosine))
+#if defined(QVL_BUILTIN_MATH) && QVL_BUILTIN_AT_LOAD
+#  if defined(__clang__)
+#    define QVL_VARIANT_ATTRIBUTES __attribute__((visibility("hidden"), no_sanitize("function")))
+#  else
+#    define QVL_VARIANT_ATTRIBUTES __attribute__((visibility("hidden")))
+#  endif
+// An export that calls the math, written as a template over QvlMath and compiled once for each
+// evaluation. Its name is an indirect function: the dynamic loader runs the resolver once, while
+// it loads the library and before any call can be made, and binds the name to the variant the
+// processor runs (FMA and AVX, and the operating system's support of them). The resolver reads
+// the processor and calls nothing; the library stores nothing, every caller and every thread sees
+// the one choice, and no symbol but the export leaves the library.
+#  define QVL_MATH_VARIANTS(Type, Name, Parameters)                                              \
+    template <class QvlMath> QVL_VARIANT_ATTRIBUTES Type Name##_Variant Parameters;              \
+    extern "C" QVL_VARIANT_ATTRIBUTES decltype(&Name) Name##_Resolve()                           \
+    {                                                                                            \
+      /* the register-level definition is the export's calling convention (export.h) */          \
+      return reinterpret_cast<decltype(&Name)>(reinterpret_cast<void (*)()>(                     \
+          qvl_builtin::FusedSupported() ? &Name##_Variant<BuiltinMath<qvl_builtin::Fused>>       \
+                                        : &Name##_Variant<BuiltinMath<qvl_builtin::Separate>>)); \
+    }                                                                                            \
+    extern "C" QVL_API decltype(Name) Name __attribute__((ifunc(#Name "_Resolve")));             \
+    template <class QvlMath> QVL_VARIANT_ATTRIBUTES Type Name##_Variant Parameters
+#  if QVL_SYSV_REGISTERS
+#    define QVL_MATH_EXPORT(Result, Name, Parameters) \
+      QVL_MATH_VARIANTS(abi::Registers<Result>::Type, Name, Parameters)
+#  else
+#    define QVL_MATH_EXPORT(Result, Name, Parameters) QVL_MATH_VARIANTS(Result, Name, Parameters)
+#  endif
+#  define QVL_MATH_FUNCTION(Result, Name, Parameters) QVL_MATH_VARIANTS(Result, Name, Parameters)
+
+// The seven functions of each variant by name: the resolvers' two choices, and what the checker
+// (tools/crcheck) calls to test each variant on its own, whichever this processor would get. Each
+// starts on a cache line (64 bytes): placed elsewhere, its fast path straddles one more fetch
+// window and costs about a cycle more per call.
+#  define QVL_MATH_ENTRY(Variant, Evaluation, Name, Function)              \
+    extern "C" QVL_VARIANT_ATTRIBUTES                                      \
+        __attribute__((aligned(64))) float qvl_##Variant##_##Name(float X) \
+    {                                                                      \
+      return BuiltinMath<qvl_builtin::Evaluation>::Function(X);            \
+    }
+#  define QVL_MATH_ENTRIES(Name, Function)                                           \
+    QVL_MATH_ENTRY(baseline, Separate, Name, Function)                               \
+    QVL_MATH_ENTRY(fma, Fused, Name, Function)                                       \
+    extern "C" QVL_VARIANT_ATTRIBUTES decltype(&QVL_##Name) QVL_##Name##_Resolve()   \
+    {                                                                                \
+      return qvl_builtin::FusedSupported() ? &qvl_fma_##Name : &qvl_baseline_##Name; \
+    }                                                                                \
+    extern "C" QVL_API decltype(QVL_##Name) QVL_##Name                               \
+        __attribute__((ifunc("QVL_" #Name "_Resolve")));
+QVL_MATH_ENTRIES(SinF, Sin)
+QVL_MATH_ENTRIES(CosF, Cos)
+QVL_MATH_ENTRIES(TanF, Tan)
+QVL_MATH_ENTRIES(ACosF, ACos)
+QVL_MATH_ENTRIES(ATanF, ATan)
+QVL_MATH_ENTRIES(ExpF, Exp)
+QVL_MATH_ENTRIES(LogF, Log)
 #else
-#  define QVL_SINCOSF(Angle, Sine, Cosine) ((Sine) = QVL_SinF(Angle), (Cosine) = QVL_CosF(Angle))
+#  define QVL_MATH_EXPORT(Result, Name, Parameters) QVL_EXPORT(Result, Name, Parameters)
+#  define QVL_MATH_FUNCTION(Result, Name, Parameters) extern "C" QVL_API Result Name Parameters
+#  if defined(QVL_BUILTIN_MATH)
+#    if defined(__GNUC__) || defined(__clang__)
+// The exports that inline the built-in math start on a cache line (64 bytes): placed elsewhere,
+// their fast paths straddle one more fetch window and cost about a cycle more per call.
+extern "C" {
+__attribute__((aligned(64))) QVL_API float QVL_ExpF(float Value);
+__attribute__((aligned(64))) QVL_API float QVL_LogF(float Value);
+__attribute__((aligned(64))) QVL_API float QVL_PowerF(float Base, float Exponent);
+__attribute__((aligned(64))) QVL_API float QVL_ATanF(float Value);
+__attribute__((aligned(64))) QVL_API float QVL_ACosF(float Value);
+__attribute__((aligned(64))) QVL_API float QVL_SinF(float Angle);
+__attribute__((aligned(64))) QVL_API float QVL_CosF(float Angle);
+__attribute__((aligned(64))) QVL_API float QVL_TanF(float Angle);
+}
+#    endif
+extern "C" QVL_API float QVL_SinF(float Angle) { return QvlMath::Sin(Angle); }
+extern "C" QVL_API float QVL_CosF(float Angle) { return QvlMath::Cos(Angle); }
+extern "C" QVL_API float QVL_TanF(float Angle) { return QvlMath::Tan(Angle); }
+extern "C" QVL_API float QVL_ACosF(float Value) { return QvlMath::ACos(Value); }
+extern "C" QVL_API float QVL_ATanF(float Value) { return QvlMath::ATan(Value); }
+extern "C" QVL_API float QVL_ExpF(float Value) { return QvlMath::Exp(Value); }
+extern "C" QVL_API float QVL_LogF(float Value) { return QvlMath::Log(Value); }
+#  else
+extern "C" QVL_API float QVL_SinF(float Angle) { return sinf(Angle); }
+extern "C" QVL_API float QVL_CosF(float Angle) { return cosf(Angle); }
+extern "C" QVL_API float QVL_TanF(float Angle) { return tanf(Angle); }
+extern "C" QVL_API float QVL_ACosF(float Value) { return acosf(Value); }
+extern "C" QVL_API float QVL_ATanF(float Value) { return atanf(Value); }
+extern "C" QVL_API float QVL_ExpF(float Value) { return expf(Value); }
+extern "C" QVL_API float QVL_LogF(float Value) { return logf(Value); }
+#  endif
 #endif
 
-// With the built-in math an export's body is the whole function, and the builders call the
-// exports (QVL_Slerp calls QVL_SinF three times). GCC inlines those calls; Clang's inliner
-// keeps them as calls, each a call and a return more, unless told to inline.
-#if defined(QVL_BUILTIN_MATH)
-#  define QVL_SCALAR_INLINE QVL_BUILTIN_ALWAYS_INLINE
-#else
-#  define QVL_SCALAR_INLINE
-#endif
-
-extern "C" QVL_API QVL_SCALAR_INLINE float QVL_SinF(float Angle) { return QVL_SINF(Angle); }
-extern "C" QVL_API QVL_SCALAR_INLINE float QVL_CosF(float Angle) { return QVL_COSF(Angle); }
-extern "C" QVL_API QVL_SCALAR_INLINE float QVL_TanF(float Angle) { return QVL_TANF(Angle); }
-extern "C" QVL_API QVL_SCALAR_INLINE float QVL_ACosF(float Value) { return QVL_ACOSF(Value); }
-extern "C" QVL_API QVL_SCALAR_INLINE float QVL_ATanF(float Value) { return QVL_ATANF(Value); }
-extern "C" QVL_API QVL_SCALAR_INLINE float QVL_ExpF(float Value) { return QVL_EXPF(Value); }
-extern "C" QVL_API QVL_SCALAR_INLINE float QVL_LogF(float Value) { return QVL_LOGF(Value); }
 // The square root is the IEEE operation, correctly rounded. With the library's own math it is
 // the instruction itself, so that nothing at all comes from the C library: the builtin, built
 // with -fno-math-errno (no call left for a negative argument, which would only set errno), is
@@ -101,11 +206,19 @@ extern "C" QVL_API float QVL_Power(float Base, int32_t Exponent)
 }
 
 // QVL_PowerF - exp(log(Base) x Exponent).
+#if defined(QVL_BUILTIN_MATH)
+QVL_MATH_FUNCTION(float, QVL_PowerF, (float Base, float Exponent))
+{
+    // No special cases: a negative Base has a NaN logarithm, so the result is NaN.
+    return QvlMath::Exp(QvlMath::Log(Base) * Exponent);
+}
+#else
 extern "C" QVL_API float QVL_PowerF(float Base, float Exponent)
 {
     // No special cases: a negative Base has a NaN logarithm, so the result is NaN.
-    return QVL_EXPF(QVL_LOGF(Base) * Exponent);
+    return expf(logf(Base) * Exponent);
 }
+#endif
 
 // QVL_Lerp - ((1 - Time) x A) + (Time x B).
 extern "C" QVL_API float QVL_Lerp(float A, float Time, float B)

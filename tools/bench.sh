@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs the benchmarks (bench/), then prints the table and judges the targets.
 #
-#   tools/bench.sh [--compiler gcc|clang] [--builtin-math | --varied] [--smoke]
+#   tools/bench.sh [--compiler gcc|clang] [--builtin-math | --varied] [--baseline] [--smoke]
 #                  [--repetitions N] [--min-time SECONDS] [--svg FILE] [--markdown FILE] [--jobs N]
 #
 #   --compiler     the compiler for the library and the harness (default: gcc)
@@ -13,6 +13,9 @@
 #                  seven functions through pointers and the four builders against cglm's inline
 #                  functions on random inputs, run from the default tree and then from the
 #                  built-in math's tree (a few seconds each)
+#   --baseline     with --builtin-math or --varied: the library built with the baseline variant of
+#                  the math alone (QVL_BUILTIN_BASELINE_ONLY, in build/bench-<compiler>-builtin-
+#                  baseline), to measure it on a processor whose library would pick the FMA variant
 #   --smoke        build everything, the built-in math's tree too, and run every benchmark for
 #                  a moment: no timing is judged (what CI runs, so the benchmarks never rot)
 #   --repetitions  repetitions of each benchmark, in random interleaved order (default: 15;
@@ -32,6 +35,7 @@ set -euo pipefail
 compiler=gcc
 smoke=0
 builtin_math=0
+baseline=0
 varied=0
 repetitions=
 jobs=4
@@ -43,13 +47,14 @@ while [ $# -gt 0 ]; do
     --compiler) compiler=$2; shift 2 ;;
     --smoke) smoke=1; shift ;;
     --builtin-math) builtin_math=1; shift ;;
+    --baseline) baseline=1; shift ;;
     --varied) varied=1; shift ;;
     --jobs) jobs=$2; shift 2 ;;
     --repetitions) repetitions=$2; shift 2 ;;
     --min-time) min_time=$2; shift 2 ;;
     --svg) svg=$2; shift 2 ;;
     --markdown) markdown=$2; shift 2 ;;
-    -h|--help) sed -n '2,29p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,32p' "$0"; exit 0 ;;
     *) echo "bench.sh: unknown argument $1" >&2; exit 2 ;;
   esac
 done
@@ -71,6 +76,11 @@ fi
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build/bench-$compiler"
 math_build="$root/build/bench-$compiler-builtin-math"
+math_flags=()
+if [ "$baseline" -eq 1 ]; then
+  math_build="$root/build/bench-$compiler-builtin-baseline"
+  math_flags=(-DCMAKE_CXX_FLAGS=-DQVL_BUILTIN_BASELINE_ONLY)
+fi
 cd "$root"
 
 cmake --preset bench -B "$build" -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" >/dev/null
@@ -84,7 +94,7 @@ else
 fi
 if [ "$builtin_math" -eq 1 ] || [ "$varied" -eq 1 ] || [ "$smoke" -eq 1 ]; then
   cmake --preset bench -B "$math_build" -DQVL_BUILTIN_MATH=ON -DCMAKE_C_COMPILER="$cc" \
-    -DCMAKE_CXX_COMPILER="$cxx" >/dev/null
+    -DCMAKE_CXX_COMPILER="$cxx" "${math_flags[@]}" >/dev/null
   cmake --build "$math_build" -j"$jobs" --target qvl_bench_math qvl_bench_varied >/dev/null
 fi
 

@@ -34,12 +34,13 @@ import sys
 
 symbols, exports, disassembly = sys.argv[1:]
 
-# Function symbols: address -> names, and name -> (address, size).
+# Function symbols: address -> names, and name -> (address, size). An export chosen when the
+# library is loaded (i) is its resolver, whose code names both choices: both are followed.
 by_name = {}
 names_at = {}
 for line in open(symbols):
     fields = line.split()
-    if len(fields) != 4 or fields[2] not in "tTwW":
+    if len(fields) != 4 or fields[2] not in "tTwWi":
         continue
     address, size, name = int(fields[0], 16), int(fields[1], 16), fields[3]
     by_name[name] = (address, size)

@@ -34,26 +34,28 @@ inline uint32_t AcosCaseIndex(uint32_t Bits)
 //   - x > 1/2: 2 asin y, the product itself: with the root's rounding, below 2^-37.9 relative;
 //   - x < -1/2: pi - 2 asin y in [2.09, pi]; 2 asin y <= 1.05 errs by 2^-37.9, Hi's distance from
 //     pi (2^-52.9) and the last sum (2^-51) add 2^-50: below 2^-37.9 absolute.
-// x = 1 gives +0 exactly (every operation is exact), x = -1 gives pi's Hi rounded.
-inline double AcosApproximation(float X)
+// x = 1 gives +0 exactly (every operation is exact), x = -1 gives pi's Hi rounded. Fused, the
+// products inside the multiply-adds (q's terms, t q, and S r times 1 + t q) are not rounded on
+// their own: fewer roundings, within the same bounds; (1 - |x|)/2 and x^2 are exact either way.
+template <class A> inline double AcosApproximation(float X)
 {
     const AcosCase &Case = AcosCases[AcosCaseIndex(FloatBits(X))];
-    const double XD = static_cast<double>(X);
-    const double A = AbsoluteValue(XD);
-    const double Half = 0.5 - 0.5 * A;    // (1 - |x|)/2
-    const double Root = SquareRoot(Half); // y
-    const double R = A < Root ? A : Root; // |x|, or y
+    const double XD = Widen(X);
+    const double Abs = AbsoluteValue(XD);
+    const double Half = A::Mad(-0.5, Abs, 0.5); // (1 - |x|)/2
+    const double Root = SquareRoot(Half);       // y
+    const double R = Smaller(Abs, Root);        // |x|, or y
     const double X2 = XD * XD;
-    const double T = X2 < Half ? X2 : Half; // y^2, or x^2
+    const double T = Smaller(X2, Half); // y^2, or x^2
     const double T2 = T * T;
     const double T4 = T2 * T2;
     // q: degree 7 in t = y^2, fitted to (asin(y) - y)/y^3 for y <= 1/2 by tools/builtin_math.py
     // (mpmath.chebyfit at 300 bits, rounded to double), which measures 2^-38.0 on 4001 points.
     // Measured only: the complete sweep (qvl_crcheck over all 2^32 inputs in four modes) proves it.
-    const double Q03 = (AcosQ0 + AcosQ1 * T) + T2 * (AcosQ2 + AcosQ3 * T);
-    const double Q47 = (AcosQ4 + AcosQ5 * T) + T2 * (AcosQ6 + AcosQ7 * T);
-    const double Q = Q03 + T4 * Q47;
-    return Case.Hi + (Case.S * R) * (1.0 + T * Q);
+    const double Q03 = A::Mad(T2, A::Mad(AcosQ3, T, AcosQ2), A::Mad(AcosQ1, T, AcosQ0));
+    const double Q47 = A::Mad(T2, A::Mad(AcosQ7, T, AcosQ6), A::Mad(AcosQ5, T, AcosQ4));
+    const double Q = A::Mad(T4, Q47, Q03);
+    return A::Mad(Case.S * R, A::Mad(T, Q, 1.0), Case.Hi);
 }
 
 // acos(x) for |x| < 1 from 128-bit fixed point: atan2(sqrt(1 - x^2), |x|), less than pi for
@@ -130,7 +132,7 @@ QVL_BUILTIN_COLD float AcosEdge(float X)
     return static_cast<float>(AtanHalfPiHi);
 }
 
-QVL_BUILTIN_INLINE float Acos(float X)
+template <class A> QVL_BUILTIN_INLINE float Acos(float X)
 {
     const uint32_t Magnitude = FloatBits(X) & 0x7FFFFFFFu;
     // 2^-27 <= |x| <= 1 on the fast path, whose results are +0 (x = 1) or normal floats of at
@@ -138,7 +140,7 @@ QVL_BUILTIN_INLINE float Acos(float X)
     if (Magnitude - 0x32000000u > 0x3F800000u - 0x32000000u) {
         return AcosEdge(X);
     }
-    const double Y = AcosApproximation(X);
+    const double Y = AcosApproximation<A>(X);
     // 2^-37.9 relative is below 36000 units of Y's last place. x = 1's exact +0 is rejected,
     // and the accurate path returns it.
     if (ClearOfBoundaries(Y, 65536)) {

@@ -25,8 +25,10 @@ inline int AtanIndex(double T) { return static_cast<int>(T * 64.0 + 0.5); }
 // 2^-47.5 (a short polynomial: its error only sets how often the accurate path runs);
 // Base + u and the last sum round once each (2^-52). Relative to the result, Base is at most
 // 2.05 times it and |u| 1.04 times it, so the roundings add 4.1 2^-52 and the polynomial 1.04
-// times its error: below 2^-47.1 in all.
-inline double AtanApproximation(float X)
+// times its error: below 2^-47.1 in all. Fused, the numerator and the denominator are the same
+// exact values, and the polynomial's products inside the multiply-adds are not rounded on their
+// own: within the same bound.
+template <class A> inline double AtanApproximation(float X)
 {
     const uint32_t Bits = FloatBits(X);
     const uint32_t Magnitude = Bits & 0x7FFFFFFFu;
@@ -36,13 +38,13 @@ inline double AtanApproximation(float X)
     // 2 for |x| > 1, plus 1 for a negative x.
     const uint32_t Index = ((0x3F800000u - Magnitude) >> 31) * 2u + (Bits >> 31);
     const AtanCase &Case = AtanCases[Index];
-    const double XD = static_cast<double>(X);
-    const double A = AbsoluteValue(XD);
-    const double Lo = A < 1.0 ? A : 1.0;
-    const double Hi = A > 1.0 ? A : 1.0;
-    const double JD = static_cast<double>(static_cast<int>(J));
+    const double XD = Widen(X);
+    const double Abs = AbsoluteValue(XD);
+    const double Lo = Smaller(Abs, 1.0);
+    const double Hi = Larger(Abs, 1.0);
+    const double JD = Widen(static_cast<int32_t>(J));
     const double Numerator = Case.S64 * Lo - JD * (Case.S * Hi); // S (64 lo - j hi), exact
-    const double Denominator = 64.0 * Hi + JD * Lo;              // exact
+    const double Denominator = A::Mad(JD, Lo, 64.0 * Hi);        // exact
     const double U = Numerator / Denominator;
     const double U2 = U * U;
     const double Base = AtanBases[4u * J + Index];
@@ -50,7 +52,7 @@ inline double AtanApproximation(float X)
     // table leaves) by tools/builtin_math.py (mpmath.chebyfit at 300 bits, rounded to double),
     // which measures 2^-47.5 on 4001 points.
     // Measured only: the complete sweep (qvl_crcheck over all 2^32 inputs in four modes) proves it.
-    return (Base + U) + (U * U2) * (AtanQ0 + AtanQ1 * U2);
+    return A::Mad(U * U2, A::Mad(AtanQ1, U2, AtanQ0), Base + U);
 }
 
 // atan(y/x) in units of 2^-126 from 128-bit fixed point, for 0 <= y <= x (a little above x
@@ -137,14 +139,14 @@ QVL_BUILTIN_COLD float AtanEdge(float X)
     return static_cast<float>(static_cast<double>(X) * (1.0 - 0x1p-26));
 }
 
-QVL_BUILTIN_INLINE float Atan(float X)
+template <class A> QVL_BUILTIN_INLINE float Atan(float X)
 {
     const uint32_t Magnitude = FloatBits(X) & 0x7FFFFFFFu;
     // 2^-13 <= |x| < inf on the fast path, whose results are normal floats.
     if (Magnitude - 0x39000000u >= 0x7F800000u - 0x39000000u) {
         return AtanEdge(X);
     }
-    const double Y = AtanApproximation(X);
+    const double Y = AtanApproximation<A>(X);
     // 2^-47.1 relative is below 60 units of Y's last place.
     if (ClearOfBoundaries(Y, 128)) {
         return static_cast<float>(Y);

@@ -31,8 +31,13 @@
 // results and Finish), exp.h, log.h, atan.h, acos.h, trig-reduction.h (the reduction and the
 // evaluation that sin.h, cos.h, tan.h and sincos.h share).
 //
-// Only IEEE basic operations on float and double, integer operations and the tables: no fused
-// multiply-add, no long double, no call to a math library.
+// Only IEEE basic operations on float and double, integer operations and the tables: no long
+// double, no call to a math library, and no fused multiply-add but the one operation Mad of the
+// fast paths' FMA variant (rounding.h). Each fast path is a template over its evaluation,
+// Separate (the baseline, for every processor) or Fused (the FMA variant): the same operations
+// but Mad, the same rounding test and the same accurate paths, so the same bits; each bound below
+// holds for both, and the exhaustive check proves each variant over every input. src/scalar.h
+// picks the variant: compiled in, or chosen when the library is loaded.
 #ifndef QVL_BUILTIN_MATH_H
 #define QVL_BUILTIN_MATH_H
 

@@ -30,12 +30,12 @@ QVL_BUILTIN_COLD float CosAccurate(float X)
     return Finish(V.M, V.Scale, V.Negative);
 }
 
-QVL_BUILTIN_INLINE float Cos(float X)
+template <class A> QVL_BUILTIN_INLINE float Cos(float X)
 {
-    return TrigDispatch(
+    return TrigDispatch<A>(
         X,
         [X](TrigReduction R) QVL_BUILTIN_FORCE_INLINE {
-            const double Y = TrigCombine(R.J + 64u, TrigPolynomials(R.U));
+            const double Y = TrigCombine<A>(R.J + 64u, TrigPolynomials<A>(R.U));
             if (ClearOfBoundaries(Y, 64)) {
                 return static_cast<float>(Y);
             }

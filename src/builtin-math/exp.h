@@ -26,21 +26,23 @@ inline bool ExpFastRange(float X)
 // exponent field exactly: the shifted float's low bits are k, and each entry is stored less j 2^44,
 // so that adding k 2^44 leaves the bits of 2^(j/256) with k div 256 added to the exponent. Below
 // 2^-25 the float product could be subnormal and raise underflow: those inputs take the accurate
-// path's first case.
-inline double ExpApproximation(float X)
+// path's first case. Both variants form w the same way (a fused product would wait for k, which
+// the separate product does not); fused, the polynomial's products inside the multiply-adds are
+// not rounded on their own: within the same bound.
+template <class A> inline double ExpApproximation(float X)
 {
     const float Shifter = 0x1.8p23f;
     const float Shifted = X * ExpInvLn2NF + Shifter;
     const uint32_t KBits = FloatBits(Shifted); // k + 2^22 in the low bits
     const float KF = Shifted - Shifter;
-    const double W = static_cast<double>(X) * ExpInvLn2N - static_cast<double>(KF);
+    const double W = Widen(X) * ExpInvLn2N - Widen(KF);
     const uint64_t K =
         static_cast<uint64_t>(static_cast<int64_t>(static_cast<int32_t>(KBits - 0x4B400000u)));
     const double T = BitsDouble(ExpTable[KBits & 255u] + (K << 44));
     // q: degree 2, fitted to (2^(w/256) - 1)/w on |w| <= 1 + 2^-7 by tools/builtin_math.py
     // (mpmath.chebyfit at 300 bits, rounded to double), which measures 2^-40.7 on 4001 points.
     // Measured only: the complete sweep (qvl_crcheck over all 2^32 inputs in four modes) proves it.
-    return T + (T * W) * ((ExpQ0 + ExpQ1 * W) + (W * W) * ExpQ2);
+    return A::Mad(T * W, A::Mad(W * W, ExpQ2, A::Mad(ExpQ1, W, ExpQ0)), T);
 }
 
 // exp(x) for |x| < 104, from 128-bit fixed point: x and k ln2/64 in units of 2^-118, r in
@@ -98,7 +100,8 @@ QVL_BUILTIN_COLD float ExpEdge(float X)
         // The spacing of floats changes in the subnormal range: round both ends of the error
         // interval in the caller's mode and compare. The largest result is 2^-17 below FLT_MAX,
         // so the upper end never overflows.
-        const double Y = ExpApproximation(X);
+        // The edge has one evaluation, the baseline's, in both variants.
+        const double Y = ExpApproximation<Separate>(X);
         const float Low = static_cast<float>(Y * (1.0 - 0x1p-40));
         const float High = static_cast<float>(Y * (1.0 + 0x1p-40));
         if (Low == High) {
@@ -117,14 +120,14 @@ QVL_BUILTIN_COLD float ExpEdge(float X)
     return (Bits >> 31) == 0u ? Overflowing() : Underflowing();
 }
 
-QVL_BUILTIN_INLINE float Exp(float X)
+template <class A> QVL_BUILTIN_INLINE float Exp(float X)
 {
     // 2^-25 <= |x| < 87: every result is a normal float, and no flag but inexact can arise
     // (every intermediate, the float product included, is a normal number).
     if (!ExpFastRange(X)) {
         return ExpEdge(X);
     }
-    const double Y = ExpApproximation(X);
+    const double Y = ExpApproximation<A>(X);
     // 2^-40.6 relative is below 5300 units of Y's last place.
     if (ClearOfBoundaries(Y, 8192)) {
         return static_cast<float>(Y);

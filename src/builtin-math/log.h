@@ -19,7 +19,7 @@ inline LogReduction LogReduce(uint32_t Bits)
     LogReduction Out;
     Out.E = static_cast<int32_t>(Offset & 0xFF800000u) / (1 << 23);
     Out.J = (Offset >> 16) & 127u;
-    Out.M = static_cast<double>(BitsFloat(Bits - (Offset & 0xFF800000u)));
+    Out.M = Widen(BitsFloat(Bits - (Offset & 0xFF800000u)));
     return Out;
 }
 
@@ -34,18 +34,20 @@ inline LogReduction LogReduce(uint32_t Bits)
 // accurate path runs (one call in 250000). |log x| is at least a third of the terms' magnitudes
 // added up (for m C far from 1, |E ln2| - |log C| >= 0.33), so the roundings of E ln2, of the
 // table and of the sums, each 2^-52 of its term, stay within 22 2^-52 (2^-47.5) of the result.
-inline double LogApproximation(uint32_t Bits, int32_t Extra)
+// Fused, r is the same exact value, and E ln2 and the polynomial's products inside the
+// multiply-adds are not rounded on their own: within the same bound.
+template <class A> inline double LogApproximation(uint32_t Bits, int32_t Extra)
 {
     const LogReduction X = LogReduce(Bits);
     const LogEntry &Entry = LogTable[X.J];
-    const double R = X.M * Entry.C - 1.0;
+    const double R = A::Mad(X.M, Entry.C, -1.0);
     const double R2 = R * R;
     // E ln2 - log C is ready long before r: it takes r first, then the polynomial's two halves.
-    const double High = (static_cast<double>(X.E + Extra) * LogLn2 + Entry.L) + R;
+    const double High = A::Mad(Widen(X.E + Extra), LogLn2, Entry.L) + R;
     // q: degree 3, fitted to (log1p(r) - r)/r^2 on |r| <= 2^-8 by tools/builtin_math.py
     // (mpmath.chebyfit at 300 bits, rounded to double), which measures 2^-45.6 on 4001 points.
     // Measured only: the complete sweep (qvl_crcheck over all 2^32 inputs in four modes) proves it.
-    return (High + R2 * (LogQ0 + LogQ1 * R)) + (R2 * R2) * (LogQ2 + LogQ3 * R);
+    return A::Mad(R2 * R2, A::Mad(LogQ3, R, LogQ2), A::Mad(R2, A::Mad(LogQ1, R, LogQ0), High));
 }
 
 // log(x) from 128-bit fixed point: r is exact (a multiple of 2^-52), log1p(r) by 17 terms of its
@@ -94,14 +96,14 @@ QVL_BUILTIN_COLD float LogEdge(float X)
     }
     // A positive subnormal, scaled by 2^23 into the normal range (exactly).
     const uint32_t Scaled = FloatBits(X * 0x1p23f);
-    const double Y = LogApproximation(Scaled, -23);
+    const double Y = LogApproximation<Separate>(Scaled, -23); // the baseline's, in both variants
     if (ClearOfBoundaries(Y, 512)) {
         return static_cast<float>(Y);
     }
     return LogAccurate(Scaled, -23);
 }
 
-QVL_BUILTIN_INLINE float Log(float X)
+template <class A> QVL_BUILTIN_INLINE float Log(float X)
 {
     const uint32_t Bits = FloatBits(X);
     // One unsigned test keeps the positive normal floats on the fast path.
@@ -110,7 +112,7 @@ QVL_BUILTIN_INLINE float Log(float X)
     }
     // x = 1 gives y = +-0 (-0 rounding downward), with no flag: the test rejects it, and the
     // accurate path returns +0.
-    const double Y = LogApproximation(Bits, 0);
+    const double Y = LogApproximation<A>(Bits, 0);
     // 2^-45 relative is below 256 units of Y's last place.
     if (ClearOfBoundaries(Y, 512)) {
         return static_cast<float>(Y);

@@ -35,6 +35,11 @@
 #  define QVL_BUILTIN_SQRT_INTEGER 1
 #endif
 
+// The minimum and maximum instructions (Smaller, Larger), whichever square root the build takes.
+#if defined(__SSE2__) && defined(__clang__)
+#  include <emmintrin.h>
+#endif
+
 namespace qvl_builtin {
 namespace {
 
@@ -176,6 +181,54 @@ inline double SquareRoot(double X)
 #endif
 }
 
+// A float and a 32-bit integer as a double, exactly. The conversion instructions keep the rest of
+// the register they write, and Clang may write one that the caller's last computation still
+// holds: a false dependency that makes independent calls wait for one another. Under Clang the
+// register is cleared first, as GCC does on its own (written out: Clang drops a cleared register
+// whose other lanes are unused).
+inline double Widen(float X)
+{
+#if defined(__clang__) && defined(__SSE2__)
+    double D;
+    __asm__("xorps %0, %0\n\tcvtss2sd %1, %0" : "=&x"(D) : "x"(X));
+    return D;
+#else
+    return static_cast<double>(X);
+#endif
+}
+
+inline double Widen(int32_t N)
+{
+#if defined(__clang__) && defined(__SSE2__)
+    double D;
+    __asm__("xorps %0, %0\n\tcvtsi2sd %1, %0" : "=&x"(D) : "r"(N));
+    return D;
+#else
+    return static_cast<double>(N);
+#endif
+}
+
+// A < B ? A : B and A > B ? A : B, for numbers (never a NaN here): under Clang the SSE2
+// instructions that compute exactly that, which GCC finds on its own, where Clang targeting
+// AVX-512 would compare into a mask register and blend, a longer chain.
+inline double Smaller(double A, double B)
+{
+#if defined(__SSE2__) && defined(__clang__)
+    return _mm_cvtsd_f64(_mm_min_sd(_mm_set_sd(A), _mm_set_sd(B)));
+#else
+    return A < B ? A : B;
+#endif
+}
+
+inline double Larger(double A, double B)
+{
+#if defined(__SSE2__) && defined(__clang__)
+    return _mm_cvtsd_f64(_mm_max_sd(_mm_set_sd(A), _mm_set_sd(B)));
+#else
+    return A > B ? A : B;
+#endif
+}
+
 // |x|, by its sign bit: exact, and no flag.
 inline double AbsoluteValue(double X)
 {
@@ -186,6 +239,82 @@ inline double AbsoluteValue(double X)
     return X > Negated ? X : Negated;
 #endif
 }
+
+// The fast paths' two evaluations, the template argument of each fast path. Separate rounds a
+// product and the sum it goes into one after the other, as every processor can: the baseline
+// variant. Fused rounds a x b + c once, the fused multiply-add: the FMA variant. Every error bound
+// below counts one rounding for each product and one for each sum; a fused multiply-add drops the
+// product's, so each bound holds for either evaluation, and the exhaustive check proves each
+// variant over every input on its own. Only Mad may differ between the two: every other operation
+// of a fast path is the same in both.
+struct Separate {
+    static QVL_BUILTIN_FORCE_INLINE double Mad(double A, double B, double C) { return A * B + C; }
+};
+
+// Where the fused multiply-add exists: compiled in where the target guarantees the instruction
+// (x86-64 built for FMA, aarch64, where it is part of the base architecture); on other x86-64 ELF
+// builds both variants are built and the library picks one when it is loaded (QVL_BUILTIN_AT_LOAD,
+// src/scalar.h), the fused one's instruction written out, since the rest of the unit is compiled
+// for processors without it.
+// QVL_BUILTIN_BASELINE_ONLY, a compile definition for measurements, builds the baseline alone.
+#if defined(QVL_BUILTIN_BASELINE_ONLY)
+#  define QVL_BUILTIN_FUSED 0
+#  define QVL_BUILTIN_AT_LOAD 0
+#elif (defined(__GNUC__) || defined(__clang__)) && (defined(__FMA__) || defined(__aarch64__))
+#  define QVL_BUILTIN_FUSED 1
+#  define QVL_BUILTIN_AT_LOAD 0
+#elif (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__) && defined(__ELF__) && \
+    !defined(_WIN32)
+#  define QVL_BUILTIN_FUSED 1
+#  define QVL_BUILTIN_AT_LOAD 1
+#else
+#  define QVL_BUILTIN_FUSED 0
+#  define QVL_BUILTIN_AT_LOAD 0
+#endif
+
+#if QVL_BUILTIN_FUSED
+struct Fused {
+#  if !QVL_BUILTIN_AT_LOAD
+    // The target's instruction (vfmadd, fmadd): never a call, -ffp-contract=off or not.
+    static QVL_BUILTIN_FORCE_INLINE double Mad(double A, double B, double C)
+    {
+        return __builtin_fma(A, B, C);
+    }
+#  else
+    // The VEX instruction itself, in a unit compiled for processors without it: C + A B, rounded
+    // once. Reached only where the processor has it (FusedSupported).
+    static QVL_BUILTIN_FORCE_INLINE double Mad(double A, double B, double C)
+    {
+#    if defined(__clang__)
+        // Registers only: an operand Clang may place in memory makes it follow the statement with
+        // an x87 wait under -frounding-math, which costs more than the whole product.
+        __asm__("vfmadd231sd %2, %1, %0" : "+x"(C) : "x"(A), "x"(B));
+#    else
+        __asm__("vfmadd231sd %2, %1, %0" : "+x"(C) : "x"(A), "xm"(B));
+#    endif
+        return C;
+    }
+#  endif
+};
+#endif
+
+#if QVL_BUILTIN_AT_LOAD
+// Whether this processor runs the fused variant: FMA and AVX (its VEX encoding) in CPUID, and the
+// operating system saving the vector registers' state (OSXSAVE, and XCR0's SSE and AVX bits). Read
+// by the library's load-time choice only; it calls nothing and keeps nothing.
+inline bool FusedSupported()
+{
+    uint32_t A, B, C, D;
+    __asm__("cpuid" : "=a"(A), "=b"(B), "=c"(C), "=d"(D) : "a"(1u), "c"(0u));
+    const uint32_t Needed = (1u << 12) | (1u << 27) | (1u << 28); // FMA, OSXSAVE, AVX
+    if ((C & Needed) != Needed) {
+        return false;
+    }
+    uint32_t Low, High;
+    __asm__("xgetbv" : "=a"(Low), "=d"(High) : "c"(0u));
+    return (Low & 6u) == 6u;
+}
+#endif
 
 // An unsigned integer below 2^52 (or 2^52 itself) as a double, exactly and without a
 // conversion instruction (32-bit x86 has none for 64-bit integers but the x87 unit's): its bits

@@ -28,12 +28,12 @@ QVL_BUILTIN_COLD float SinAccurate(float X)
     return Finish(V.M, V.Scale, V.Negative != ((Bits >> 31) != 0u));
 }
 
-QVL_BUILTIN_INLINE float Sin(float X)
+template <class A> QVL_BUILTIN_INLINE float Sin(float X)
 {
-    return TrigDispatch(
+    return TrigDispatch<A>(
         X,
         [X](TrigReduction R) QVL_BUILTIN_FORCE_INLINE {
-            const double Y = TrigCombine(R.J, TrigPolynomials(R.U));
+            const double Y = TrigCombine<A>(R.J, TrigPolynomials<A>(R.U));
             // 2^-48.1 relative is below 30 units of Y's last place.
             if (ClearOfBoundaries(Y, 64)) {
                 return static_cast<float>(Y);

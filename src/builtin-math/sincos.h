@@ -6,14 +6,14 @@ namespace qvl_builtin {
 namespace {
 
 // The sine and the cosine of one angle from one reduction: the same two results as Sin and
-// Cos, bit for bit, with the union of their flags.
-QVL_BUILTIN_INLINE void SinCos(float X, float &SinX, float &CosX)
+// Cos of the same evaluation, bit for bit, with the union of their flags.
+template <class A> QVL_BUILTIN_INLINE void SinCos(float X, float &SinX, float &CosX)
 {
-    TrigDispatch(
+    TrigDispatch<A>(
         X,
         [X, &SinX, &CosX](TrigReduction R) QVL_BUILTIN_FORCE_INLINE {
-            const TrigParts P = TrigPolynomials(R.U);
-            const double S = TrigCombine(R.J, P), C = TrigCombine(R.J + 64u, P);
+            const TrigParts P = TrigPolynomials<A>(R.U);
+            const double S = TrigCombine<A>(R.J, P), C = TrigCombine<A>(R.J + 64u, P);
             SinX = ClearOfBoundaries(S, 64) ? static_cast<float>(S) : SinAccurate(X);
             CosX = ClearOfBoundaries(C, 64) ? static_cast<float>(C) : CosAccurate(X);
         },

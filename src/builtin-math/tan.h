@@ -55,14 +55,14 @@ QVL_BUILTIN_COLD float TanAccurate(float X)
 }
 
 // tan = sin/cos from the fast sine and cosine: 2^-48.1 each and the division's rounding, below
-// 2^-47.1, which is 61 units.
-QVL_BUILTIN_INLINE float Tan(float X)
+// 2^-47.1, which is 61 units, fused or not.
+template <class A> QVL_BUILTIN_INLINE float Tan(float X)
 {
-    return TrigDispatch(
+    return TrigDispatch<A>(
         X,
         [X](TrigReduction R) QVL_BUILTIN_FORCE_INLINE {
-            const TrigParts P = TrigPolynomials(R.U);
-            const double Y = TrigCombine(R.J, P) / TrigCombine(R.J + 64u, P);
+            const TrigParts P = TrigPolynomials<A>(R.U);
+            const double Y = TrigCombine<A>(R.J, P) / TrigCombine<A>(R.J + 64u, P);
             if (ClearOfBoundaries(Y, 128)) {
                 return static_cast<float>(Y);
             }

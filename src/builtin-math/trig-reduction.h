@@ -32,7 +32,9 @@ struct TrigReduction {
 // for |x| < 2^-7 only k = 0 is nearest). x C2 is added with one rounding, x C3 (below 2^-35) with
 // another: u errs by at most 2^-52 of |u| twice, plus 2^-87 for x C3's rounding and 128/pi's
 // rest (2^-109 |x|). That is below 2^-50.9 of |u| where |u| >= 2^-23.8, and 2^-52 absolute
-// everywhere.
+// everywhere. Both variants evaluate it the same way: the three products are independent of
+// one another, so the sums' chain is the shortest way to u, and a fused product would lengthen
+// it.
 //
 // k is x C1 rounded to an integer by the usual shift, two additions that round in the caller's
 // mode. x C1 lies within 2^-6 of t (128/pi - C1 is below 2^-24), so rounding to nearest, k is
@@ -42,7 +44,7 @@ struct TrigReduction {
 // further, and u is formed again from the new k (x C1 - k exact again).
 inline TrigReduction TrigReduceMedium(float X)
 {
-    const double XD = static_cast<double>(X);
+    const double XD = Widen(X);
     const double Shifter = 0x1.8p52;
     const double T1 = XD * TrigC1, T2 = XD * TrigC2, T3 = XD * TrigC3;
     const double Shifted = T1 + Shifter;
@@ -64,9 +66,9 @@ inline TrigReduction TrigReduceMedium(float X)
 // add less than 2^-96 to t). Its top byte rounded to nearest (half added below it) is k mod
 // 256; the 120 bits below, shifted up to the top and read as a signed number, are u 2^128 with
 // |u| <= 1/2. u is converted in two exact parts, its top 52 bits with the sign and the next 52,
-// with one rounding, 2^-52 of u, besides the truncations (2^-96 of t). For a negative x, j and
-// u change sign.
-inline TrigReduction TrigReduceLarge(uint32_t Bits)
+// with one rounding, 2^-52 of u, besides the truncations (2^-96 of t), fused or not (both products
+// are exact). For a negative x, j and u change sign.
+template <class A> inline TrigReduction TrigReduceLarge(uint32_t Bits)
 {
     const uint64_t M = (Bits & 0x7FFFFFu) | 0x800000u;
     const uint64_t *W = TrigWindows[((Bits >> 23) & 0xFFu) - TrigWindowFirst];
@@ -78,7 +80,7 @@ inline TrigReduction TrigReduceLarge(uint32_t Bits)
     const uint64_t Top = static_cast<uint64_t>(static_cast<int64_t>(Hi) >> 12);
     const uint64_t Rest = ((Hi & 0xFFFu) << 40) | (Lo >> 24);
     const double TopD = BitsDouble(0x4338000000000000ull + Top) - 0x1.8p52;
-    const double U = TopD * 0x1p-52 + SmallInteger(Rest) * 0x1p-104;
+    const double U = A::Mad(TopD, 0x1p-52, SmallInteger(Rest) * 0x1p-104);
     // Negated for a negative x, without a branch (the sign is as likely one way as the other).
     const uint64_t XNegative = 0u - static_cast<uint64_t>(Bits >> 31);
     const uint32_t J = static_cast<uint32_t>((High + (1ull << 55)) >> 56);
@@ -103,7 +105,7 @@ inline bool TrigMediumRange(uint32_t Bits)
 
 // The fast paths' dispatch, shared by Sin, Cos, Tan and SinCos: Fast(R) with the reduction R of
 // x in their range, Edge() outside it (zeros, |x| < 2^-12, infinities and NaNs).
-template <class FastPath, class EdgePath>
+template <class A, class FastPath, class EdgePath>
 QVL_BUILTIN_INLINE auto TrigDispatch(float X, FastPath Fast, EdgePath Edge) -> decltype(Edge())
 {
     const uint32_t Bits = FloatBits(X), Magnitude = Bits & 0x7FFFFFFFu;
@@ -111,7 +113,7 @@ QVL_BUILTIN_INLINE auto TrigDispatch(float X, FastPath Fast, EdgePath Edge) -> d
     if (TrigMediumRange(Bits)) {
         R = TrigReduceMedium(X);
     } else if (TrigFastRange(Magnitude)) {
-        R = TrigReduceLarge(Bits);
+        R = TrigReduceLarge<A>(Bits);
     } else {
         return Edge();
     }
@@ -125,8 +127,11 @@ struct TrigParts {
 
 // sin(u pi/128) = u q(u^2), within 2^-54.5 relative; cos(u pi/128) - 1 = u^2 p(u^2), within
 // 2^-50.6 absolute. The evaluation adds two roundings, 2^-51, to
-// sin b (the second half is below 2^-15 of the first) and 2^-59 of one to cos b - 1.
-inline TrigParts TrigPolynomials(double U)
+// sin b (the second half is below 2^-15 of the first) and 2^-59 of one to cos b - 1; fused, the
+// products u^2 q and u^2 p are not rounded on their own: fewer roundings, within the same bounds.
+// The fused sum takes the second half's product, the last to be ready, so that u S0 is formed
+// beside it and the chain is one operation shorter than the baseline's.
+template <class A> inline TrigParts TrigPolynomials(double U)
 {
     // q and p: degrees 2 and 1 in u^2, fitted to sin(u pi/128)/u and (cos(u pi/128) - 1)/u^2 for
     // |u| <= 1/2 + 2^-16 by tools/builtin_math.py (mpmath.chebyfit at 300 bits, rounded to
@@ -136,8 +141,8 @@ inline TrigParts TrigPolynomials(double U)
     // The sine in halves evaluated side by side: its first term u S0 dominates.
     const double V = U * U;
     TrigParts P;
-    P.SinB = U * TrigS0 + (U * V) * (TrigS1 + V * TrigS2);
-    P.CosBMinus1 = V * (TrigK0 + V * TrigK1);
+    P.SinB = A::Mad(U * V, A::Mad(V, TrigS2, TrigS1), U * TrigS0);
+    P.CosBMinus1 = V * A::Mad(V, TrigK1, TrigK0);
     return P;
 }
 
@@ -148,15 +153,17 @@ inline TrigParts TrigPolynomials(double U)
 // of C), sin b's 2^-50.8, cos b - 1's 2^-50.6 (times S), the two products and the two sums
 // (2^-52 each of at most |s|), and u's absolute error (2^-52 times pi/128, against at least
 // 2^-6.4) add up to below 2^-48.1 of s. So the sine and the cosine err by less than 2^-48.1
-// relative, 30 units of the double's last place.
+// relative, 30 units of the double's last place. Fused, the product C sin b is not rounded on its
+// own: a term of 2^-52 fewer, within the same bound (and still no rounding at all where S is 0).
+// S (cos b - 1), ready before sin b, stays a product of its own beside it, the shorter chain.
 //
 // The cosine of j pi/128 is the sine 64 entries further on, so one table of 320 sines serves
 // both, and both loads index it with the same j (one address computation, no pair to scale).
-inline double TrigCombine(uint32_t J, const TrigParts &P)
+template <class A> inline double TrigCombine(uint32_t J, const TrigParts &P)
 {
     const double *Entry = TrigSinTable + (J & 255u);
     const double S = Entry[0], C = Entry[64];
-    return (S + C * P.SinB) + S * P.CosBMinus1;
+    return A::Mad(C, P.SinB, S) + S * P.CosBMinus1;
 }
 
 // The accurate path: the reduction with all three words of the window (t to 2^-160), u

@@ -44,7 +44,9 @@ set(exported "")
 foreach(entry IN LISTS defined)
   string(REGEX REPLACE "^[^:]*:" "" name "${entry}")
   string(REGEX REPLACE ":.*" "" kind "${entry}")
-  if(NOT kind STREQUAL "T")
+  # T: a function in the text section; i: one chosen when the library is loaded (an indirect
+  # function: the built-in math's variants).
+  if(NOT kind MATCHES "^[Ti]$")
     fail("exported symbol ${name} is not a function in the text section (type ${kind})")
   endif()
   list(APPEND exported "${name}")

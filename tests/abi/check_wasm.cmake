@@ -37,7 +37,9 @@ execute_process(COMMAND ${OBJDUMP} -d "${LIBRARY}" OUTPUT_VARIABLE code RESULT_V
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "${OBJDUMP} -d ${LIBRARY} failed (${rc})")
 endif()
-string(REGEX MATCHALL "[\t ](v128|[fi](8|16|32|64)x[0-9]+)\\.[a-z0-9_.]+|[a-z0-9_.]*(relaxed|fma|fms|madd|nmadd)[a-z0-9_.]*" forbidden "${code}")
+# (Each name starts after a blank: the listing's first line holds the archive's path, which may
+# contain any of these words.)
+string(REGEX MATCHALL "[\t ](v128|[fi](8|16|32|64)x[0-9]+)\\.[a-z0-9_.]+|[\t ][a-z0-9_.]*(relaxed|fma|fms|madd|nmadd)[a-z0-9_.]*" forbidden "${code}")
 list(REMOVE_DUPLICATES forbidden)
 if(forbidden)
   fail("SIMD, fused or relaxed instructions in the library: ${forbidden}")

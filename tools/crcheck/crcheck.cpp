@@ -8,8 +8,19 @@
 //               [--mode nearest|upward|downward|towardzero|all]
 //               [--step N] [--start HEX] [--count N] [--inputs FILE] [--signs both]
 //               [--threads N] [--show N] [--hard-out FILE] [--hard-bits B]
+//               [--variant auto|baseline|fma|each] [--compare-variants]
 //
 //   --function    the function to check (default all); may be given more than once
+//   --variant     which of the library's evaluations to call: auto (default), the exports, which
+//                 run the variant the library chose when it was loaded; baseline or fma, that
+//                 variant's own entry, whatever this processor would get (fma is refused on a
+//                 processor without FMA); each, every variant this build has that this processor
+//                 runs, one after the other. A build that picks no variant at load time has one,
+//                 the exports, and there only auto and each are accepted
+//   --compare-variants
+//                 instead of MPFR, the baseline variant against the FMA variant over the inputs
+//                 asked for: results bit for bit and flags, in each mode asked for (fast: the whole
+//                 2^32 inputs of one function in minutes)
 //   --mode        the rounding mode (default all four)
 //   --start, --count, --step
 //                 the inputs start, start + step, ... below start + count, as 32-bit patterns
@@ -27,7 +38,8 @@
 //                 place (default 22) from a float or a midpoint between floats: the inputs that
 //                 come nearest to a rounding boundary, the hardest for any implementation
 //
-// Full sweeps, the proof (each takes tens of minutes on six processors):
+// Full sweeps, the proof (each takes tens of minutes on six processors; once per variant, with
+// --variant baseline and --variant fma, where the build has both):
 //   qvl_crcheck --function exp --threads 6      (and log and acos: no symmetry to use)
 //   qvl_crcheck --function atan --count 2147483648 --signs both --threads 6
 //   qvl_crcheck --function sin --function cos --count 2147483648 --signs both --threads 6
@@ -105,6 +117,55 @@ const Function Functions[] = {{"exp", QVL_ExpF, mpfr_exp, 0x33800000u, NoParity}
                               {"tan", QVL_TanF, mpfr_tan, 0x39800000u, Odd}};
 const int FunctionCount = sizeof Functions / sizeof Functions[0];
 const int SinIndex = 4, CosIndex = 5; // their places in Functions
+
+// The variants' own entries (src/scalar.h: qvl_baseline_SinF, qvl_fma_SinF, ...), hidden in the
+// library's object, which this checker links (the same object as the shared library's). They
+// exist where the library picks its variant when it is loaded; weak, so that the checker still
+// links where they do not.
+#define QVL_CHECK_ENTRIES(Variant)                                                              \
+  extern "C" __attribute__((weak)) float qvl_##Variant##_ExpF(float);                           \
+  extern "C" __attribute__((weak)) float qvl_##Variant##_LogF(float);                           \
+  extern "C" __attribute__((weak)) float qvl_##Variant##_ATanF(float);                          \
+  extern "C" __attribute__((weak)) float qvl_##Variant##_ACosF(float);                          \
+  extern "C" __attribute__((weak)) float qvl_##Variant##_SinF(float);                           \
+  extern "C" __attribute__((weak)) float qvl_##Variant##_CosF(float);                           \
+  extern "C" __attribute__((weak)) float qvl_##Variant##_TanF(float);                           \
+  float (*const Variant##Entries[])(float) = {                                                  \
+      qvl_##Variant##_ExpF, qvl_##Variant##_LogF, qvl_##Variant##_ATanF, qvl_##Variant##_ACosF, \
+      qvl_##Variant##_SinF, qvl_##Variant##_CosF, qvl_##Variant##_TanF};
+QVL_CHECK_ENTRIES(baseline)
+QVL_CHECK_ENTRIES(fma)
+
+enum Variant { Auto, Baseline, Fma };
+const char *const VariantNames[] = {"auto", "baseline", "fma"};
+
+bool HasVariants() { return baselineEntries[0] != nullptr && fmaEntries[0] != nullptr; }
+
+// Whether this processor runs the FMA variant (the library's own test, made here again).
+bool ProcessorHasFma()
+{
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("fma") && __builtin_cpu_supports("avx");
+#else
+    return false;
+#endif
+}
+
+// The function F of variant V.
+float (*Entry(Variant V, int F))(float)
+{
+    if (V == Baseline) {
+        return baselineEntries[F];
+    }
+    if (V == Fma) {
+        return fmaEntries[F];
+    }
+    return Functions[F].Library;
+}
+
+// The functions that a pass calls, set before each pass: the variant under test.
+float (*Called[FunctionCount])(float);
 
 // The functions of one pass over the inputs: one, or sin and cos together, whose exact values
 // come from one call of mpfr_sin_cos.
@@ -402,6 +463,8 @@ struct Options {
     int Show = 5;
     std::string HardOut;
     double HardBits = 22;
+    std::vector<Variant> Variants; // each checked in turn
+    bool Compare = false;          // --compare-variants
 };
 
 struct Difference {
@@ -468,7 +531,7 @@ void CheckOne(const Shared &S, const Function &F, uint32_t X, const Expected E[4
             continue;
         }
         StartCall(Modes[M].Fenv);
-        const float Result = F.Library(FromBits(X));
+        const float Result = Called[&F - Functions](FromBits(X));
         const int Flags = EndCall();
         const uint32_t Got = ToBits(Result);
         Tally &T = L.Tallies[M];
@@ -555,6 +618,58 @@ void Work(Shared &S)
     }
 }
 
+// --compare-variants: the baseline variant against the FMA variant, results and flags, for the
+// function of the pass (sin and cos have a pass each here), in each mode asked for. Tallies[0][M]
+// counts the inputs and the differences.
+void CompareWork(Shared &S)
+{
+    const int F = S.P.Index[0];
+    float (*const Left)(float) = baselineEntries[F];
+    float (*const Right)(float) = fmaEntries[F];
+    const uint64_t Chunk = 1u << 16;
+    Tally Tallies[4];
+    for (;;) {
+        const uint64_t Begin = S.Next.fetch_add(Chunk);
+        if (Begin >= S.Items) {
+            break;
+        }
+        const uint64_t End = Begin + Chunk < S.Items ? Begin + Chunk : S.Items;
+        for (uint64_t Item = Begin; Item < End; ++Item) {
+            for (int Sign = 0; Sign < (S.Opt->BothSigns ? 2 : 1); ++Sign) {
+                const uint32_t X = InputAt(S, Item) ^ (Sign != 0 ? 0x80000000u : 0u);
+                for (int M = 0; M < 4; ++M) {
+                    if ((S.Opt->ModeMask & (1 << M)) == 0) {
+                        continue;
+                    }
+                    StartCall(Modes[M].Fenv);
+                    const uint32_t A = ToBits(Left(FromBits(X)));
+                    const int AFlags = EndCall();
+                    StartCall(Modes[M].Fenv);
+                    const uint32_t B = ToBits(Right(FromBits(X)));
+                    const int BFlags = EndCall();
+                    Tally &T = Tallies[M];
+                    ++T.Checked;
+                    // The two share every path a NaN takes: even a NaN's bits must agree.
+                    T.ResultDifferences += A != B ? 1u : 0u;
+                    T.FlagDifferences += AFlags != BFlags ? 1u : 0u;
+                    if ((A != B || AFlags != BFlags) &&
+                        T.Shown.size() < static_cast<std::size_t>(S.Opt->Show)) {
+                        T.Shown.push_back({X, A, B, AFlags, BFlags});
+                    }
+                }
+            }
+        }
+    }
+    std::lock_guard<std::mutex> Guard(S.Lock);
+    for (int M = 0; M < 4; ++M) {
+        Tally &T = S.Tallies[0][M];
+        T.Checked += Tallies[M].Checked;
+        T.ResultDifferences += Tallies[M].ResultDifferences;
+        T.FlagDifferences += Tallies[M].FlagDifferences;
+        T.Shown.insert(T.Shown.end(), Tallies[M].Shown.begin(), Tallies[M].Shown.end());
+    }
+}
+
 [[noreturn]] void Usage(const char *Message)
 {
     std::fprintf(stderr, "qvl_crcheck: %s\n", Message);
@@ -563,7 +678,9 @@ void Work(Shared &S)
                          "                   [--step N] [--start HEX] [--count N] [--inputs FILE] "
                          "[--signs both]\n"
                          "                   [--threads N] [--show N] [--hard-out FILE] "
-                         "[--hard-bits B]\n");
+                         "[--hard-bits B]\n"
+                         "                   [--variant auto|baseline|fma|each] "
+                         "[--compare-variants]\n");
     std::exit(2);
 }
 
@@ -683,6 +800,36 @@ int main(int argc, char **argv)
             Opt.HardOut = Value();
         } else if (A == "--hard-bits") {
             Opt.HardBits = static_cast<double>(Number(Value(), 10));
+        } else if (A == "--variant") {
+            const std::string V = Value();
+            if (V == "each") {
+                Opt.Variants.clear();
+                if (HasVariants()) {
+                    Opt.Variants.push_back(Baseline);
+                    if (ProcessorHasFma()) {
+                        Opt.Variants.push_back(Fma);
+                    } else {
+                        std::printf("qvl_crcheck: this processor has no FMA: the fma variant is "
+                                    "not checked\n");
+                    }
+                } else {
+                    Opt.Variants.push_back(Auto); // one variant: the exports
+                }
+            } else if (V == "auto") {
+                Opt.Variants = {Auto};
+            } else if (V == "baseline" || V == "fma") {
+                if (!HasVariants()) {
+                    Usage("this build has one variant, the exports' (--variant auto)");
+                }
+                if (V == "fma" && !ProcessorHasFma()) {
+                    Usage("this processor has no FMA: the fma variant cannot run here");
+                }
+                Opt.Variants = {V == "fma" ? Fma : Baseline};
+            } else {
+                Usage("unknown variant");
+            }
+        } else if (A == "--compare-variants") {
+            Opt.Compare = true;
         } else {
             Usage(("unknown option " + A).c_str());
         }
@@ -695,6 +842,12 @@ int main(int argc, char **argv)
     }
     if (Opt.FunctionMask == 0) {
         Opt.FunctionMask = (1 << FunctionCount) - 1;
+    }
+    if (Opt.Variants.empty()) {
+        Opt.Variants = {Auto};
+    }
+    if (Opt.Compare && (!HasVariants() || !ProcessorHasFma())) {
+        Usage("--compare-variants needs a build with both variants and a processor with FMA");
     }
     TinyBeforeRounding = TininessBeforeRounding();
     std::feclearexcept(FE_ALL_EXCEPT);
@@ -733,63 +886,84 @@ int main(int argc, char **argv)
             Passes.push_back({{F, F}, 1});
         }
     }
+    std::vector<Pass> ComparePasses; // one function each
+    for (int F = 0; F < FunctionCount; ++F) {
+        if ((Opt.FunctionMask & (1 << F)) != 0) {
+            ComparePasses.push_back({{F, F}, 1});
+        }
+    }
 
     bool Failed = false;
-    for (const Pass &P : Passes) {
-        Shared S;
-        S.Opt = &Opt;
-        S.P = P;
-        S.RangeItems = RangeItems;
-        S.Items = RangeItems + Opt.Listed.size();
-        const auto Begin = std::chrono::steady_clock::now();
-        S.Begin = Begin;
-        std::vector<std::thread> Workers;
-        for (unsigned T = 0; T < Opt.Threads; ++T) {
-            Workers.emplace_back(Work, std::ref(S));
+    for (std::size_t V = 0; V < Opt.Variants.size(); ++V) {
+        const Variant Checked = Opt.Variants[V];
+        for (int F = 0; F < FunctionCount; ++F) {
+            Called[F] = Entry(Checked, F);
         }
-        for (std::thread &W : Workers) {
-            W.join();
+        if (Opt.Compare) {
+            std::printf("variant baseline against variant fma, no MPFR\n");
+        } else {
+            std::printf("variant %s\n", VariantNames[Checked]);
         }
-        const double Seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - Begin).count();
-        for (int I = 0; I < P.Count; ++I) {
-            const Function &F = Functions[P.Index[I]];
-            for (int M = 0; M < 4; ++M) {
-                if ((Opt.ModeMask & (1 << M)) == 0) {
-                    continue;
+        for (const Pass &P : Opt.Compare ? ComparePasses : Passes) {
+            Shared S;
+            S.Opt = &Opt;
+            S.P = P;
+            S.RangeItems = RangeItems;
+            S.Items = RangeItems + Opt.Listed.size();
+            const auto Begin = std::chrono::steady_clock::now();
+            S.Begin = Begin;
+            std::vector<std::thread> Workers;
+            for (unsigned T = 0; T < Opt.Threads; ++T) {
+                Workers.emplace_back(Opt.Compare ? CompareWork : Work, std::ref(S));
+            }
+            for (std::thread &W : Workers) {
+                W.join();
+            }
+            const double Seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - Begin).count();
+            for (int I = 0; I < P.Count; ++I) {
+                const Function &F = Functions[P.Index[I]];
+                for (int M = 0; M < 4; ++M) {
+                    if ((Opt.ModeMask & (1 << M)) == 0) {
+                        continue;
+                    }
+                    const Tally &T = S.Tallies[I][M];
+                    std::printf("%-9s %-11s %12" PRIu64 " %12" PRIu64 " %12" PRIu64 " %10.1f\n",
+                                F.Name, Modes[M].Name, T.Checked, T.ResultDifferences,
+                                T.FlagDifferences, Seconds);
+                    for (std::size_t D = 0;
+                         D < T.Shown.size() && D < static_cast<std::size_t>(Opt.Show); ++D) {
+                        const Difference &Diff = T.Shown[D];
+                        std::printf("    x %08" PRIX32 " (%a): expected %08" PRIX32
+                                    " %s, got %08" PRIX32 " %s\n",
+                                    Diff.X, static_cast<double>(FromBits(Diff.X)), Diff.Expected,
+                                    FlagNames(Diff.ExpectedFlags).c_str(), Diff.Got,
+                                    FlagNames(Diff.GotFlags).c_str());
+                    }
+                    if (T.ResultDifferences != 0 || T.FlagDifferences != 0) {
+                        Failed = true;
+                    }
                 }
-                const Tally &T = S.Tallies[I][M];
-                std::printf("%-9s %-11s %12" PRIu64 " %12" PRIu64 " %12" PRIu64 " %10.1f\n", F.Name,
-                            Modes[M].Name, T.Checked, T.ResultDifferences, T.FlagDifferences,
-                            Seconds);
-                for (std::size_t D = 0;
-                     D < T.Shown.size() && D < static_cast<std::size_t>(Opt.Show); ++D) {
-                    const Difference &Diff = T.Shown[D];
-                    std::printf("    x %08" PRIX32 " (%a): expected %08" PRIX32
-                                " %s, got %08" PRIX32 " %s\n",
-                                Diff.X, static_cast<double>(FromBits(Diff.X)), Diff.Expected,
-                                FlagNames(Diff.ExpectedFlags).c_str(), Diff.Got,
-                                FlagNames(Diff.GotFlags).c_str());
+                if (S.HardestBits[I] > 0) {
+                    std::printf("    hardest input of %s: %08" PRIX32
+                                " (%a), 2^-%.1f of an ulp from "
+                                "a float or midpoint\n",
+                                F.Name, S.Hardest[I], static_cast<double>(FromBits(S.Hardest[I])),
+                                S.HardestBits[I]);
                 }
-                if (T.ResultDifferences != 0 || T.FlagDifferences != 0) {
-                    Failed = true;
+                if (HardFile != nullptr && V == 0) {
+                    std::sort(S.Hard[I].begin(), S.Hard[I].end());
+                    for (const auto &H : S.Hard[I]) {
+                        std::fprintf(HardFile, "%08" PRIX32 " # %s, 2^-%.1f ulp\n", H.first, F.Name,
+                                     H.second);
+                    }
                 }
             }
-            if (S.HardestBits[I] > 0) {
-                std::printf("    hardest input of %s: %08" PRIX32 " (%a), 2^-%.1f of an ulp from "
-                            "a float or midpoint\n",
-                            F.Name, S.Hardest[I], static_cast<double>(FromBits(S.Hardest[I])),
-                            S.HardestBits[I]);
-            }
-            if (HardFile != nullptr) {
-                std::sort(S.Hard[I].begin(), S.Hard[I].end());
-                for (const auto &H : S.Hard[I]) {
-                    std::fprintf(HardFile, "%08" PRIX32 " # %s, 2^-%.1f ulp\n", H.first, F.Name,
-                                 H.second);
-                }
-            }
+            std::fflush(stdout);
         }
-        std::fflush(stdout);
+        if (Opt.Compare) {
+            break;
+        }
     }
     if (HardFile != nullptr) {
         std::fclose(HardFile);
