@@ -51,6 +51,9 @@ using bench::Clock;
 using bench::Depend;
 using bench::Escape;
 using bench::Fixed;
+using bench::Options;
+using bench::ParseOptions;
+using bench::PrintTables;
 using bench::Quantile;
 using bench::Ratios;
 using bench::RatioText;
@@ -297,48 +300,15 @@ template <class Case> BuilderRow MakeBuilder(const char *CglmName)
 // Timing and the tables
 // ------------------------------------------------------------------------------------------
 
-struct Options {
-    int Repetitions = 21;
-    int Passes = 32;
-    bool Smoke = false;
-    const char *DefaultLibrary = nullptr;
-    const char *Markdown = nullptr;
-};
-
-bool ParseOptions(int argc, char **argv, Options &O)
-{
-    for (int K = 1; K < argc; ++K) {
-        const std::string A = argv[K];
-        const bool HasValue = K + 1 < argc;
-        if (A == "--smoke") {
-            O.Smoke = true;
-        } else if (A == "--repetitions" && HasValue) {
-            O.Repetitions = std::max(1, std::atoi(argv[++K]));
-        } else if (A == "--passes" && HasValue) {
-            O.Passes = std::max(1, std::atoi(argv[++K]));
-        } else if (A == "--default-library" && HasValue) {
-            O.DefaultLibrary = argv[++K];
-        } else if (A == "--markdown" && HasValue) {
-            O.Markdown = argv[++K];
-        } else {
-            std::fprintf(stderr, "usage: qvl_bench_math [--default-library PATH] [--repetitions N] "
-                                 "[--passes N] [--smoke] [--markdown FILE]\n");
-            return false;
-        }
-    }
-    if (O.Smoke) {
-        O.Repetitions = 1;
-        O.Passes = 1;
-    }
-    return true;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     Options O;
-    if (!ParseOptions(argc, argv, O))
+    if (!ParseOptions(argc, argv,
+                      "qvl_bench_math [--default-library PATH] [--repetitions N] [--passes N] "
+                      "[--smoke] [--markdown FILE]",
+                      true, O))
         return 2;
     const bool HaveDefault = O.DefaultLibrary != nullptr;
     if (HaveDefault && !LoadDefault(O.DefaultLibrary))
@@ -453,18 +423,9 @@ int main(int argc, char **argv)
             Out += Median(S.Ticks[1][2]) + " | ";
         Out += RatioText(Ratios(S.Ticks[1][0], S.Ticks[1][1])) + " |\n";
     }
-    std::fputs(Out.c_str(), stdout);
+    const int Status = PrintTables(Out, O);
     if (!O.Smoke) {
         std::printf("\nBuilt-in functions over their target: %d\n", Missed);
     }
-    if (O.Markdown != nullptr) {
-        FILE *F = std::fopen(O.Markdown, "w");
-        if (F == nullptr) {
-            std::perror(O.Markdown);
-            return 1;
-        }
-        std::fputs(Out.c_str(), F);
-        std::fclose(F);
-    }
-    return 0;
+    return Status;
 }

@@ -1,5 +1,6 @@
 // What the benchmark drivers share: the clock they read around a pass, the escape that keeps a
-// pass's results alive, the latency chain's bit dependence, and the statistics of the tables.
+// pass's results alive, the latency chain's bit dependence, the statistics of the tables, the
+// command line and the tables' output.
 #ifndef QVL_BENCH_TIMING_H
 #define QVL_BENCH_TIMING_H
 
@@ -8,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -126,6 +128,61 @@ inline std::string RatioText(const std::vector<double> &R)
 {
     return Fixed(Quantile(R, 0.5), 2) + " (" + Fixed(Quantile(R, 0.25), 2) + "–" +
            Fixed(Quantile(R, 0.75), 2) + ")";
+}
+
+// The drivers' command line: --repetitions N, --passes N, --smoke (one repetition of one pass:
+// everything runs, nothing is judged), --markdown FILE and, for a driver that takes it,
+// --default-library PATH. Fields hold the driver's defaults on entry.
+struct Options {
+    int Repetitions = 21;
+    int Passes = 32;
+    bool Smoke = false;
+    const char *DefaultLibrary = nullptr;
+    const char *Markdown = nullptr;
+};
+
+inline bool ParseOptions(int argc, char **argv, const char *Usage, bool TakesDefaultLibrary,
+                         Options &O)
+{
+    for (int K = 1; K < argc; ++K) {
+        const std::string A = argv[K];
+        const bool HasValue = K + 1 < argc;
+        if (A == "--smoke") {
+            O.Smoke = true;
+        } else if (A == "--repetitions" && HasValue) {
+            O.Repetitions = std::max(1, std::atoi(argv[++K]));
+        } else if (A == "--passes" && HasValue) {
+            O.Passes = std::max(1, std::atoi(argv[++K]));
+        } else if (A == "--default-library" && HasValue && TakesDefaultLibrary) {
+            O.DefaultLibrary = argv[++K];
+        } else if (A == "--markdown" && HasValue) {
+            O.Markdown = argv[++K];
+        } else {
+            std::fprintf(stderr, "usage: %s\n", Usage);
+            return false;
+        }
+    }
+    if (O.Smoke) {
+        O.Repetitions = 1;
+        O.Passes = 1;
+    }
+    return true;
+}
+
+// Prints the tables and, with --markdown, writes them to the file too; the exit status.
+inline int PrintTables(const std::string &Out, const Options &O)
+{
+    std::fputs(Out.c_str(), stdout);
+    if (O.Markdown != nullptr) {
+        FILE *F = std::fopen(O.Markdown, "w");
+        if (F == nullptr) {
+            std::perror(O.Markdown);
+            return 1;
+        }
+        std::fputs(Out.c_str(), F);
+        std::fclose(F);
+    }
+    return 0;
 }
 
 } // namespace bench

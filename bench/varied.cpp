@@ -43,6 +43,9 @@
 namespace {
 
 using bench::Fixed;
+using bench::Options;
+using bench::ParseOptions;
+using bench::PrintTables;
 using bench::Quantile;
 using bench::Ratios;
 using bench::RatioText;
@@ -270,45 +273,15 @@ template <class Case> BuilderRow MakeBuilder(uint64_t Seed)
 // The run and the tables
 // ------------------------------------------------------------------------------------------
 
-struct Options {
-    int Repetitions = 21;
-    int Passes = 16;
-    bool Smoke = false;
-    const char *Markdown = nullptr;
-};
-
-bool ParseOptions(int argc, char **argv, Options &O)
-{
-    for (int K = 1; K < argc; ++K) {
-        const std::string A = argv[K];
-        const bool HasValue = K + 1 < argc;
-        if (A == "--smoke") {
-            O.Smoke = true;
-        } else if (A == "--repetitions" && HasValue) {
-            O.Repetitions = std::max(1, std::atoi(argv[++K]));
-        } else if (A == "--passes" && HasValue) {
-            O.Passes = std::max(1, std::atoi(argv[++K]));
-        } else if (A == "--markdown" && HasValue) {
-            O.Markdown = argv[++K];
-        } else {
-            std::fprintf(stderr, "usage: qvl_bench_varied [--repetitions N] [--passes N] "
-                                 "[--smoke] [--markdown FILE]\n");
-            return false;
-        }
-    }
-    if (O.Smoke) {
-        O.Repetitions = 1;
-        O.Passes = 1;
-    }
-    return true;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     Options O;
-    if (!ParseOptions(argc, argv, O))
+    O.Passes = 16;
+    if (!ParseOptions(argc, argv,
+                      "qvl_bench_varied [--repetitions N] [--passes N] [--smoke] [--markdown FILE]",
+                      false, O))
         return 2;
 
     std::vector<ScalarRow> Scalars = ScalarRows();
@@ -389,15 +362,5 @@ int main(int argc, char **argv)
                " | " + Median(S.Ticks[1][1]) + " | " +
                RatioText(Ratios(S.Ticks[1][0], S.Ticks[1][1])) + " |\n";
     }
-    std::fputs(Out.c_str(), stdout);
-    if (O.Markdown != nullptr) {
-        FILE *F = std::fopen(O.Markdown, "w");
-        if (F == nullptr) {
-            std::perror(O.Markdown);
-            return 1;
-        }
-        std::fputs(Out.c_str(), F);
-        std::fclose(F);
-    }
-    return 0;
+    return PrintTables(Out, O);
 }
