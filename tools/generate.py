@@ -850,8 +850,8 @@ def js_functions(functions, titles):
                  f"  return into(out, {words}, '{name}Into');")
             emit("}")
         if f.parameters:
-            spec = [f"['{names[i]}', {JS_WORDS[f.parameters[i][0]]}, "
-                    f"'{JS_KIND[f.parameters[i][0]]}']" for i in range(len(names))]
+            layout = [f"['{names[i]}', {JS_WORDS[f.parameters[i][0]]}, "
+                      f"'{JS_KIND[f.parameters[i][0]]}']" for i in range(len(names))]
             result_kind = "B" if f.result == "QvlBool" else "F"
             emit("")
             emit(f"/** {name}() over arrays of records into out, which it returns. */")
@@ -862,7 +862,7 @@ def js_functions(functions, titles):
                                                     f"[{', '.join(names)}]",
                                                     f"ARRAY_{f.name[4:]}"], ");", "  "))
             emit("}")
-            out.extend(js_line(f"const ARRAY_{f.name[4:]} = [", spec, "];"))
+            out.extend(js_line(f"const ARRAY_{f.name[4:]} = [", layout, "];"))
     return "\n".join(out) + "\n"
 
 

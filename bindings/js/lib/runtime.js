@@ -298,8 +298,9 @@ const ARRAY_TYPES = {
 /** An array form: fn is the module's loop, out receives N results of resultWords words each,
  *  and each argument is one value for every element (a number, or one record's words) or N
  *  values. The arrays go through the module's memory a chunk of elements at a time; out may
- *  be one of the arguments. */
-export function arrayCall(fn, name, out, resultWords, resultKind, args, spec) {
+ *  be one of the arguments. parameters holds each argument's name, words per element and kind
+ *  ('F' float, 'I' int32). */
+export function arrayCall(fn, name, out, resultWords, resultKind, args, parameters) {
   const outView = viewFor(out, resultKind);
   if (outView === null || out.length % resultWords !== 0) {
     refuse(name, 'out', `${ARRAY_TYPES[resultKind]}, a whole number of results`, out);
@@ -313,7 +314,7 @@ export function arrayCall(fn, name, out, resultWords, resultKind, args, spec) {
   let broadcast = BROADCAST;
   const call = [0, 0];
   for (let i = 0; i < args.length; ++i) {
-    const [parameter, words, kind] = spec[i];
+    const [parameter, words, kind] = parameters[i];
     let value = args[i];
     if (typeof value === 'number' && words === 1) {
       value = kind === 'F' ? Float32Array.of(value)
