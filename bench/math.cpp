@@ -58,6 +58,7 @@ using bench::Quantile;
 using bench::Ratios;
 using bench::RatioText;
 using bench::Samples;
+using bench::Spread;
 using bench::Turns;
 using bench::Uniform;
 
@@ -87,8 +88,6 @@ template <float (*F)(float)> void MathLatency(const float *X, float *Y, float Ma
     }
     Escape(Y);
 }
-
-enum class Spread { Linear, LogMagnitude, LogMagnitudeSigned };
 
 struct MathRow {
     const char *Qvl;      // the exported function
@@ -139,16 +138,8 @@ void MakeInputs(MathRow &Row, uint64_t Seed)
     Uniform G{Seed};
     Row.X.resize(MathItems);
     Row.Y.resize(MathItems);
-    for (float &X : Row.X) {
-        if (Row.Kind == Spread::Linear) {
-            X = static_cast<float>(Row.Lo + (Row.Hi - Row.Lo) * G.Next());
-        } else {
-            const double L = std::log(Row.Lo), H = std::log(Row.Hi);
-            X = static_cast<float>(std::exp(L + (H - L) * G.Next()));
-            if (Row.Kind == Spread::LogMagnitudeSigned && G.Next() < 0.5)
-                X = -X;
-        }
-    }
+    for (float &X : Row.X)
+        X = bench::Draw(Row.Kind, Row.Lo, Row.Hi, G);
 }
 
 // ------------------------------------------------------------------------------------------

@@ -73,6 +73,20 @@ struct Uniform {
     }
 };
 
+// How a row's inputs spread over [Lo, Hi]: uniformly, log-uniformly in magnitude, or
+// log-uniformly with a random sign.
+enum class Spread { Linear, LogMagnitude, LogMagnitudeSigned };
+
+// One input drawn as Kind spreads it (in double, rounded once to float).
+inline float Draw(Spread Kind, double Lo, double Hi, Uniform &G)
+{
+    if (Kind == Spread::Linear)
+        return static_cast<float>(Lo + (Hi - Lo) * G.Next());
+    const double L = std::log(Lo), H = std::log(Hi);
+    const float X = static_cast<float>(std::exp(L + (H - L) * G.Next()));
+    return Kind == Spread::LogMagnitudeSigned && G.Next() < 0.5 ? -X : X;
+}
+
 // Per repetition, the ticks per item of each implementation's median pass, by kind
 // (0 throughput, 1 latency).
 struct Samples {

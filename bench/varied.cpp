@@ -50,6 +50,7 @@ using bench::Quantile;
 using bench::Ratios;
 using bench::RatioText;
 using bench::Samples;
+using bench::Spread;
 
 constexpr int Items = 4096;
 
@@ -78,8 +79,6 @@ __attribute__((noinline)) void PointerLatency(Function F, const float *X, float 
     }
     bench::Escape(Y);
 }
-
-enum class Spread { Linear, LogMagnitude, LogMagnitudeSigned };
 
 struct ScalarRow {
     const char *Name; // the C library's function
@@ -118,16 +117,8 @@ void MakeInputs(ScalarRow &Row, uint64_t Seed)
     bench::Uniform G{Seed};
     Row.X.resize(Items);
     Row.Y.resize(Items);
-    for (float &X : Row.X) {
-        if (Row.Kind == Spread::Linear) {
-            X = static_cast<float>(Row.Lo + (Row.Hi - Row.Lo) * G.Next());
-        } else {
-            const double L = std::log(Row.Lo), H = std::log(Row.Hi);
-            X = static_cast<float>(std::exp(L + (H - L) * G.Next()));
-            if (Row.Kind == Spread::LogMagnitudeSigned && G.Next() < 0.5)
-                X = -X;
-        }
-    }
+    for (float &X : Row.X)
+        X = bench::Draw(Row.Kind, Row.Lo, Row.Hi, G);
 }
 
 // ------------------------------------------------------------------------------------------
