@@ -2,7 +2,9 @@
 //! order of `QvlMat4`, seen through a call that places known values.
 // Every result here is fixed to the bit: comparing floats exactly is the test.
 #![allow(clippy::float_cmp)]
-use qvl_sys::*;
+use qvl_sys::{
+    QVL_Translate, QVL_Vec4, QvlBool, QvlMat4, QvlQuaternion, QvlVec2, QvlVec3, QvlVec4,
+};
 use std::mem::{align_of, size_of};
 
 #[test]

@@ -16,6 +16,9 @@
 /// processor has them, flush-inputs-to-zero and alternate handling, with default-NaN. The
 /// exception masks are not looked at: they decide whether a trap is taken, never a result's
 /// bits. Elsewhere it computes a few results whose bits the rounding mode and flushing change.
+// The module is private and the function is re-exported at the crate's top, where it is read
+// as `qvl::environment_is_default()`: the name says what it checks, not where it lives.
+#[allow(clippy::module_name_repetitions)]
 #[must_use]
 pub fn environment_is_default() -> bool {
     is_default()

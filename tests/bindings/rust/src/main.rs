@@ -66,25 +66,25 @@ impl Arguments<'_> {
 
 /// A result as the words of the C record it stands for.
 trait Words {
-    fn words(&self) -> Vec<u32>;
+    fn words(self) -> Vec<u32>;
 }
 impl Words for f32 {
-    fn words(&self) -> Vec<u32> {
+    fn words(self) -> Vec<u32> {
         vec![self.to_bits()]
     }
 }
 impl Words for bool {
-    fn words(&self) -> Vec<u32> {
-        vec![u32::from(*self)]
+    fn words(self) -> Vec<u32> {
+        vec![u32::from(self)]
     }
 }
 impl Words for Vec2 {
-    fn words(&self) -> Vec<u32> {
+    fn words(self) -> Vec<u32> {
         [self.x, self.y].iter().map(|v| v.to_bits()).collect()
     }
 }
 impl Words for Vec3 {
-    fn words(&self) -> Vec<u32> {
+    fn words(self) -> Vec<u32> {
         [self.x, self.y, self.z]
             .iter()
             .map(|v| v.to_bits())
@@ -92,7 +92,7 @@ impl Words for Vec3 {
     }
 }
 impl Words for Vec4 {
-    fn words(&self) -> Vec<u32> {
+    fn words(self) -> Vec<u32> {
         [self.x, self.y, self.z, self.w]
             .iter()
             .map(|v| v.to_bits())
@@ -100,7 +100,7 @@ impl Words for Vec4 {
     }
 }
 impl Words for Quaternion {
-    fn words(&self) -> Vec<u32> {
+    fn words(self) -> Vec<u32> {
         [self.x, self.y, self.z, self.w]
             .iter()
             .map(|v| v.to_bits())
@@ -108,12 +108,14 @@ impl Words for Quaternion {
     }
 }
 impl Words for Mat4 {
-    fn words(&self) -> Vec<u32> {
+    fn words(self) -> Vec<u32> {
         self.columns.iter().flatten().map(|v| v.to_bits()).collect()
     }
 }
 
 /// The results of one call: (label, words) for the function and for each other form of it.
+// One arm per function of the list, each one call: splitting the table would only scatter it.
+#[allow(clippy::too_many_lines)]
 fn call(name: &str, a: &mut Arguments<'_>) -> Option<Vec<(&'static str, Vec<u32>)>> {
     fn one<T: Words>(value: T) -> Vec<(&'static str, Vec<u32>)> {
         vec![("rust", value.words())]
