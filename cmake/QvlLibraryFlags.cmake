@@ -27,30 +27,8 @@ function(qvl_library_flags target)
   qvl_exact_float(${target})
 
   if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
-    target_compile_options(${target} PRIVATE
-      -fno-exceptions -fno-rtti
-      # Internal calls reach the library's own definitions and may be inlined.
-      -fno-semantic-interposition
-      # The wrappers must call the C library's own functions at run time, one call each:
-      # no folding of sinf(constant) at build time, no merging of a sinf/cosf pair into sincosf.
-      -fno-builtin-sinf -fno-builtin-cosf -fno-builtin-tanf -fno-builtin-acosf
-      -fno-builtin-atanf -fno-builtin-expf -fno-builtin-logf
-      # The arithmetic follows the caller's rounding mode as written: without this, compilers
-      # may rewrite (-a) x b as -(a x b), which is the same value only when rounding to nearest
-      # or toward zero.
-      -frounding-math
-      # No vector code but the written SIMD versions: the auto-vectorizers build two-float
-      # vectors in XMM registers whose other lanes hold whatever the caller left there, and
-      # their arithmetic raises exception flags (overflow, invalid) that the formula does not
-      # raise.
-      $<$<CXX_COMPILER_ID:GNU>:-fno-tree-vectorize>
-      $<$<CXX_COMPILER_ID:Clang>:-fno-vectorize -fno-slp-vectorize>
-      -Wall -Wextra -Wpedantic)
-    if(QVL_BUILTIN_MATH)
-      # The square root builtin is the instruction alone, at every optimisation level, only
-      # when it need not set errno for a negative x; otherwise the compiler keeps a call to the
-      # C library's sqrtf for that case.
-      target_compile_options(${target} PRIVATE -fno-math-errno)
-    endif()
+    # The unit's options, each with the reason for it, are in compile-flags.txt.
+    qvl_compile_flags(unit options)
+    target_compile_options(${target} PRIVATE ${options})
   endif()
 endfunction()
