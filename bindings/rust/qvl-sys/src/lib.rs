@@ -8,7 +8,9 @@
 //!
 //! The library is found by the build script: from `QVL_LIB_DIR`, the directory that holds
 //! libqvl, or else the release build of the source tree the crate sits in, or else
-//! `pkg-config --libs qvl`, or else the linker's standard directories.
+//! `pkg-config --libs qvl`, or else the linker's standard directories; where none has it, the
+//! build stops with a message naming each. With the feature `bundled` the build script
+//! compiles the library instead, with its own math, and links it statically.
 #![no_std]
 #![allow(non_snake_case)]
 

@@ -23,6 +23,19 @@
 //! looking down -Z, clip-space depth from -1 to +1, and angles in radians except in
 //! [`Mat4::rotate`] and [`Mat4::perspective`], which take degrees.
 //!
+//! # The math functions
+//!
+//! [`sin`], [`cos`], [`tan`], [`acos`], [`atan`], [`exp`] and [`log`] (and through them
+//! [`powerf`] and the builders that take angles) are the library's `QVL_SinF` ... `QVL_LogF`.
+//! What those compute depends on how the library was built: in the default build, the C
+//! library's `sinf`, `cosf`, ... `logf`, called once with the argument as it is, so their bits
+//! are that C library's; built with its own math (`QVL_BUILTIN_MATH`, which the feature
+//! `bundled` always uses), the library's own functions, correctly rounded in every rounding
+//! mode. Then every function gives the same bits on every platform, up to the sign and payload
+//! of a NaN: where the arithmetic makes a NaN from numbers, x86-64 gives the default NaN
+//! `0xFFC00000` and other processors `0x7FC00000`, and where two NaN operands meet, processors
+//! differ in which one they pass on.
+//!
 //! ```
 //! use qvl::{Mat4, Vec3, Vec4};
 //!
@@ -811,31 +824,31 @@ macro_rules! scalar {
 }
 
 scalar!(
-    /// `QVL_SinF`: the platform's `sinf(angle)`, angle in radians.
+    /// `QVL_SinF`: [the library's](crate#the-math-functions) `sinf(angle)`, angle in radians.
     sin(angle: f32) = QVL_SinF
 );
 scalar!(
-    /// `QVL_CosF`: the platform's `cosf(angle)`, angle in radians.
+    /// `QVL_CosF`: [the library's](crate#the-math-functions) `cosf(angle)`, angle in radians.
     cos(angle: f32) = QVL_CosF
 );
 scalar!(
-    /// `QVL_TanF`: the platform's `tanf(angle)`, angle in radians.
+    /// `QVL_TanF`: [the library's](crate#the-math-functions) `tanf(angle)`, angle in radians.
     tan(angle: f32) = QVL_TanF
 );
 scalar!(
-    /// `QVL_ACosF`: the platform's `acosf(value)`, not clamped: |value| > 1 gives NaN.
+    /// `QVL_ACosF`: [the library's](crate#the-math-functions) `acosf(value)`, not clamped: |value| > 1 gives NaN.
     acos(value: f32) = QVL_ACosF
 );
 scalar!(
-    /// `QVL_ATanF`: the platform's `atanf(value)`.
+    /// `QVL_ATanF`: [the library's](crate#the-math-functions) `atanf(value)`.
     atan(value: f32) = QVL_ATanF
 );
 scalar!(
-    /// `QVL_ExpF`: the platform's `expf(value)`.
+    /// `QVL_ExpF`: [the library's](crate#the-math-functions) `expf(value)`.
     exp(value: f32) = QVL_ExpF
 );
 scalar!(
-    /// `QVL_LogF`: the platform's `logf(value)`, the natural logarithm.
+    /// `QVL_LogF`: [the library's](crate#the-math-functions) `logf(value)`, the natural logarithm.
     log(value: f32) = QVL_LogF
 );
 scalar!(
@@ -856,8 +869,8 @@ scalar!(
     power(base: f32, exponent: i32) = QVL_Power
 );
 scalar!(
-    /// `QVL_PowerF`: `exp(log(base) * exponent)` with the platform's functions; a negative
-    /// `base` gives NaN.
+    /// `QVL_PowerF`: `exp(log(base) * exponent)` with [the library's](crate#the-math-functions)
+    /// `expf` and `logf`; a negative `base` gives NaN.
     powerf(base: f32, exponent: f32) = QVL_PowerF
 );
 /// `QVL_Lerp(a, time, b)`: `((1 - time) * a) + (time * b)`, each step rounded; `time` 0 gives
