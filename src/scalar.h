@@ -1,4 +1,4 @@
-// The scalar functions. Part of the library's single translation unit, src/qvl-dll.cpp, which
+// The scalar functions. Part of the library's single translation unit, src/qvl.cpp, which
 // includes each of its files once and in order: no include guard, and nothing here is installed.
 
 // ============================================================================================
@@ -99,9 +99,9 @@ typedef PlatformMath QvlMath;
 #  define QVL_MATH_FUNCTION(Result, Name, Parameters) QVL_MATH_VARIANTS(Result, Name, Parameters)
 
 // The seven functions of each variant by name: the resolvers' two choices, and what the checker
-// (tools/crcheck) calls to test each variant on its own, whichever this processor would get. Each
-// starts on a cache line (64 bytes): placed elsewhere, its fast path straddles one more fetch
-// window and costs about a cycle more per call.
+// (tests/builtin-math) calls to test each variant on its own, whichever this processor would
+// get. Each starts on a cache line (64 bytes): placed elsewhere, its fast path straddles one more
+// fetch window and costs about a cycle more per call.
 #  define QVL_MATH_ENTRY(Variant, Evaluation, Name, Function)              \
     extern "C" QVL_VARIANT_ATTRIBUTES                                      \
         __attribute__((aligned(64))) float qvl_##Variant##_##Name(float X) \
