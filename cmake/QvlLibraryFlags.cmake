@@ -1,4 +1,4 @@
-# How the library's code is compiled, for every target that compiles src/qvl-dll.cpp: the library
+# How the library's code is compiled, for every target that compiles src/qvl.cpp: the library
 # itself and the compile check of its portable code path (tests/CMakeLists.txt), so that the
 # check sees the code as the library's build does.
 #

@@ -36,8 +36,15 @@
  * those platform functions agree. Built with QVL_BUILTIN_MATH (a build option, off by
  * default), the seven wrappers are the library's own functions instead, correctly rounded in
  * every rounding mode with IEEE's flags: then all 84 functions give the same bits on every
- * platform. The library never reads or changes the floating-point environment: it rounds in
- * the caller's mode, and the values given here are those of the default mode.
+ * platform, up to the sign and payload of a NaN they make (below). The library never reads or
+ * changes the floating-point environment: it rounds in the caller's mode, and the values given
+ * here are those of the default mode.
+ *
+ * "The same bits" holds for every result but a NaN that the arithmetic makes: that is a NaN on
+ * every platform, but its sign and payload are the processor's. An invalid operation gives
+ * x86's default NaN 0xFFC00000 and the other processors' 0x7FC00000, and where two NaN operands
+ * meet, processors differ in which of them they pass on. A NaN that a function only copies (a
+ * float constructor's argument) keeps its bits.
  *
  * What the platform's calling convention does to a result after the library has made it is
  * the platform's: on 32-bit x86 a float is returned in the x87 register st(0), and loading a
@@ -164,9 +171,12 @@ typedef struct QvlMat4 {
  * @brief Trigonometry, exponential and logarithm, roots, powers, interpolation and clamping.
  *
  * The eight wrappers, QVL_SinF(), QVL_CosF(), QVL_TanF(), QVL_ACosF(), QVL_ATanF(), QVL_ExpF(),
- * QVL_LogF() and QVL_SquareRootF(), call the platform function once with the argument
- * unchanged and return its result unchanged: no range reduction, no clamping, no special case.
- * They are the library's only route to those functions, except QVL_PowerF().
+ * QVL_LogF() and QVL_SquareRootF(), pass the argument unchanged and return the result
+ * unchanged: no range reduction, no clamping, no special case of their own. In the default
+ * build each calls the platform function once, and they are the library's only route to those
+ * functions, except QVL_PowerF(). Built with QVL_BUILTIN_MATH, the first seven are the
+ * library's own correctly rounded functions, and QVL_SquareRootF() is the square root operation
+ * itself, with GCC or Clang the instruction rather than a call: the same bits as sqrtf.
  * @{
  */
 

@@ -118,7 +118,7 @@ template <class Record> inline Record flip_signs(Record value) noexcept
 
 /** @name Scalar functions
  *  @{ */
-/** @brief QVL_SinF(): sinf as the platform computes it, in radians. */
+/** @brief QVL_SinF(), in radians: the platform's sinf, or the built-in, correctly rounded one. */
 QVL_NODISCARD inline float sin(float angle) noexcept { return QVL_SinF(angle); }
 /** @brief QVL_CosF(). */
 QVL_NODISCARD inline float cos(float angle) noexcept { return QVL_CosF(angle); }

@@ -1,4 +1,4 @@
-// The export plumbing. Part of the library's single translation unit, src/qvl-dll.cpp, which
+// The export plumbing. Part of the library's single translation unit, src/qvl.cpp, which
 // includes each of its files once and in order: no include guard, and nothing here is installed.
 
 // ============================================================================================

@@ -1,5 +1,5 @@
 // The quaternions: construction, arithmetic, interpolation and conversion. Part of the library's
-// single translation unit, src/qvl-dll.cpp, which includes each of its files once and in order: no
+// single translation unit, src/qvl.cpp, which includes each of its files once and in order: no
 // include guard, and nothing here is installed.
 
 // ============================================================================================

@@ -1,4 +1,4 @@
-// The scalar functions. Part of the library's single translation unit, src/qvl-dll.cpp, which
+// The scalar functions. Part of the library's single translation unit, src/qvl.cpp, which
 // includes each of its files once and in order: no include guard, and nothing here is installed.
 
 // ============================================================================================
@@ -12,13 +12,15 @@
 // Built with QVL_BUILTIN_MATH, all seven (and the exponential and logarithm in QVL_PowerF) are
 // the library's own, correctly rounded in every rounding mode (builtin-math/).
 //
-// Every function that calls the math reaches it through a type with the seven functions and
-// SinCos, QvlMath: the C library's (PlatformMath: the exports, as a caller would call them), or
-// the built-in math with its fast paths inline, in one of its two evaluations (BuiltinMath of
-// Separate, the baseline, or of Fused, the FMA variant), which give the same bits by
-// construction and are each proven over every input. Where the library picks the evaluation when
-// it is loaded (QVL_BUILTIN_AT_LOAD), those functions are templates over it (QVL_MATH_EXPORT and
-// QVL_MATH_FUNCTION, below), compiled once for each.
+// Every function that calls the math reaches it through a type, QvlMath. With the built-in math
+// it is BuiltinMath, the seven functions and SinCos with their fast paths inline, in one of its
+// two evaluations (BuiltinMath of Separate, the baseline, or of Fused, the FMA variant), which
+// give the same bits by construction and are each proven over every input. Without it, it is
+// PlatformMath, the exports as a caller would call them: the four that the builders call (Sin,
+// Cos, Tan, ACos) and SinCos, their two calls; the exports themselves and QVL_PowerF call the C
+// library directly. Where the library picks the evaluation when it is loaded
+// (QVL_BUILTIN_AT_LOAD), the functions that call the math are templates over it (QVL_MATH_EXPORT
+// and QVL_MATH_FUNCTION, below), compiled once for each.
 #if defined(QVL_BUILTIN_MATH)
 #  include "builtin-math/builtin-math.h"
 
@@ -99,9 +101,9 @@ typedef PlatformMath QvlMath;
 #  define QVL_MATH_FUNCTION(Result, Name, Parameters) QVL_MATH_VARIANTS(Result, Name, Parameters)
 
 // The seven functions of each variant by name: the resolvers' two choices, and what the checker
-// (tools/crcheck) calls to test each variant on its own, whichever this processor would get. Each
-// starts on a cache line (64 bytes): placed elsewhere, its fast path straddles one more fetch
-// window and costs about a cycle more per call.
+// (tests/builtin-math) calls to test each variant on its own, whichever this processor would
+// get. Each starts on a cache line (64 bytes): placed elsewhere, its fast path straddles one more
+// fetch window and costs about a cycle more per call.
 #  define QVL_MATH_ENTRY(Variant, Evaluation, Name, Function)              \
     extern "C" QVL_VARIANT_ATTRIBUTES                                      \
         __attribute__((aligned(64))) float qvl_##Variant##_##Name(float X) \

@@ -1,5 +1,5 @@
 // Dot and cross products, lengths and normalisation. Part of the library's single translation unit,
-// src/qvl-dll.cpp, which includes each of its files once and in order: no include guard, and
+// src/qvl.cpp, which includes each of its files once and in order: no include guard, and
 // nothing here is installed.
 
 // ============================================================================================

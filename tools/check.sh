@@ -25,7 +25,7 @@ esac
 # clang-format version can neither fail it nor be asked to rewrite it.
 mapfile -t sources < <(git ls-files '*.c' '*.h' '*.cpp' '*.hpp' ':!src/builtin-math/tables.h')
 if ! clang-format --dry-run --Werror "${sources[@]}"; then
-  echo "check.sh: formatting differs from .clang-format; run: clang-format -i \$(git ls-files '*.c' '*.h' '*.cpp' '*.hpp')" >&2
+  echo "check.sh: formatting differs from .clang-format; run: clang-format -i \$(git ls-files '*.c' '*.h' '*.cpp' '*.hpp' ':!src/builtin-math/tables.h')" >&2
   exit 1
 fi
 echo "check.sh: formatting of ${#sources[@]} files is clean"

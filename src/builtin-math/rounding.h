@@ -251,25 +251,12 @@ struct Separate {
     static QVL_BUILTIN_FORCE_INLINE double Mad(double A, double B, double C) { return A * B + C; }
 };
 
-// Where the fused multiply-add exists: compiled in where the target guarantees the instruction
-// (x86-64 built for FMA, aarch64, where it is part of the base architecture); on other x86-64 ELF
-// builds both variants are built and the library picks one when it is loaded (QVL_BUILTIN_AT_LOAD,
-// src/scalar.h), the fused one's instruction written out, since the rest of the unit is compiled
-// for processors without it.
-// QVL_BUILTIN_BASELINE_ONLY, a compile definition for measurements, builds the baseline alone.
-#if defined(QVL_BUILTIN_BASELINE_ONLY)
-#  define QVL_BUILTIN_FUSED 0
-#  define QVL_BUILTIN_AT_LOAD 0
-#elif (defined(__GNUC__) || defined(__clang__)) && (defined(__FMA__) || defined(__aarch64__))
-#  define QVL_BUILTIN_FUSED 1
-#  define QVL_BUILTIN_AT_LOAD 0
-#elif (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__) && defined(__ELF__) && \
-    !defined(_WIN32)
-#  define QVL_BUILTIN_FUSED 1
-#  define QVL_BUILTIN_AT_LOAD 1
-#else
-#  define QVL_BUILTIN_FUSED 0
-#  define QVL_BUILTIN_AT_LOAD 0
+// Which variants are built is the unit's build configuration (src/qvl.cpp): QVL_BUILTIN_FUSED,
+// the FMA variant, compiled in (the target's instruction) or, with QVL_BUILTIN_AT_LOAD, beside
+// the baseline for the library to pick one when it is loaded (src/scalar.h), the fused one's
+// instruction written out, since the rest of the unit is compiled for processors without it.
+#if !defined(QVL_BUILTIN_FUSED) || !defined(QVL_BUILTIN_AT_LOAD)
+#  error "the build configuration chooses the variants: QVL_BUILTIN_FUSED and QVL_BUILTIN_AT_LOAD"
 #endif
 
 #if QVL_BUILTIN_FUSED

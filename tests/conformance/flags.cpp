@@ -23,6 +23,7 @@
 
 #include "driver.h"
 #include "generate.h"
+#include "qvl_flags.h"
 
 #include <cfenv>
 #include <algorithm>
@@ -66,38 +67,6 @@ const int Compared = 0
                      | FE_INEXACT
 #endif
     ;
-
-std::string FlagNames(int Flags)
-{
-    std::string Text;
-    const struct {
-        int Flag;
-        const char *Name;
-    } Names[] = {
-#ifdef FE_INVALID
-        {FE_INVALID, "invalid"},
-#endif
-#ifdef FE_DIVBYZERO
-        {FE_DIVBYZERO, "division-by-zero"},
-#endif
-#ifdef FE_OVERFLOW
-        {FE_OVERFLOW, "overflow"},
-#endif
-#ifdef FE_UNDERFLOW
-        {FE_UNDERFLOW, "underflow"},
-#endif
-#ifdef FE_INEXACT
-        {FE_INEXACT, "inexact"},
-#endif
-    };
-    for (const auto &N : Names) {
-        if ((Flags & N.Flag) != 0) {
-            Text += Text.empty() ? "" : " ";
-            Text += N.Name;
-        }
-    }
-    return Text.empty() ? "none" : Text;
-}
 
 // The control state that a call must leave alone: the rounding mode everywhere, and the whole
 // control register where it can be read -- MXCSR but its flags on x86 with SSE (exception

@@ -27,6 +27,7 @@
 #include "catalogue.h"
 #include "driver.h"
 #include "library.h"
+#include "qvl_flags.h"
 
 #include <cfenv>
 #include <cinttypes>
@@ -48,17 +49,6 @@ using namespace qvlconf;
 // The flags that must agree: all five IEEE exceptions. QVL_FUZZ_FLAGS overrides this for a run.
 constexpr int DefaultComparedFlags =
     FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW | FE_UNDERFLOW | FE_INEXACT;
-
-struct FlagName {
-    int Flag;
-    const char *Name;
-};
-constexpr FlagName FlagNames[] = {{FE_INVALID, "invalid"},
-                                  {FE_DIVBYZERO, "divbyzero"},
-                                  {FE_OVERFLOW, "overflow"},
-                                  {FE_UNDERFLOW, "underflow"},
-                                  {FE_INEXACT, "inexact"}};
-constexpr int FlagCount = sizeof FlagNames / sizeof FlagNames[0];
 
 constexpr int MostArgWords = 32;
 constexpr int MostResultWords = 16;
@@ -87,31 +77,6 @@ Outcome Run(Invoker Call, const uint32_t *In)
     return Out;
 }
 
-std::string FlagText(int Flags)
-{
-    std::string Text;
-    for (const FlagName &F : FlagNames) {
-        if ((Flags & F.Flag) != 0) {
-            Text += Text.empty() ? "" : " ";
-            Text += F.Name;
-        }
-    }
-    return Text.empty() ? "none" : Text;
-}
-
-// A file-name fragment: the flags joined with '+'.
-std::string FlagTag(int Flags)
-{
-    std::string Text;
-    for (const FlagName &F : FlagNames) {
-        if ((Flags & F.Flag) != 0) {
-            Text += Text.empty() ? "" : "+";
-            Text += F.Name;
-        }
-    }
-    return Text;
-}
-
 int ParseFlags(const char *Text)
 {
     int Flags = 0;
@@ -124,7 +89,7 @@ int ParseFlags(const char *Text)
         }
         const std::string Word = List.substr(Start, End - Start);
         bool Known = Word.empty() || Word == "none";
-        for (const FlagName &F : FlagNames) {
+        for (const QvlFlagName &F : QvlFlagNames) {
             if (Word == F.Name) {
                 Flags |= F.Flag;
                 Known = true;
@@ -178,10 +143,10 @@ std::string FindingName(const FindingKey &Key)
         Text += "-result";
     }
     if (std::get<2>(Key) != 0) {
-        Text += "-library+" + FlagTag(std::get<2>(Key));
+        Text += "-library+" + FlagNames(std::get<2>(Key), "+", "");
     }
     if (std::get<3>(Key) != 0) {
-        Text += "-library-" + FlagTag(std::get<3>(Key));
+        Text += "-library-" + FlagNames(std::get<3>(Key), "+", "");
     }
     return Text;
 }
@@ -197,11 +162,11 @@ void Report(const FindingKey &Key, const ReferenceEntry &Model, const uint32_t *
     }
     if (std::get<2>(Key) != 0) {
         What += What.empty() ? "" : "; ";
-        What += "the library raises " + FlagText(std::get<2>(Key)) + " beyond the model";
+        What += "the library raises " + FlagNames(std::get<2>(Key)) + " beyond the model";
     }
     if (std::get<3>(Key) != 0) {
         What += What.empty() ? "" : "; ";
-        What += "the library does not raise " + FlagText(std::get<3>(Key));
+        What += "the library does not raise " + FlagNames(std::get<3>(Key));
     }
     std::fprintf(stderr,
                  "QVL FUZZ DIFFERENCE %s: %s\n"
@@ -213,9 +178,9 @@ void Report(const FindingKey &Key, const ReferenceEntry &Model, const uint32_t *
                  Model.Name.c_str(), What.c_str(),
                  (Args.empty() ? std::string("none") : Hex(In, Args)).c_str(),
                  Numbers(In, Args).c_str(), Hex(Expected.Result, Result).c_str(),
-                 FlagText(Expected.Flags & Config.ComparedFlags).c_str(),
+                 FlagNames(Expected.Flags & Config.ComparedFlags).c_str(),
                  Hex(Actual.Result, Result).c_str(),
-                 FlagText(Actual.Flags & Config.ComparedFlags).c_str(),
+                 FlagNames(Actual.Flags & Config.ComparedFlags).c_str(),
                  Numbers(Actual.Result, Result).c_str());
 }
 
@@ -250,6 +215,7 @@ void Summary()
 // Features beyond code coverage, so that libFuzzer keeps an input that makes a function raise a
 // new set of flags on either side, or return a new mix of NaNs, infinities, zeros and subnormals:
 // the arithmetic has few branches, and these outcomes are what the flags depend on.
+constexpr int FlagCount = sizeof QvlFlagNames / sizeof QvlFlagNames[0];
 constexpr int FlagSets = 1 << FlagCount;
 enum Feature { ModelFlagsFeature, LibraryFlagsFeature, ResultClassesFeature, FeatureCount };
 __attribute__((used, section("__libfuzzer_extra_counters")))
@@ -259,7 +225,7 @@ int FlagSet(int Flags)
 {
     int Set = 0;
     for (int I = 0; I < FlagCount; ++I) {
-        if ((Flags & FlagNames[I].Flag) != 0) {
+        if ((Flags & QvlFlagNames[I].Flag) != 0) {
             Set |= 1 << I;
         }
     }
@@ -324,7 +290,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
         Config.Findings = Dir;
     }
     std::fprintf(stderr, "qvl_fuzz: %zu functions, comparing results and the flags %s\n",
-                 FunctionCount, FlagText(Config.ComparedFlags).c_str());
+                 FunctionCount, FlagNames(Config.ComparedFlags).c_str());
     std::atexit(Summary);
     return 0;
 }

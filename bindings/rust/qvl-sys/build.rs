@@ -329,7 +329,7 @@ fn bundled() {
         )
     });
     let out = PathBuf::from(env::var_os("OUT_DIR").expect("cargo sets OUT_DIR"));
-    let unit = top.join("src").join("qvl-dll.cpp");
+    let unit = top.join("src").join("qvl.cpp");
     let flags_file = top.join("cmake").join("compile-flags.txt");
     for watched in [top.join("src"), top.join("include"), flags_file.clone()] {
         println!("cargo:rerun-if-changed={}", watched.display());

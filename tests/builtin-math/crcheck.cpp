@@ -60,6 +60,7 @@
 // the first few, and the wall time of each function's pass. Exit status 1 on any difference.
 #include "qvl.h"
 #include "qvl_bits.h"
+#include "qvl_flags.h"
 
 #include <mpfr.h>
 
@@ -208,26 +209,6 @@ inline int EndCall()
     return Flags;
 }
 #endif
-
-std::string FlagNames(int Flags)
-{
-    std::string Text;
-    const struct {
-        int Flag;
-        const char *Name;
-    } Names[] = {{FE_INVALID, "invalid"},
-                 {FE_DIVBYZERO, "divbyzero"},
-                 {FE_OVERFLOW, "overflow"},
-                 {FE_UNDERFLOW, "underflow"},
-                 {FE_INEXACT, "inexact"}};
-    for (const auto &N : Names) {
-        if ((Flags & N.Flag) != 0) {
-            Text += Text.empty() ? "" : "+";
-            Text += N.Name;
-        }
-    }
-    return Text.empty() ? "none" : Text;
-}
 
 // Whether this processor detects tininess before rounding: a value just below the least normal
 // float that rounds up to it underflows only then.

@@ -3,7 +3,7 @@
 // independent inputs, the best of many repetitions taken in turn, and an empty call through the
 // same kind of pointer for the overhead.
 //
-//   taskset -c 14 build/test-builtin-math/tools/crcheck/qvl_crbench
+//   taskset -c 14 build/test-builtin-math/tests/builtin-math/qvl_crbench
 //
 // Inputs: exp uniform on [-87, 88], log log-uniform on [1e-30, 1e30], atan uniform on [-100, 100],
 // acos uniform on [-1, 1], sin, cos and tan uniform on [-pi, pi] (tan also on [-pi/2, pi/2]) and,

@@ -9,6 +9,8 @@
 // from the odd squares that come closest to a multiple of a power of two (below: Hensel's
 // lifting gives them). Each family across the exponent range, both parities of the exponent.
 #define QVL_BUILTIN_SQRT_PORTABLE 1 // the integer square root, whatever this processor has
+#define QVL_BUILTIN_FUSED 0         // the baseline alone: both variants share the square root
+#define QVL_BUILTIN_AT_LOAD 0
 #include "builtin-math/builtin-math.h"
 
 #include <cfenv>

@@ -63,6 +63,26 @@
 #else
 #  define QVL_AAPCS_REGISTERS 0
 #endif
+// The built-in math's variants (QVL_BUILTIN_MATH): QVL_BUILTIN_FUSED, whether its FMA variant is
+// built; QVL_BUILTIN_AT_LOAD, whether the baseline is built beside it and the library picks one
+// of the two when it is loaded (scalar.h). The FMA variant alone where the target guarantees the
+// instruction (x86-64 built for FMA; aarch64, where it is part of the base architecture); both on
+// other x86-64 ELF builds; the baseline alone elsewhere. QVL_BUILTIN_BASELINE_ONLY, a compile
+// definition for measurements, builds the baseline alone.
+#if defined(QVL_BUILTIN_BASELINE_ONLY)
+#  define QVL_BUILTIN_FUSED 0
+#  define QVL_BUILTIN_AT_LOAD 0
+#elif (defined(__GNUC__) || defined(__clang__)) && (defined(__FMA__) || defined(__aarch64__))
+#  define QVL_BUILTIN_FUSED 1
+#  define QVL_BUILTIN_AT_LOAD 0
+#elif (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__) && defined(__ELF__) && \
+    !defined(_WIN32)
+#  define QVL_BUILTIN_FUSED 1
+#  define QVL_BUILTIN_AT_LOAD 1
+#else
+#  define QVL_BUILTIN_FUSED 0
+#  define QVL_BUILTIN_AT_LOAD 0
+#endif
 
 #include "lanes-sse2.h"
 #include "lanes-neon.h"

@@ -19,7 +19,7 @@ template <float (*F)(float)> float AtRunTime(float X)
 }
 
 // Built with its own math (QVL_TEST_BUILTIN_MATH), the library computes the seven functions
-// itself, correctly rounded (tests/crmath checks them); the square root is the IEEE operation
+// itself, correctly rounded (tests/builtin-math checks them); the square root is the IEEE operation
 // either way.
 #if defined(QVL_TEST_BUILTIN_MATH)
 const bool PlatformMath = false;
