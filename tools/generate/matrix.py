@@ -28,20 +28,31 @@ PRESETS = "cmake/presets/matrix.json"
 WIDTH = 100  # a JSON value goes on one line where it fits in this many columns
 
 # ------------------------------------------------------------------------------------------------
-# The table
+# The table: the rows with the platform's math, in the order they are listed and reported; each
+# has a twin with the built-in math, <row>-builtin, listed after all of them.
 # ------------------------------------------------------------------------------------------------
-COMPILERS = [  # row word, what, C and C++ compiler
-    ("gcc", "GCC", "gcc", "g++"),
-    ("clang", "Clang", "clang", "clang++"),
+COMPILERS = {  # row word: what, C and C++ compiler
+    "gcc": ("GCC", "gcc", "g++"),
+    "clang": ("Clang", "clang", "clang++"),
+}
+OPTIMISATIONS = {  # row word: the Release flags
+    "O0": "-O0",
+    "O2": "-O2",
+    "O3-native": "-O3 -march=native",
+}
+SANITIZERS = ("-O1 -g -fsanitize=address,undefined -fno-sanitize-recover=all "
+              "-fno-omit-frame-pointer")
+# Native rows beyond compiler x optimisation: row, what, compiler, Release flags, more cache
+# variables, test preset.
+SPECIAL = [
+    ("gcc-O2-scalar", "GCC, -O2, the portable build without SSE2 intrinsics (QVL_SCALAR)",
+     "gcc", OPTIMISATIONS["O2"], {"QVL_SCALAR": "ON"}, "matrix-run"),
+    ("asan-ubsan", "GCC, AddressSanitizer + UndefinedBehaviorSanitizer, -O1",
+     "gcc", SANITIZERS, {"CMAKE_EXE_LINKER_FLAGS": "-fsanitize=address,undefined",
+                         "CMAKE_SHARED_LINKER_FLAGS": "-fsanitize=address,undefined"},
+     "sanitized-run"),
 ]
-OPTIMISATIONS = [  # row word, the Release flags
-    ("O0", "-O0"),
-    ("O2", "-O2"),
-    ("O3-native", "-O3 -march=native"),
-]
-SANITIZER_FLAGS = "-O1 -g -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
-SANITIZER_LINK = "-fsanitize=address,undefined"
-TARGETS = [  # row, toolchain file in cmake/toolchains/, what
+TARGETS = [  # cross rows: row, toolchain file in cmake/toolchains/, what
     ("x86-32", "i686-linux-gnu", "32-bit x86, SSE2 arithmetic (i686 cross compiler)"),
     ("aarch64", "aarch64-linux-gnu", "aarch64 under qemu-user"),
     ("riscv64", "riscv64-linux-gnu", "riscv64 under qemu-user"),
@@ -49,8 +60,17 @@ TARGETS = [  # row, toolchain file in cmake/toolchains/, what
     ("mingw-x64", "x86_64-w64-mingw32", "Windows x64 DLL (mingw-w64) under wine64"),
     ("wasm", "wasm32-emscripten", "WebAssembly (emscripten) under Node"),
 ]
-BUILTIN = {"QVL_BUILTIN_MATH": "ON"}
-
+# Rows that build nothing of their own but run other tests in another row's build: row, what
+# ({tree} the row whose build it is), that row, test preset.
+RERUNS = [
+    ("libm-nofma", "{tree}'s corpus replay, glibc.cpu.hwcaps=-AVX2,-FMA", "gcc-O2",
+     "corpus-without-fma"),
+]
+# Built-in rows without a twin: row, what, the built-in row it varies, more cache variables.
+BUILTIN_ONLY = [
+    ("gcc-O2-builtin-sqrt", "GCC, -O2, built-in math, the square root from integer arithmetic",
+     "gcc-O2-builtin", {"QVL_BUILTIN_SQRT_PORTABLE": "ON"}),
+]
 # Every row's configuration: Release, with the tests, without the benchmarks, in build/<preset>.
 # A preset inherits only from its own file and the files that file includes, so this one and
 # the test preset matrix-run take the settings of CMakePresets.json's presets named default
@@ -119,7 +139,7 @@ TEST_KINDS = [
 
 class Row:
     """One configuration. A row with `tree` set builds nothing of its own: it runs its tests
-    again in the build of the row named there."""
+    in the build of the row named there."""
 
     def __init__(self, name, what, cache=None, toolchain=None, tests="matrix-run", tree=None):
         self.name = name
@@ -138,48 +158,40 @@ class Row:
         return self.toolchain is not None or "sanitize" in self.cache.get(
             "CMAKE_EXE_LINKER_FLAGS", "")
 
-    def builtin(self):
-        """The same row with the built-in math. A cross row's twin runs fewer generated cases:
-        its model takes the built-in functions from the library itself."""
-        tests = "short-run" if self.toolchain and self.tests == "matrix-run" else self.tests
-        tree = self.tree and f"{self.tree}-builtin"
-        what = self.what.replace(self.tree, tree) if tree else f"{self.what}, built-in math"
-        return Row(f"{self.name}-builtin", what, {**self.cache, **BUILTIN}, self.toolchain, tests,
-                   tree)
+
+def native(compiler, flags, extra=None):
+    _, c, cxx = COMPILERS[compiler]
+    return {"CMAKE_C_COMPILER": c, "CMAKE_CXX_COMPILER": cxx, "CMAKE_C_FLAGS_RELEASE": flags,
+            "CMAKE_CXX_FLAGS_RELEASE": flags, **(extra or {})}
 
 
-def release_flags(flags):
-    return {"CMAKE_C_FLAGS_RELEASE": flags, "CMAKE_CXX_FLAGS_RELEASE": flags}
+def builtin_twin(row, rerun_what):
+    """The row with the built-in math. A cross row's twin runs fewer generated cases: its model
+    takes the built-in functions from the library itself."""
+    tree = row.tree and f"{row.tree}-builtin"
+    what = rerun_what.format(tree=tree) if tree else f"{row.what}, built-in math"
+    tests = "short-run" if row.toolchain and row.tests == "matrix-run" else row.tests
+    return Row(f"{row.name}-builtin", what, {**row.cache, "QVL_BUILTIN_MATH": "ON"},
+               row.toolchain, tests, tree)
 
 
 def rows():
     """The matrix, in the order it is listed and reported."""
-    compiler = {word: (what, {"CMAKE_C_COMPILER": c, "CMAKE_CXX_COMPILER": cxx})
-                for word, what, c, cxx in COMPILERS}
-    optimisation = dict(OPTIMISATIONS)
-    platform = []
-    for word, (what, tools) in compiler.items():
-        for level, flags in OPTIMISATIONS:
-            platform.append(Row(f"{word}-{level}", f"{what}, {flags}",
-                                {**tools, **release_flags(flags)}))
-    platform += [
-        Row("gcc-O2-scalar", "GCC, -O2, the portable build without SSE2 intrinsics (QVL_SCALAR)",
-            {**compiler["gcc"][1], **release_flags(optimisation["O2"]), "QVL_SCALAR": "ON"}),
-        Row("asan-ubsan", "GCC, AddressSanitizer + UndefinedBehaviorSanitizer, -O1",
-            {**compiler["gcc"][1], **release_flags(SANITIZER_FLAGS),
-             "CMAKE_EXE_LINKER_FLAGS": SANITIZER_LINK, "CMAKE_SHARED_LINKER_FLAGS": SANITIZER_LINK},
-            tests="sanitized-run"),
-    ]
+    platform = [Row(f"{compiler}-{level}", f"{COMPILERS[compiler][0]}, {flags}",
+                    native(compiler, flags))
+                for compiler in COMPILERS for level, flags in OPTIMISATIONS.items()]
+    platform += [Row(name, what, native(compiler, flags, extra), tests=tests)
+                 for name, what, compiler, flags, extra, tests in SPECIAL]
     platform += [Row(name, what, toolchain=f"${{sourceDir}}/cmake/toolchains/{file}.cmake")
                  for name, file, what in TARGETS]
-    platform.append(Row("libm-nofma", "gcc-O2's corpus replay, glibc.cpu.hwcaps=-AVX2,-FMA",
-                        tests="corpus-without-fma", tree="gcc-O2"))
-    builtin = [row.builtin() for row in platform]
-    gcc_o2_builtin = next(row for row in builtin if row.name == "gcc-O2-builtin")
-    special = [Row("gcc-O2-builtin-sqrt",
-                   "GCC, -O2, built-in math, the square root from integer arithmetic",
-                   {**gcc_o2_builtin.cache, "QVL_BUILTIN_SQRT_PORTABLE": "ON"})]
-    return platform + builtin + special
+    reruns = {name: what for name, what, _, _ in RERUNS}
+    platform += [Row(name, what.format(tree=tree), tests=tests, tree=tree)
+                 for name, what, tree, tests in RERUNS]
+    builtin = [builtin_twin(row, reruns.get(row.name, "")) for row in platform]
+    by_name = {row.name: row for row in builtin}
+    builtin += [Row(name, what, {**by_name[base].cache, **extra}, by_name[base].toolchain,
+                    by_name[base].tests) for name, what, base, extra in BUILTIN_ONLY]
+    return platform + builtin
 
 
 # ------------------------------------------------------------------------------------------------
@@ -257,7 +269,8 @@ def matrix_json(root):
     user = json.loads((root / "CMakePresets.json").read_text(encoding="utf-8"))
     note = ("Generated by tools/generate/matrix.py from its table of the build matrix: edit the "
             "table, not this file (python3 tools/generate/matrix.py --write)")
-    return dump({"version": 6, "vendor": {"qvl": {"generated": note}}, **presets(rows(), user)}) + "\n"
+    head = {"version": 6, "vendor": {"qvl": {"generated": note}}}
+    return dump({**head, **presets(rows(), user)}) + "\n"
 
 
 def outputs(root):
