@@ -20,6 +20,8 @@ From src/qvl-functions.def, the one list of functions:
     README.md                             the API index, between its two marker lines.
 From tools/builtin_math.py (needs mpmath, Debian: python3-mpmath):
     src/builtin-math/tables.h             the built-in math's constants.
+From the build matrix's table in tools/generate/matrix.py:
+    cmake/presets/matrix.json             the matrix's presets, which CMakePresets.json includes.
 
 The C and C++ uses of the list (the conformance and flags tests' catalogue, the corpus
 replayer's call table, the signature checks) include it as an X-macro list and are expanded by
@@ -33,6 +35,7 @@ Writing leaves a file that is already right untouched, so a rebuild after it com
 
 import argparse
 import difflib
+import importlib.util
 import keyword
 import pathlib
 import random
@@ -1363,6 +1366,15 @@ def builtin_math_tables():
     return builtin_math.tables_h()
 
 
+def matrix_module():
+    """tools/generate/matrix.py, loaded from its path."""
+    path = ROOT / "tools" / "generate" / "matrix.py"
+    spec = importlib.util.spec_from_file_location("qvl_generate_matrix", path)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
 def outputs():
     """{path: text or bytes} for the files, {directory: {name: bytes}} for the seed corpus, and
     the failures met (a missing tool fails the run, after everything else is done)."""
@@ -1385,6 +1397,7 @@ def outputs():
         files["src/builtin-math/tables.h"] = builtin_math_tables()
     except Failure as failure:
         failures.append(str(failure))
+    files.update(matrix_module().outputs(ROOT))
     directories = {"tests/fuzz/corpus": fuzz_seeds(functions)}
     return files, directories, failures
 

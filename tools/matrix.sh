@@ -11,8 +11,9 @@
 #   --list    print the configurations and exit
 #   name...   run only these configurations (default: all)
 #
-# Each configuration is the workflow preset matrix-<name> of CMakePresets.json (configure, build
-# and test, in build/matrix-<name>): `cmake --workflow --preset matrix-<name>` runs one alone,
+# Each configuration is the workflow preset matrix-<name> (configure, build and test, in
+# build/matrix-<name>), which tools/generate/matrix.py writes from its table into
+# cmake/presets/matrix.json: `cmake --workflow --preset matrix-<name>` runs one alone,
 # with the same cache variables and the same tests in the same environment. This script runs
 # the list, several configurations side by side, each step with its share of the processors, and
 # keeps each one's logs in build/matrix-logs/<name>.*.log.
@@ -41,57 +42,17 @@ for arg in "$@"; do
 done
 
 # The rows, one a line: name|what|configure preset|build preset|test preset|build tree|heavy
-# (the workflow presets named matrix-*, their steps, the configure preset's binaryDir followed
-# through its inherits, and whether the row runs under an emulator or with the sanitizers).
-rows_text=$(python3 - "$root" <<'EOF'
-import json, os, sys
-
-root = sys.argv[1]
-with open(os.path.join(root, "CMakePresets.json")) as f:
-    presets = json.load(f)
-configure = {p["name"]: p for p in presets["configurePresets"]}
-
-def field(name, key):
-    preset = configure[name]
-    if key in preset:
-        return preset[key]
-    parents = preset.get("inherits", [])
-    for parent in [parents] if isinstance(parents, str) else parents:
-        value = field(parent, key)
-        if value is not None:
-            return value
-    return None
-
-def cache(name):
-    preset = configure[name]
-    parents = preset.get("inherits", [])
-    values = {}
-    for parent in reversed([parents] if isinstance(parents, str) else parents):
-        values.update(cache(parent))
-    values.update(preset.get("cacheVariables", {}))
-    return values
-
-def heavy(name): # under an emulator, or instrumented
-    return field(name, "toolchainFile") or "sanitize" in cache(name).get("CMAKE_EXE_LINKER_FLAGS", "")
-
-for workflow in presets["workflowPresets"]:
-    if not workflow["name"].startswith("matrix-"):
-        continue
-    steps = {step["type"]: step["name"] for step in workflow["steps"]}
-    tree = field(steps["configure"], "binaryDir")
-    tree = tree.replace("${sourceDir}", root).replace("${presetName}", steps["configure"])
-    print("|".join([workflow["name"][len("matrix-"):], workflow.get("displayName", ""),
-                    steps["configure"], steps["build"], steps["test"], tree,
-                    "1" if heavy(steps["configure"]) else "0"]))
-EOF
-) || { echo "matrix: cannot read the presets in $root/CMakePresets.json" >&2; exit 2; }
+# (the build tree relative to $root; heavy: the row runs under an emulator or the sanitizers),
+# from the matrix's table, which also writes the presets.
+rows_text=$(python3 "$root/tools/generate/matrix.py" --rows) ||
+  { echo "matrix: cannot read the rows from $root/tools/generate/matrix.py" >&2; exit 2; }
 
 declare -A what config_preset build_preset test_preset tree heavy
 names=()
 while IFS='|' read -r name w c b t d x; do
   names+=("$name")
   what[$name]=$w config_preset[$name]=$c build_preset[$name]=$b test_preset[$name]=$t
-  tree[$name]=$d heavy[$name]=$x
+  tree[$name]=$root/$d heavy[$name]=$x
 done <<<"$rows_text"
 
 if [ $list -eq 1 ]; then
