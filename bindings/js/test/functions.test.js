@@ -301,7 +301,8 @@ test('a record given as an array must hold numbers: the bad element is named by 
     matrix[9] = '1';
     assert.throws(() => qvl.transpose(matrix),
       /^TypeError: qvl\.transpose: matrix\[9\] must be a number, not string$/);
-    assert.throws(() => qvl.normalizeVec2([1, null]), /normalizeVec2: vector\[1\] must be a number/);
+    assert.throws(() => qvl.normalizeVec2([1, null]),
+      /normalizeVec2: vector\[1\] must be a number/);
     assert.throws(() => qvl.normalizeQuaternion([0, 0, 0, '1']),
       /normalizeQuaternion: .*\[3\] must be a number/);
   });
