@@ -206,8 +206,8 @@ export function float(value, fn, parameter) {
   }
 }
 
-/** Refuses an integer argument that is not a 32-bit integer (a BigInt included, which | would
- *  throw on without naming the parameter). */
+/** Refuses an integer argument that is not a 32-bit integer, a BigInt too (on which | throws
+ *  an error that names neither the function nor the parameter). */
 export function int32(value, fn, parameter) {
   if (typeof value !== 'number' || (value | 0) !== value) {
     refuse(fn, parameter, 'a 32-bit integer', value);
