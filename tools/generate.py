@@ -688,7 +688,8 @@ JS_ARGUMENT_TYPE = {"float": "number", "int32_t": "number", "QvlVec2": "Vec2Like
 JS_RESULT_TYPE = {"float": "number", "QvlBool": "boolean", "QvlVec2": "Vec2", "QvlVec3": "Vec3",
                   "QvlVec4": "Vec4", "QvlQuaternion": "Quaternion", "QvlMat4": "Mat4"}
 # What an array form takes for each parameter, and what it writes into for each result.
-JS_ARRAY_ARGUMENT_TYPE = {"float": "number | FloatArray", "int32_t": "number | IntArray",
+JS_ARRAY_ARGUMENT_TYPE = {"float": "number | readonly [number] | FloatArray",
+                          "int32_t": "number | readonly [number] | IntArray",
                           "QvlVec2": "FloatArray", "QvlVec3": "FloatArray",
                           "QvlVec4": "FloatArray", "QvlQuaternion": "FloatArray",
                           "QvlMat4": "FloatArray"}

@@ -34,91 +34,108 @@ export const FUNCTIONS: ReadonlyArray<readonly [string, string, string,
 // Scalar functions
 /** QVL_SinF(Angle); see qvl.h. */
 export function sinF(angle: number): number;
-export function sinFArray<T extends FloatArray>(out: T, angle: number | FloatArray): T;
+export function sinFArray<T extends FloatArray>(
+  out: T, angle: number | readonly [number] | FloatArray): T;
 /** QVL_CosF(Angle); see qvl.h. */
 export function cosF(angle: number): number;
-export function cosFArray<T extends FloatArray>(out: T, angle: number | FloatArray): T;
+export function cosFArray<T extends FloatArray>(
+  out: T, angle: number | readonly [number] | FloatArray): T;
 /** QVL_TanF(Angle); see qvl.h. */
 export function tanF(angle: number): number;
-export function tanFArray<T extends FloatArray>(out: T, angle: number | FloatArray): T;
+export function tanFArray<T extends FloatArray>(
+  out: T, angle: number | readonly [number] | FloatArray): T;
 /** QVL_ACosF(Value); see qvl.h. */
 export function acosF(value: number): number;
-export function acosFArray<T extends FloatArray>(out: T, value: number | FloatArray): T;
+export function acosFArray<T extends FloatArray>(
+  out: T, value: number | readonly [number] | FloatArray): T;
 /** QVL_ATanF(Value); see qvl.h. */
 export function atanF(value: number): number;
-export function atanFArray<T extends FloatArray>(out: T, value: number | FloatArray): T;
+export function atanFArray<T extends FloatArray>(
+  out: T, value: number | readonly [number] | FloatArray): T;
 /** QVL_ExpF(Value); see qvl.h. */
 export function expF(value: number): number;
-export function expFArray<T extends FloatArray>(out: T, value: number | FloatArray): T;
+export function expFArray<T extends FloatArray>(
+  out: T, value: number | readonly [number] | FloatArray): T;
 /** QVL_LogF(Value); see qvl.h. */
 export function logF(value: number): number;
-export function logFArray<T extends FloatArray>(out: T, value: number | FloatArray): T;
+export function logFArray<T extends FloatArray>(
+  out: T, value: number | readonly [number] | FloatArray): T;
 /** QVL_ToRadians(Degrees); see qvl.h. */
 export function toRadians(degrees: number): number;
-export function toRadiansArray<T extends FloatArray>(out: T, degrees: number | FloatArray): T;
+export function toRadiansArray<T extends FloatArray>(
+  out: T, degrees: number | readonly [number] | FloatArray): T;
 /** QVL_SquareRootF(Value); see qvl.h. */
 export function squareRootF(value: number): number;
-export function squareRootFArray<T extends FloatArray>(out: T, value: number | FloatArray): T;
+export function squareRootFArray<T extends FloatArray>(
+  out: T, value: number | readonly [number] | FloatArray): T;
 /** QVL_RSquareRootF(Value); see qvl.h. */
 export function rsquareRootF(value: number): number;
-export function rsquareRootFArray<T extends FloatArray>(out: T, value: number | FloatArray): T;
+export function rsquareRootFArray<T extends FloatArray>(
+  out: T, value: number | readonly [number] | FloatArray): T;
 /** QVL_Power(Base, Exponent); see qvl.h. */
 export function power(base: number, exponent: number): number;
 export function powerArray<T extends FloatArray>(
-  out: T, base: number | FloatArray, exponent: number | IntArray): T;
+  out: T, base: number | readonly [number] | FloatArray,
+  exponent: number | readonly [number] | IntArray): T;
 /** QVL_PowerF(Base, Exponent); see qvl.h. */
 export function powerF(base: number, exponent: number): number;
 export function powerFArray<T extends FloatArray>(
-  out: T, base: number | FloatArray, exponent: number | FloatArray): T;
+  out: T, base: number | readonly [number] | FloatArray,
+  exponent: number | readonly [number] | FloatArray): T;
 /** QVL_Lerp(A, Time, B); see qvl.h. */
 export function lerp(a: number, b: number, time: number): number;
 export function lerpArray<T extends FloatArray>(
-  out: T, a: number | FloatArray, b: number | FloatArray, time: number | FloatArray): T;
+  out: T, a: number | readonly [number] | FloatArray, b: number | readonly [number] | FloatArray,
+  time: number | readonly [number] | FloatArray): T;
 /** QVL_Clamp(Min, Value, Max); see qvl.h. */
 export function clamp(value: number, min: number, max: number): number;
 export function clampArray<T extends FloatArray>(
-  out: T, value: number | FloatArray, min: number | FloatArray, max: number | FloatArray): T;
+  out: T, value: number | readonly [number] | FloatArray,
+  min: number | readonly [number] | FloatArray, max: number | readonly [number] | FloatArray): T;
 
 // Vector constructors
 /** QVL_Vec2(X, Y); see qvl.h. */
 export function vec2(x: number, y: number): Vec2;
 export function vec2Into<T extends FloatArray>(out: T, x: number, y: number): T;
 export function vec2Array<T extends FloatArray>(
-  out: T, x: number | FloatArray, y: number | FloatArray): T;
+  out: T, x: number | readonly [number] | FloatArray,
+  y: number | readonly [number] | FloatArray): T;
 /** QVL_Vec2i(X, Y); see qvl.h. */
 export function vec2i(x: number, y: number): Vec2;
 export function vec2iInto<T extends FloatArray>(out: T, x: number, y: number): T;
 export function vec2iArray<T extends FloatArray>(
-  out: T, x: number | IntArray, y: number | IntArray): T;
+  out: T, x: number | readonly [number] | IntArray, y: number | readonly [number] | IntArray): T;
 /** QVL_Vec3(X, Y, Z); see qvl.h. */
 export function vec3(x: number, y: number, z: number): Vec3;
 export function vec3Into<T extends FloatArray>(out: T, x: number, y: number, z: number): T;
 export function vec3Array<T extends FloatArray>(
-  out: T, x: number | FloatArray, y: number | FloatArray, z: number | FloatArray): T;
+  out: T, x: number | readonly [number] | FloatArray, y: number | readonly [number] | FloatArray,
+  z: number | readonly [number] | FloatArray): T;
 /** QVL_Vec3i(X, Y, Z); see qvl.h. */
 export function vec3i(x: number, y: number, z: number): Vec3;
 export function vec3iInto<T extends FloatArray>(out: T, x: number, y: number, z: number): T;
 export function vec3iArray<T extends FloatArray>(
-  out: T, x: number | IntArray, y: number | IntArray, z: number | IntArray): T;
+  out: T, x: number | readonly [number] | IntArray, y: number | readonly [number] | IntArray,
+  z: number | readonly [number] | IntArray): T;
 /** QVL_Vec4(X, Y, Z, W); see qvl.h. */
 export function vec4(x: number, y: number, z: number, w: number): Vec4;
 export function vec4Into<T extends FloatArray>(
   out: T, x: number, y: number, z: number, w: number): T;
 export function vec4Array<T extends FloatArray>(
-  out: T, x: number | FloatArray, y: number | FloatArray, z: number | FloatArray,
-  w: number | FloatArray): T;
+  out: T, x: number | readonly [number] | FloatArray, y: number | readonly [number] | FloatArray,
+  z: number | readonly [number] | FloatArray, w: number | readonly [number] | FloatArray): T;
 /** QVL_Vec4i(X, Y, Z, W); see qvl.h. */
 export function vec4i(x: number, y: number, z: number, w: number): Vec4;
 export function vec4iInto<T extends FloatArray>(
   out: T, x: number, y: number, z: number, w: number): T;
 export function vec4iArray<T extends FloatArray>(
-  out: T, x: number | IntArray, y: number | IntArray, z: number | IntArray,
-  w: number | IntArray): T;
+  out: T, x: number | readonly [number] | IntArray, y: number | readonly [number] | IntArray,
+  z: number | readonly [number] | IntArray, w: number | readonly [number] | IntArray): T;
 /** QVL_Vec4v(Vector, W); see qvl.h. */
 export function vec4v(vector: Vec3Like, w: number): Vec4;
 export function vec4vInto<T extends FloatArray>(out: T, vector: Vec3Like, w: number): T;
 export function vec4vArray<T extends FloatArray>(
-  out: T, vector: FloatArray, w: number | FloatArray): T;
+  out: T, vector: FloatArray, w: number | readonly [number] | FloatArray): T;
 
 // Component-wise vector arithmetic and equality
 /** QVL_AddVec2(Left, Right); see qvl.h. */
@@ -167,17 +184,17 @@ export function multiplyVec4Array<T extends FloatArray>(
 export function multiplyVec2f(left: Vec2Like, scalar: number): Vec2;
 export function multiplyVec2fInto<T extends FloatArray>(out: T, left: Vec2Like, scalar: number): T;
 export function multiplyVec2fArray<T extends FloatArray>(
-  out: T, left: FloatArray, scalar: number | FloatArray): T;
+  out: T, left: FloatArray, scalar: number | readonly [number] | FloatArray): T;
 /** QVL_MultiplyVec3f(Left, Scalar); see qvl.h. */
 export function multiplyVec3f(left: Vec3Like, scalar: number): Vec3;
 export function multiplyVec3fInto<T extends FloatArray>(out: T, left: Vec3Like, scalar: number): T;
 export function multiplyVec3fArray<T extends FloatArray>(
-  out: T, left: FloatArray, scalar: number | FloatArray): T;
+  out: T, left: FloatArray, scalar: number | readonly [number] | FloatArray): T;
 /** QVL_MultiplyVec4f(Left, Scalar); see qvl.h. */
 export function multiplyVec4f(left: Vec4Like, scalar: number): Vec4;
 export function multiplyVec4fInto<T extends FloatArray>(out: T, left: Vec4Like, scalar: number): T;
 export function multiplyVec4fArray<T extends FloatArray>(
-  out: T, left: FloatArray, scalar: number | FloatArray): T;
+  out: T, left: FloatArray, scalar: number | readonly [number] | FloatArray): T;
 /** QVL_DivideVec2(Left, Right); see qvl.h. */
 export function divideVec2(left: Vec2Like, right: Vec2Like): Vec2;
 export function divideVec2Into<T extends FloatArray>(out: T, left: Vec2Like, right: Vec2Like): T;
@@ -197,17 +214,17 @@ export function divideVec4Array<T extends FloatArray>(
 export function divideVec2f(left: Vec2Like, scalar: number): Vec2;
 export function divideVec2fInto<T extends FloatArray>(out: T, left: Vec2Like, scalar: number): T;
 export function divideVec2fArray<T extends FloatArray>(
-  out: T, left: FloatArray, scalar: number | FloatArray): T;
+  out: T, left: FloatArray, scalar: number | readonly [number] | FloatArray): T;
 /** QVL_DivideVec3f(Left, Scalar); see qvl.h. */
 export function divideVec3f(left: Vec3Like, scalar: number): Vec3;
 export function divideVec3fInto<T extends FloatArray>(out: T, left: Vec3Like, scalar: number): T;
 export function divideVec3fArray<T extends FloatArray>(
-  out: T, left: FloatArray, scalar: number | FloatArray): T;
+  out: T, left: FloatArray, scalar: number | readonly [number] | FloatArray): T;
 /** QVL_DivideVec4f(Left, Scalar); see qvl.h. */
 export function divideVec4f(left: Vec4Like, scalar: number): Vec4;
 export function divideVec4fInto<T extends FloatArray>(out: T, left: Vec4Like, scalar: number): T;
 export function divideVec4fArray<T extends FloatArray>(
-  out: T, left: FloatArray, scalar: number | FloatArray): T;
+  out: T, left: FloatArray, scalar: number | readonly [number] | FloatArray): T;
 /** QVL_EqualsVec2(Left, Right); see qvl.h. */
 export function equalsVec2(left: Vec2Like, right: Vec2Like): boolean;
 export function equalsVec2Array<T extends BoolArray>(
@@ -273,7 +290,8 @@ export function mat4Into<T extends FloatArray>(out: T): T;
 /** QVL_Mat4d(Diagonal); see qvl.h. */
 export function mat4d(diagonal: number): Mat4;
 export function mat4dInto<T extends FloatArray>(out: T, diagonal: number): T;
-export function mat4dArray<T extends FloatArray>(out: T, diagonal: number | FloatArray): T;
+export function mat4dArray<T extends FloatArray>(
+  out: T, diagonal: number | readonly [number] | FloatArray): T;
 /** QVL_AddMat4(Left, Right); see qvl.h. */
 export function addMat4(left: Mat4Like, right: Mat4Like): Mat4;
 export function addMat4Into<T extends FloatArray>(out: T, left: Mat4Like, right: Mat4Like): T;
@@ -293,7 +311,7 @@ export function multiplyMat4f(matrix: Mat4Like, scalar: number): Mat4;
 export function multiplyMat4fInto<T extends FloatArray>(
   out: T, matrix: Mat4Like, scalar: number): T;
 export function multiplyMat4fArray<T extends FloatArray>(
-  out: T, matrix: FloatArray, scalar: number | FloatArray): T;
+  out: T, matrix: FloatArray, scalar: number | readonly [number] | FloatArray): T;
 /** QVL_MultiplyMat4ByVec4(Matrix, Vector); see qvl.h. */
 export function multiplyMat4ByVec4(matrix: Mat4Like, vector: Vec4Like): Vec4;
 export function multiplyMat4ByVec4Into<T extends FloatArray>(
@@ -304,7 +322,7 @@ export function multiplyMat4ByVec4Array<T extends FloatArray>(
 export function divideMat4f(matrix: Mat4Like, scalar: number): Mat4;
 export function divideMat4fInto<T extends FloatArray>(out: T, matrix: Mat4Like, scalar: number): T;
 export function divideMat4fArray<T extends FloatArray>(
-  out: T, matrix: FloatArray, scalar: number | FloatArray): T;
+  out: T, matrix: FloatArray, scalar: number | readonly [number] | FloatArray): T;
 /** QVL_Transpose(Matrix); see qvl.h. */
 export function transpose(matrix: Mat4Like): Mat4;
 export function transposeInto<T extends FloatArray>(out: T, matrix: Mat4Like): T;
@@ -317,15 +335,18 @@ export function orthographic(
 export function orthographicInto<T extends FloatArray>(
   out: T, left: number, right: number, bottom: number, top: number, near: number, far: number): T;
 export function orthographicArray<T extends FloatArray>(
-  out: T, left: number | FloatArray, right: number | FloatArray, bottom: number | FloatArray,
-  top: number | FloatArray, near: number | FloatArray, far: number | FloatArray): T;
+  out: T, left: number | readonly [number] | FloatArray,
+  right: number | readonly [number] | FloatArray, bottom: number | readonly [number] | FloatArray,
+  top: number | readonly [number] | FloatArray, near: number | readonly [number] | FloatArray,
+  far: number | readonly [number] | FloatArray): T;
 /** QVL_Perspective(FOV, AspectRatio, Near, Far); see qvl.h. */
 export function perspective(fov: number, aspectRatio: number, near: number, far: number): Mat4;
 export function perspectiveInto<T extends FloatArray>(
   out: T, fov: number, aspectRatio: number, near: number, far: number): T;
 export function perspectiveArray<T extends FloatArray>(
-  out: T, fov: number | FloatArray, aspectRatio: number | FloatArray, near: number | FloatArray,
-  far: number | FloatArray): T;
+  out: T, fov: number | readonly [number] | FloatArray,
+  aspectRatio: number | readonly [number] | FloatArray,
+  near: number | readonly [number] | FloatArray, far: number | readonly [number] | FloatArray): T;
 
 // Transform matrices
 /** QVL_Translate(Translation); see qvl.h. */
@@ -336,7 +357,7 @@ export function translateArray<T extends FloatArray>(out: T, translation: FloatA
 export function rotate(angle: number, axis: Vec3Like): Mat4;
 export function rotateInto<T extends FloatArray>(out: T, angle: number, axis: Vec3Like): T;
 export function rotateArray<T extends FloatArray>(
-  out: T, angle: number | FloatArray, axis: FloatArray): T;
+  out: T, angle: number | readonly [number] | FloatArray, axis: FloatArray): T;
 /** QVL_Scale(Scale); see qvl.h. */
 export function scale(scale: Vec3Like): Mat4;
 export function scaleInto<T extends FloatArray>(out: T, scale: Vec3Like): T;
@@ -354,8 +375,8 @@ export function quaternion(x: number, y: number, z: number, w: number): Quaterni
 export function quaternionInto<T extends FloatArray>(
   out: T, x: number, y: number, z: number, w: number): T;
 export function quaternionArray<T extends FloatArray>(
-  out: T, x: number | FloatArray, y: number | FloatArray, z: number | FloatArray,
-  w: number | FloatArray): T;
+  out: T, x: number | readonly [number] | FloatArray, y: number | readonly [number] | FloatArray,
+  z: number | readonly [number] | FloatArray, w: number | readonly [number] | FloatArray): T;
 /** QVL_QuaternionV4(Vector); see qvl.h. */
 export function quaternionV4(vector: Vec4Like): Quaternion;
 export function quaternionV4Into<T extends FloatArray>(out: T, vector: Vec4Like): T;
@@ -383,13 +404,13 @@ export function multiplyQuaternionF(left: QuaternionLike, scalar: number): Quate
 export function multiplyQuaternionFInto<T extends FloatArray>(
   out: T, left: QuaternionLike, scalar: number): T;
 export function multiplyQuaternionFArray<T extends FloatArray>(
-  out: T, left: FloatArray, scalar: number | FloatArray): T;
+  out: T, left: FloatArray, scalar: number | readonly [number] | FloatArray): T;
 /** QVL_DivideQuaternionF(Left, Scalar); see qvl.h. */
 export function divideQuaternionF(left: QuaternionLike, scalar: number): Quaternion;
 export function divideQuaternionFInto<T extends FloatArray>(
   out: T, left: QuaternionLike, scalar: number): T;
 export function divideQuaternionFArray<T extends FloatArray>(
-  out: T, left: FloatArray, scalar: number | FloatArray): T;
+  out: T, left: FloatArray, scalar: number | readonly [number] | FloatArray): T;
 /** QVL_DotQuaternion(Left, Right); see qvl.h. */
 export function dotQuaternion(left: QuaternionLike, right: QuaternionLike): number;
 export function dotQuaternionArray<T extends FloatArray>(
@@ -409,13 +430,13 @@ export function nlerp(left: QuaternionLike, right: QuaternionLike, time: number)
 export function nlerpInto<T extends FloatArray>(
   out: T, left: QuaternionLike, right: QuaternionLike, time: number): T;
 export function nlerpArray<T extends FloatArray>(
-  out: T, left: FloatArray, right: FloatArray, time: number | FloatArray): T;
+  out: T, left: FloatArray, right: FloatArray, time: number | readonly [number] | FloatArray): T;
 /** QVL_Slerp(Left, Time, Right); see qvl.h. */
 export function slerp(left: QuaternionLike, right: QuaternionLike, time: number): Quaternion;
 export function slerpInto<T extends FloatArray>(
   out: T, left: QuaternionLike, right: QuaternionLike, time: number): T;
 export function slerpArray<T extends FloatArray>(
-  out: T, left: FloatArray, right: FloatArray, time: number | FloatArray): T;
+  out: T, left: FloatArray, right: FloatArray, time: number | readonly [number] | FloatArray): T;
 /** QVL_QuaternionToMat4(Left); see qvl.h. */
 export function quaternionToMat4(left: QuaternionLike): Mat4;
 export function quaternionToMat4Into<T extends FloatArray>(out: T, left: QuaternionLike): T;
@@ -425,4 +446,4 @@ export function quaternionFromAxisAngle(axis: Vec3Like, angle: number): Quaterni
 export function quaternionFromAxisAngleInto<T extends FloatArray>(
   out: T, axis: Vec3Like, angle: number): T;
 export function quaternionFromAxisAngleArray<T extends FloatArray>(
-  out: T, axis: FloatArray, angle: number | FloatArray): T;
+  out: T, axis: FloatArray, angle: number | readonly [number] | FloatArray): T;

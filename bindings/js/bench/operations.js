@@ -3,11 +3,14 @@
 // part of the package.
 //
 // Each operation: its QVL name, the words of its result, its operands (kinds of the input
-// generator, in QVL's order of the JavaScript call), and three ways to compute it:
+// generator, in QVL's order of the JavaScript call), and two ways to compute it, which the
+// agreement table calls:
 //   qvl(q, out, ...args)   QVL's Into form
 //   glm(g, out, ...args)   gl-matrix on the same operands (converted where the conventions
 //                          differ: degrees, the horizontal field of view)
-// The array forms are qvl[name + 'Array'] on packed operands.
+// The benchmark times neither: a closure shared by every operation, called with spread
+// arguments, is not how either library is called, so bench.mjs writes its loops out per
+// operation, with gl-matrix's operands converted before the timing.
 
 const DEGREE = Math.PI / 180;
 

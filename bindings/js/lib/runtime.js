@@ -120,8 +120,19 @@ function refuse(fn, parameter, expected, value) {
   throw new TypeError(`qvl.${fn}: ${parameter} must be ${expected}, not ${describe(value)}`);
 }
 
-/** Copies a record argument of n words into slot, as bytes: a Float32Array or a Uint32Array
- *  of the floats' bit patterns as it is, an array of numbers rounded to floats. */
+/** Refuses an array whose elements are not all numbers, naming the first that is not: set()
+ *  would take a string or null as a number and anything else as NaN. */
+function numbers(value, fn, parameter) {
+  for (let i = 0; i < value.length; ++i) {
+    if (typeof value[i] !== 'number') {
+      refuse(fn, `${parameter}[${i}]`, 'a number', value[i]);
+    }
+  }
+}
+
+/** Copies a record argument of n words into slot: a Float32Array or a Uint32Array of the
+ *  floats' bit patterns as bytes, which keeps every bit, an array of numbers rounded to floats
+ *  through JavaScript numbers, which keeps every float but a NaN's sign and payload. */
 export function put(value, n, slot, fn, parameter) {
   const at = AW + 16 * slot;
   if (value instanceof Float32Array && value.length === n) {
@@ -129,6 +140,7 @@ export function put(value, n, slot, fn, parameter) {
   } else if (value instanceof Uint32Array && value.length === n) {
     U32.set(value, at);
   } else if (Array.isArray(value) && value.length === n) {
+    numbers(value, fn, parameter);
     F32.set(value, at);
   } else {
     refuse(fn, parameter, `${n} floats (a Float32Array, a Uint32Array of their bits or an array)`,
@@ -194,9 +206,10 @@ export function float(value, fn, parameter) {
   }
 }
 
-/** Refuses an integer argument that is not a 32-bit integer. */
+/** Refuses an integer argument that is not a 32-bit integer, a BigInt too (on which | throws
+ *  an error that names neither the function nor the parameter). */
 export function int32(value, fn, parameter) {
-  if ((value | 0) !== value) {
+  if (typeof value !== 'number' || (value | 0) !== value) {
     refuse(fn, parameter, 'a 32-bit integer', value);
   }
 }
@@ -295,10 +308,34 @@ const ARRAY_TYPES = {
   B: 'an Int32Array, a Uint32Array or a Uint8Array',
 };
 
+/** A float or an integer for every element given as an array of one, as the typed array of
+ *  its kind. */
+function oneValue(value, kind, fn, parameter) {
+  if (kind === 'F') {
+    numbers(value, fn, parameter);
+    return Float32Array.from(value);
+  }
+  for (let i = 0; i < value.length; ++i) {
+    int32(value[i], fn, `${parameter}[${i}]`);
+  }
+  return Int32Array.from(value);
+}
+
+/** Whether an argument shares memory with out other than element for element (the same start
+ *  and the same size of element): the chunks would then read words that earlier chunks' results
+ *  have already overwritten. */
+function overlapsOut(value, out) {
+  return value.buffer === out.buffer &&
+    value.byteOffset < out.byteOffset + out.byteLength &&
+    out.byteOffset < value.byteOffset + value.byteLength &&
+    (value.byteOffset !== out.byteOffset || value.byteLength !== out.byteLength);
+}
+
 /** An array form: fn is the module's loop, out receives N results of resultWords words each,
  *  and each argument is one value for every element (a number, or one record's words) or N
  *  values. The arrays go through the module's memory a chunk of elements at a time; out may
- *  be one of the arguments. parameters holds each argument's name, words per element and kind
+ *  be one of the arguments, element for element, and an argument that overlaps out in any other
+ *  way is copied first. parameters holds each argument's name, words per element and kind
  *  ('F' float, 'I' int32). */
 export function arrayCall(fn, name, out, resultWords, resultKind, args, parameters) {
   const outView = viewFor(out, resultKind);
@@ -319,11 +356,13 @@ export function arrayCall(fn, name, out, resultWords, resultKind, args, paramete
     if (typeof value === 'number' && words === 1) {
       value = kind === 'F' ? Float32Array.of(value)
         : Int32Array.of(int32Of(value, name, parameter));
+    } else if (Array.isArray(value) && value.length === 1 && words === 1) {
+      value = oneValue(value, kind, name, parameter);
     }
     const view = value === null || value === undefined ? null : viewFor(value, kind);
     if (view === null || (value.length !== words && value.length !== count * words)) {
-      refuse(name, parameter, `${words === 1 ? 'a number or ' : ''}${ARRAY_TYPES[kind]} of ` +
-        `${words} or ${count} x ${words} words`, value);
+      refuse(name, parameter, `${words === 1 ? 'a number (or an array of one) or ' : ''}` +
+        `${ARRAY_TYPES[kind]} of ${words} or ${count} x ${words} words`, value);
     }
     if (value.length === words && count !== 1) {
       view.set(value, broadcast);
@@ -335,7 +374,7 @@ export function arrayCall(fn, name, out, resultWords, resultKind, args, paramete
     } else {
       call.push(0, 1);
       views.push(view);
-      sources.push(value);
+      sources.push(overlapsOut(value, out) ? value.slice() : value);
       steps.push(words);
       perElement += words;
     }

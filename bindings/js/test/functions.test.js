@@ -192,6 +192,64 @@ test('array forms: truth values, in place, and more elements than a chunk', () =
   }
 });
 
+// An out that shares its buffer with an argument: exactly element for element (the same start,
+// the same record size) is in place; any other overlap (out a word or a record ahead of the
+// argument or behind it, or the same start with another record size) must give what separate
+// buffers give. The arrays go through the module a chunk at a time, so each form runs over
+// a quarter more than the module's whole memory: more than one chunk whatever the form.
+const WORDS = { float: 1, int32_t: 1, QvlBool: 1, QvlVec2: 2, QvlVec3: 3, QvlVec4: 4,
+  QvlQuaternion: 4, QvlMat4: 16 };
+
+function fill(array, seed) {
+  for (let i = 0; i < array.length; ++i) {
+    array[i] = array instanceof Int32Array ? Math.imul(i + seed, 1000003)
+      : Math.sin(seed * 7.1 + i * 1.37) * (1 + (i % 5));
+  }
+  return array;
+}
+
+test('array forms: an out overlapping an argument gives the results of separate buffers, ' +
+  'for every form and across chunks', async () => {
+  const { instance } = await WebAssembly.instantiate(
+    readFileSync(new URL('../qvl.wasm', import.meta.url)), {});
+  const memoryWords = instance.exports.memory.buffer.byteLength / 4;
+  for (const [, name, result, parameters, order] of qvl.FUNCTIONS) {
+    if (parameters.length === 0) {
+      continue;
+    }
+    const form = qvl[`${name}Array`];
+    const types = order.map((p) => parameters[p][0]);
+    const words = types.map((type) => WORDS[type]);
+    const r = WORDS[result];
+    const n = Math.ceil((1.25 * memoryWords) / words.reduce((sum, w) => sum + w, r));
+    const Out = result === 'QvlBool' ? Int32Array : Float32Array;
+    const View = (type) => (type === 'int32_t' ? Int32Array : Float32Array);
+    const separate = types.map((type, i) => fill(new (View(type))(n * words[i]), i + 1));
+    const expected = new Uint32Array(form(new Out(n * r), ...separate).buffer);
+    for (let p = 0; p < types.length; ++p) {
+      // Out's start minus the argument's, in words.
+      for (const shift of new Set([-r, 0, 1, words[p]])) {
+        const argumentAt = Math.max(0, -shift);
+        const outAt = Math.max(0, shift);
+        const buffer = new ArrayBuffer(4 * Math.max(argumentAt + n * words[p], outAt + n * r));
+        const args = separate.slice();
+        args[p] = new (View(types[p]))(buffer, 4 * argumentAt, n * words[p]);
+        args[p].set(separate[p]);
+        const out = new Out(buffer, 4 * outAt, n * r);
+        form(out, ...args);
+        const got = new Uint32Array(buffer, 4 * outAt, n * r);
+        if (Buffer.compare(Buffer.from(got.buffer, got.byteOffset, got.byteLength),
+          Buffer.from(expected.buffer)) !== 0) {
+          const wrong = Array.from({ length: n }, (_, e) => e).filter((e) =>
+            got.subarray(e * r, (e + 1) * r).some((w, k) => w !== expected[e * r + k]));
+          assert.fail(`${name}Array, out ${shift} words from ${parameters[order[p]][1]}: ` +
+            `${wrong.length} of ${n} elements differ, the first ${wrong[0]}`);
+        }
+      }
+    }
+  }
+});
+
 test('refused arguments name the function and the parameter', () => {
   const refusals = [
     [() => qvl.addVec3([1, 2], [1, 2, 3]), /addVec3: left must be 3 floats/],
@@ -208,11 +266,76 @@ test('refused arguments name the function and the parameter', () => {
     [() => qvl.equalsVec2Array(new Float32Array(2), new Float32Array(4), new Float32Array(4)),
       /out must be an Int32Array/],
     [() => qvl.vec2iArray(new Float32Array(4), Float32Array.of(1, 2), 1), /x must be/],
+    [() => qvl.vec3i(1n, 2, 3), /vec3i: x must be a 32-bit integer, not bigint/],
+    [() => qvl.power(2, 3n), /power: exponent must be a 32-bit integer, not bigint/],
+    [() => qvl.vec2iArray(new Float32Array(4), [1n], 1), /vec2iArray: x\[0\] must be a 32-bit/],
+    [() => qvl.vec2iArray(new Float32Array(4), [0.5], 1), /vec2iArray: x\[0\] must be a 32-bit/],
+    [() => qvl.sinFArray(new Float32Array(4), ['0.5']), /sinFArray: angle\[0\] must be a number/],
+    [() => qvl.sinFArray(new Float32Array(2), [1, 2]), /sinFArray: angle must be/],
   ];
   for (const [call, message] of refusals) {
     assert.throws(call, (error) => error instanceof TypeError && message.test(error.message),
       String(message));
   }
+});
+
+test('a record given as an array must hold numbers: the bad element is named by its index',
+  () => {
+    const hole = [1, 2, 3];
+    delete hole[1];
+    const bad = [
+      [['a', 2, 3], 0, 'string'], [[1, 2, '3'], 2, 'string'], [[null, 2, 3], 0, 'null'],
+      [[1, true, 3], 1, 'boolean'], [hole, 1, 'undefined'], [[1, 2, undefined], 2, 'undefined'],
+      [[{}, 2, 3], 0, 'object'], [[1n, 2, 3], 0, 'bigint'], [[1, 2, [3]], 2, 'Array\\(1\\)'],
+    ];
+    for (const [record, index, what] of bad) {
+      const message = new RegExp(`^qvl\\.addVec3: right\\[${index}\\] must be a ` +
+        `number, not ${what}$`);
+      for (const call of [() => qvl.addVec3([1, 2, 3], record),
+        () => qvl.addVec3Into(new Float32Array(3), [1, 2, 3], record)]) {
+        assert.throws(call, (error) => error instanceof TypeError && message.test(error.message),
+          String(message));
+      }
+    }
+    const matrix = Array(16).fill(0);
+    matrix[9] = '1';
+    assert.throws(() => qvl.transpose(matrix),
+      /^TypeError: qvl\.transpose: matrix\[9\] must be a number, not string$/);
+    assert.throws(() => qvl.normalizeVec2([1, null]),
+      /normalizeVec2: vector\[1\] must be a number/);
+    assert.throws(() => qvl.normalizeQuaternion([0, 0, 0, '1']),
+      /normalizeQuaternion: .*\[3\] must be a number/);
+  });
+
+test('records as arrays go through JavaScript numbers: every float but a NaN keeps its bits, ' +
+  'a NaN stays a NaN; typed arrays keep every bit', () => {
+  const words = [0x80000000, 0x00000001, 0x7f7fffff, 0x3dcccccd, 0xff800000, 0x007fffff,
+    0x7fc12345, 0xffa00005];
+  const typed = Uint32Array.from(words);
+  for (const record of [typed, new Float32Array(typed.buffer)]) {
+    assert.deepEqual(bits(qvl.vec4v(record.subarray(0, 3), 1)), [...words.slice(0, 3),
+      0x3f800000]);
+    assert.deepEqual(bits(qvl.quaternionV4(record.subarray(4, 8))), words.slice(4, 8));
+  }
+  const numbers = Array.from(new Float32Array(typed.buffer));
+  assert.deepEqual(bits(qvl.quaternionV4(numbers.slice(0, 4))), words.slice(0, 4));
+  const nans = bits(qvl.quaternionV4(numbers.slice(4, 8)));
+  assert.deepEqual(nans.slice(0, 2), words.slice(4, 6));
+  for (const word of nans.slice(2)) {
+    assert.ok((word & 0x7fffffff) > 0x7f800000, word.toString(16));
+  }
+});
+
+test('a float or an integer for every element of an array form may be an array of one',
+  () => {
+  const angles = records(1, N, 30);
+  assert.deepEqual(bits(qvl.sinFArray(new Float32Array(N), [0.5])),
+    bits(qvl.sinFArray(new Float32Array(N), 0.5)));
+  assert.deepEqual(bits(qvl.powerArray(new Float32Array(N), angles, [3])),
+    bits(qvl.powerArray(new Float32Array(N), angles, 3)));
+  assert.deepEqual(bits(qvl.vec3iArray(new Float32Array(6), [1], Int32Array.of(2, 3), [-4])),
+    [0x3f800000, 0x40000000, 0xc0800000, 0x3f800000, 0x40400000, 0xc0800000]);
+  assert.deepEqual(bits(qvl.sinFArray(new Float32Array(1), [0.5])), [floatBits(qvl.sinF(0.5))]);
 });
 
 test('floats: a number argument is rounded to the nearest float, as a Float32Array store ' +

@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { join, posix } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 const here = fileURLToPath(new URL('..', import.meta.url));
@@ -34,6 +34,20 @@ test('npm pack, then npm install of the packed file offline in a scratch project
     const files = packed[0].files.map((file) => file.path).sort();
     assert.deepEqual(files, ['LICENSE', 'README.md', 'lib/functions.js', 'lib/runtime.js',
       'package.json', 'qvl-wasm.js', 'qvl.d.ts', 'qvl.js', 'qvl.wasm']);
+    // The README is read where the package is installed: each link must reach a file in the
+    // package or a heading of the README itself.
+    const readme = readFileSync(join(here, 'README.md'), 'utf8');
+    const headings = new Set([...readme.matchAll(/^#+ (.*)$/gm)].map(([, title]) =>
+      title.toLowerCase().replace(/[^\w\- ]/g, '').replace(/ /g, '-')));
+    for (const [, target] of readme.matchAll(/\]\(([^)\s]+)\)/g)) {
+      const [path, anchor] = target.split('#');
+      if (/^[a-z]+:/.test(path)) {
+        continue;
+      }
+      assert.ok(path === '' || files.includes(posix.normalize(path)),
+        `README.md links to ${target}, which is not in the package`);
+      assert.ok(path !== '' || headings.has(anchor), `README.md links to ${target}, no heading`);
+    }
 
     const project = join(scratch, 'project');
     execFileSync('mkdir', ['-p', project]);

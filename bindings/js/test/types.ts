@@ -14,8 +14,9 @@ const points = qvl.multiplyMat4ByVec4Array(new Float32Array(8), mvp, new Float32
 const equal: Uint8Array = qvl.equalsVec3Array(new Uint8Array(2), new Float32Array(6),
   new Float32Array(3));
 const frames = qvl.slerpArray(new Float32Array(8), new Float32Array(8), new Float32Array(4), 0.5);
+const sines = qvl.sinFArray(new Float32Array(4), [0.5]);
 const [cName, name] = qvl.FUNCTIONS[0];
-const used: unknown[] = [bits, same, angle, points, equal, frames, cName, name];
+const used: unknown[] = [bits, same, angle, points, equal, frames, sines, cName, name];
 
 // @ts-expect-error a string is not a float
 qvl.sinF('1');

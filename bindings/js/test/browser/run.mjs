@@ -11,8 +11,9 @@
 //     node bindings/js/test/browser/run.mjs [--chromium PATH]
 //
 // Chromium is --chromium, else $QVL_CHROMIUM, else chromium on PATH. Where none is named and
-// none is on PATH the test says so and exits with 77, which CTest reports as skipped; anything
-// else missing (a Chromium named, the built package, playwright-core) is a failure.
+// none is on PATH, or playwright-core is not installed (npm ci --prefix bindings/js has not
+// run), the test says so and exits with 77, which CTest reports as skipped; anything else
+// missing (a Chromium named, the built package) or broken is a failure.
 import { existsSync, readFileSync } from 'node:fs';
 import { delimiter, join } from 'node:path';
 import { startServer, REPO_ROOT } from './server.mjs';
@@ -166,14 +167,17 @@ async function main() {
     return SKIPPED;
   }
   if (!existsSync(chromium)) throw new Error(`${chromium}, the Chromium named, does not exist`);
-  const qvl = await import('../../qvl.js');
-  await qvl.init(); // fails, saying so, where the package is not built
   let playwright;
   try {
     playwright = await import('playwright-core');
   } catch (error) {
-    throw new Error(`playwright-core is missing (npm ci in bindings/js): ${error.message}`);
+    if (error.code !== 'ERR_MODULE_NOT_FOUND') throw error;
+    console.log('SKIPPED: playwright-core is not installed; run npm ci --prefix bindings/js ' +
+      '(the development dependencies of the committed lock file)');
+    return SKIPPED;
   }
+  const qvl = await import('../../qvl.js');
+  await qvl.init(); // fails, saying so, where the package is not built
   const native = readFileSync(NATIVE_DIGESTS, 'latin1').split('\n')
     .filter((line) => line.startsWith('digest ')).map((line) => line.split(' ')[2]);
 
