@@ -66,6 +66,13 @@ if(QVL_BUILTIN_MATH)
 endif()
 
 if(QVL_PACKAGE_DEB)
+  # A tree made for the Debian packages (installing under /usr, as the package preset does)
+  # would ship the placeholder address, which reaches no one: say so while it can be set.
+  if(CMAKE_INSTALL_PREFIX STREQUAL "/usr" AND QVL_PACKAGE_MAINTAINER MATCHES "@example\\.(org|com|net)>")
+    message(WARNING "The Debian packages' Maintainer is the placeholder "
+      "\"${QVL_PACKAGE_MAINTAINER}\"; set yours: "
+      "cmake --preset package -DQVL_PACKAGE_MAINTAINER=\"Name <address>\"")
+  endif()
   list(APPEND CPACK_GENERATOR "DEB")
   set(CPACK_DEB_COMPONENT_INSTALL ON)
   set(CPACK_COMPONENTS_ALL Runtime Development)

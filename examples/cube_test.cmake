@@ -1,7 +1,8 @@
 # Runs the cube example, hands what it prints to the independent checker, and looks at the SVG.
 #   cmake -DCUBE=... -DCHECK=... [-DEMULATOR=prog|arg...] -DWORK=dir -DFRAMES=n
-#         [-DDIGESTS=cube_digests.txt] -P cube_test.cmake
+#         [-DDIGESTS=cube_digests.txt] [-DBUILT=built/cube.txt] -P cube_test.cmake
 # With DIGESTS, the frames' digest lines must be the file's, exactly (the built-in math's build).
+# With BUILT, the file the build wrote beside its cube.svg must hold what the example prints.
 cmake_minimum_required(VERSION 3.25)
 string(REPLACE "|" ";" emulator "${EMULATOR}")
 file(REMOVE_RECURSE "${WORK}")
@@ -15,6 +16,12 @@ if(NOT rc EQUAL 0)
 endif()
 file(READ "${WORK}/cube.txt" printed)
 message(STATUS "the example printed:\n${printed}")
+if(DEFINED BUILT)
+  file(READ "${BUILT}" built)
+  if(NOT built STREQUAL printed)
+    message(FATAL_ERROR "${BUILT}, written by the build, is not what the example prints")
+  endif()
+endif()
 
 execute_process(COMMAND ${emulator} "${CHECK}"
   INPUT_FILE "${WORK}/cube.txt"

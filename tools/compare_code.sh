@@ -11,8 +11,11 @@
 # functions' listings (unified diff) otherwise. Needs nm, objdump and python3.
 set -euo pipefail
 
+case "${1:-}" in
+  -h | --help) sed -n '2,/^set -euo/{/^set -euo/d;s/^# \{0,1\}//;p}' "$0"; exit 0 ;;
+esac
 if [ $# -lt 2 ] || [ $# -gt 3 ]; then
-  echo "usage: compare_code.sh OLD.so NEW.so [OBJDUMP]" >&2
+  echo "usage: compare_code.sh OLD.so NEW.so [OBJDUMP] (compare_code.sh --help)" >&2
   exit 2
 fi
 old=$1

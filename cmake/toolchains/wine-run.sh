@@ -15,7 +15,7 @@ shift 2
 : "${WINEDEBUG:=-all}"
 WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 export WINEPREFIX WINEDEBUG WINEDLLOVERRIDES
-WINEPATH="Z:$(printf '%s' "$build" | tr '/' '\\')"
+WINEPATH="Z:$(printf '%s' "$build" | tr '/' '\134')"
 export WINEPATH
 server="$(dirname "$wine")/wineserver"
 [ -x "$server" ] || server=wineserver
