@@ -41,6 +41,7 @@ check() {
   printf '%s\n' "$output" | tail -n 5
   if [ -n "$expected" ]; then
     local prefix=${expected%…}
+    prefix=${prefix%"${prefix##*[![:space:]]}"}
     if ! printf '%s\n' "$output" | grep -q -F -e "$prefix"; then
       echo "quickstart.sh: FAILED: expected a line with: $prefix" >&2
       failures=$((failures + 1))
