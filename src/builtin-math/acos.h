@@ -49,7 +49,7 @@ template <class A> inline double AcosApproximation(float X)
     const double T = Smaller(X2, Half); // y^2, or x^2
     const double T2 = T * T;
     const double T4 = T2 * T2;
-    // q: degree 7 in t = y^2, fitted to (asin(y) - y)/y^3 for y <= 1/2 by tools/builtin_math.py
+    // q: degree 7 in t = y^2, fitted to (asin(y) - y)/y^3 for y <= 1/2 by tools/builtin-math/
     // (mpmath.chebyfit at 300 bits, rounded to double), which measures 2^-38.0 on 4001 points.
     // Measured only: the complete sweep (qvl_crcheck over all 2^32 inputs in four modes) proves it.
     const double Q03 = A::Mad(T2, A::Mad(AcosQ3, T, AcosQ2), A::Mad(AcosQ1, T, AcosQ0));

@@ -49,7 +49,7 @@ template <class A> inline double AtanApproximation(float X)
     const double U2 = U * U;
     const double Base = AtanBases[4u * J + Index];
     // q: degree 1 in u^2, fitted to (atan(u) - u)/u^3 for |u| <= 0.0080935 (the largest the index
-    // table leaves) by tools/builtin_math.py (mpmath.chebyfit at 300 bits, rounded to double),
+    // table leaves) by tools/builtin-math/ (mpmath.chebyfit at 300 bits, rounded to double),
     // which measures 2^-47.5 on 4001 points.
     // Measured only: the complete sweep (qvl_crcheck over all 2^32 inputs in four modes) proves it.
     return A::Mad(U * U2, A::Mad(AtanQ1, U2, AtanQ0), Base + U);

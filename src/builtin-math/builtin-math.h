@@ -23,7 +23,7 @@
 //     2^-100 relative. Its result is placed in the middle of a cell of a grid 1024 times finer
 //     than the float spacing (Finish, in rounding.h): a double in the same cell as the exact value
 //     rounds like it in every mode, subnormal and overflowing results included.
-// The constants come from tools/builtin_math.py (tables.h); beside each polynomial, how the
+// The constants come from tools/builtin-math/ (tables.h); beside each polynomial, how the
 // generator fits it and the error it measures.
 //
 // The files, one function each over the shared parts, included below in order: int128.h (the

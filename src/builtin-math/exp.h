@@ -39,7 +39,7 @@ template <class A> inline double ExpApproximation(float X)
     const uint64_t K =
         static_cast<uint64_t>(static_cast<int64_t>(static_cast<int32_t>(KBits - 0x4B400000u)));
     const double T = BitsDouble(ExpTable[KBits & 255u] + (K << 44));
-    // q: degree 2, fitted to (2^(w/256) - 1)/w on |w| <= 1 + 2^-7 by tools/builtin_math.py
+    // q: degree 2, fitted to (2^(w/256) - 1)/w on |w| <= 1 + 2^-7 by tools/builtin-math/
     // (mpmath.chebyfit at 300 bits, rounded to double), which measures 2^-40.7 on 4001 points.
     // Measured only: the complete sweep (qvl_crcheck over all 2^32 inputs in four modes) proves it.
     return A::Mad(T * W, A::Mad(W * W, ExpQ2, A::Mad(ExpQ1, W, ExpQ0)), T);

@@ -44,7 +44,7 @@ template <class A> inline double LogApproximation(uint32_t Bits, int32_t Extra)
     const double R2 = R * R;
     // E ln2 - log C is ready long before r: it takes r first, then the polynomial's two halves.
     const double High = A::Mad(Widen(X.E + Extra), LogLn2, Entry.L) + R;
-    // q: degree 3, fitted to (log1p(r) - r)/r^2 on |r| <= 2^-8 by tools/builtin_math.py
+    // q: degree 3, fitted to (log1p(r) - r)/r^2 on |r| <= 2^-8 by tools/builtin-math/
     // (mpmath.chebyfit at 300 bits, rounded to double), which measures 2^-45.6 on 4001 points.
     // Measured only: the complete sweep (qvl_crcheck over all 2^32 inputs in four modes) proves it.
     return A::Mad(R2 * R2, A::Mad(LogQ3, R, LogQ2), A::Mad(R2, A::Mad(LogQ1, R, LogQ0), High));

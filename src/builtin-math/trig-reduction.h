@@ -134,7 +134,7 @@ struct TrigParts {
 template <class A> inline TrigParts TrigPolynomials(double U)
 {
     // q and p: degrees 2 and 1 in u^2, fitted to sin(u pi/128)/u and (cos(u pi/128) - 1)/u^2 for
-    // |u| <= 1/2 + 2^-16 by tools/builtin_math.py (mpmath.chebyfit at 300 bits, rounded to
+    // |u| <= 1/2 + 2^-16 by tools/builtin-math/ (mpmath.chebyfit at 300 bits, rounded to
     // double), which measures 2^-54.5 relative and 2^-50.6 absolute on 4001 points.
     // Measured only: the complete sweep (qvl_crcheck over all 2^32 inputs in four modes) proves it.
     //

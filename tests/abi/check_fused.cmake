@@ -3,7 +3,8 @@
 # its own sinf ... logf, never in the 84 formulas' own arithmetic.
 #   - Without the built-in math (BUILTIN_MATH=OFF): no fused instruction at all.
 #   - With it: only in the FMA variant's functions (qvl_fma_*, the instantiations for Fused, or,
-#     where the variant is compiled in, the seven functions, QVL_PowerF and the four builders),
+#     where the variant is compiled in, the exports that compute with the math: the seven
+#     functions, QVL_PowerF and the four builders, tagged /* math */ in src/qvl-functions.def),
 #     and each builder whose math went inline holds exactly its math's: QVL_Slerp those of
 #     QVL_ACosF and three QVL_SinF, QVL_Perspective QVL_TanF's, QVL_PowerF those of QVL_ExpF and
 #     QVL_LogF, QVL_Rotate as many as QVL_QuaternionFromAxisAngle (the sine and cosine of one
@@ -39,8 +40,11 @@ foreach(line IN LISTS lines)
   endif()
 endforeach()
 
-# The FMA variant's functions, by name.
-set(variant "qvl_fma_|Fused|^QVL_(SinF|CosF|TanF|ACosF|ATanF|ExpF|LogF|PowerF|Rotate|QuaternionFromAxisAngle|Slerp|Perspective)(_Registers)?$")
+# The FMA variant's functions, by name: the exports that compute with the math are the list's
+# /* math */ entries (math_exports.cmake, which tools/generate.py writes from it).
+include("${CMAKE_CURRENT_LIST_DIR}/math_exports.cmake")
+list(JOIN qvl_math_exports "|" math_names)
+set(variant "qvl_fma_|Fused|^QVL_(${math_names})(_Registers)?$")
 foreach(f IN LISTS functions)
   if(NOT BUILTIN_MATH)
     fail("${f}: ${count_${f}} fused multiply-adds in a build whose formulas have none")

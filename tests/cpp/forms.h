@@ -1,11 +1,15 @@
-// The C++ forms of every function of src/qvl-functions.def: for each function, the operators,
-// compound assignments and named functions of qvl.hpp that stand for it, applied to its
-// arguments a, b, c, d, e and f (in the list's order). QVL_CPP_FORMS_<Name> lists them; the
-// callers below are generated from the list, so a function added there without a line here
-// fails to compile.
+// Generated from src/qvl-functions.def and the bindings' forms (tools/generate/forms.py) by
+// tools/generate.py: do not edit. Regenerate with: python3 tools/generate.py
+//
+// The C++ forms of every function of the list, the C++ column of docs/bindings.md: for each
+// function, the operators, compound assignments and named functions of qvl.hpp that stand for
+// it, applied to its arguments a, b, c, d, e and f (in the list's order). QVL_CPP_FORMS_<Name>
+// lists them; the callers below are expanded from the list, so that the compiler holds every
+// form to qvl.hpp and to its function's result type.
 //
 // Each form is evaluated in order within one braced list, so a compound assignment, which
-// changes its left operand, comes after the forms that read it.
+// changes its left operand, comes after the forms that read it. != is the negation of the
+// equality test: negated again, it gives the test's own result.
 #ifndef QVL_TESTS_CPP_FORMS_H
 #define QVL_TESTS_CPP_FORMS_H
 
@@ -14,7 +18,10 @@
 #include <stdint.h>
 #include <string.h>
 
-// Scalar functions. qvl::lerp and qvl::clamp take std::lerp's and std::clamp's order.
+// The generator lays the forms out; clang-format is kept off them so that no version of it can
+// fail or rewrite them.
+// clang-format off
+// Scalar functions
 #define QVL_CPP_FORMS_QVL_SinF qvl::sin(a)
 #define QVL_CPP_FORMS_QVL_CosF qvl::cos(a)
 #define QVL_CPP_FORMS_QVL_TanF qvl::tan(a)
@@ -30,7 +37,7 @@
 #define QVL_CPP_FORMS_QVL_Lerp qvl::lerp(a, c, b)
 #define QVL_CPP_FORMS_QVL_Clamp qvl::clamp(b, a, c)
 
-// Vector constructors: overloads on float and int32_t.
+// Vector constructors
 #define QVL_CPP_FORMS_QVL_Vec2 qvl::vec2(a, b)
 #define QVL_CPP_FORMS_QVL_Vec2i qvl::vec2(a, b)
 #define QVL_CPP_FORMS_QVL_Vec3 qvl::vec3(a, b, c)
@@ -39,31 +46,30 @@
 #define QVL_CPP_FORMS_QVL_Vec4i qvl::vec4(a, b, c, d)
 #define QVL_CPP_FORMS_QVL_Vec4v qvl::vec4(a, b)
 
-// Component-wise vector arithmetic and equality, through the operators found by ADL.
+// Component-wise vector arithmetic and equality
 #define QVL_CPP_FORMS_QVL_AddVec2 a + b, a += b
 #define QVL_CPP_FORMS_QVL_AddVec3 a + b, a += b
 #define QVL_CPP_FORMS_QVL_AddVec4 a + b, a += b
 #define QVL_CPP_FORMS_QVL_SubtractVec2 a - b, a -= b
 #define QVL_CPP_FORMS_QVL_SubtractVec3 a - b, a -= b
 #define QVL_CPP_FORMS_QVL_SubtractVec4 a - b, a -= b
-#define QVL_CPP_FORMS_QVL_MultiplyVec2 a *b, a *= b
-#define QVL_CPP_FORMS_QVL_MultiplyVec3 a *b, a *= b
-#define QVL_CPP_FORMS_QVL_MultiplyVec4 a *b, a *= b
-#define QVL_CPP_FORMS_QVL_MultiplyVec2f a *b, a *= b
-#define QVL_CPP_FORMS_QVL_MultiplyVec3f a *b, a *= b
-#define QVL_CPP_FORMS_QVL_MultiplyVec4f a *b, a *= b
+#define QVL_CPP_FORMS_QVL_MultiplyVec2 a * b, a *= b
+#define QVL_CPP_FORMS_QVL_MultiplyVec3 a * b, a *= b
+#define QVL_CPP_FORMS_QVL_MultiplyVec4 a * b, a *= b
+#define QVL_CPP_FORMS_QVL_MultiplyVec2f a * b, a *= b
+#define QVL_CPP_FORMS_QVL_MultiplyVec3f a * b, a *= b
+#define QVL_CPP_FORMS_QVL_MultiplyVec4f a * b, a *= b
 #define QVL_CPP_FORMS_QVL_DivideVec2 a / b, a /= b
 #define QVL_CPP_FORMS_QVL_DivideVec3 a / b, a /= b
 #define QVL_CPP_FORMS_QVL_DivideVec4 a / b, a /= b
 #define QVL_CPP_FORMS_QVL_DivideVec2f a / b, a /= b
 #define QVL_CPP_FORMS_QVL_DivideVec3f a / b, a /= b
 #define QVL_CPP_FORMS_QVL_DivideVec4f a / b, a /= b
-// != is the negation of the equality test: negated again, it gives the test's own result.
 #define QVL_CPP_FORMS_QVL_EqualsVec2 a == b, !(a != b)
 #define QVL_CPP_FORMS_QVL_EqualsVec3 a == b, !(a != b)
 #define QVL_CPP_FORMS_QVL_EqualsVec4 a == b, !(a != b)
 
-// Dot, cross, length and normalisation.
+// Dot, cross, length and normalisation
 #define QVL_CPP_FORMS_QVL_DotVec2 qvl::dot(a, b)
 #define QVL_CPP_FORMS_QVL_DotVec3 qvl::dot(a, b)
 #define QVL_CPP_FORMS_QVL_DotVec4 qvl::dot(a, b)
@@ -78,40 +84,46 @@
 #define QVL_CPP_FORMS_QVL_NormalizeVec3 qvl::normalize(a)
 #define QVL_CPP_FORMS_QVL_NormalizeVec4 qvl::normalize(a)
 
-// Matrix construction and arithmetic.
+// Matrix construction and arithmetic
 #define QVL_CPP_FORMS_QVL_Mat4 qvl::mat4()
 #define QVL_CPP_FORMS_QVL_Mat4d qvl::mat4(a)
 #define QVL_CPP_FORMS_QVL_AddMat4 a + b, a += b
 #define QVL_CPP_FORMS_QVL_SubtractMat4 a - b, a -= b
-#define QVL_CPP_FORMS_QVL_MultiplyMat4 a *b, a *= b
-#define QVL_CPP_FORMS_QVL_MultiplyMat4f a *b, a *= b
-#define QVL_CPP_FORMS_QVL_MultiplyMat4ByVec4 a *b
+#define QVL_CPP_FORMS_QVL_MultiplyMat4 a * b, a *= b
+#define QVL_CPP_FORMS_QVL_MultiplyMat4f a * b, a *= b
+#define QVL_CPP_FORMS_QVL_MultiplyMat4ByVec4 a * b
 #define QVL_CPP_FORMS_QVL_DivideMat4f a / b, a /= b
 #define QVL_CPP_FORMS_QVL_Transpose qvl::transpose(a)
 
-// Projection and transform matrices.
+// Projection matrices
 #define QVL_CPP_FORMS_QVL_Orthographic qvl::orthographic(a, b, c, d, e, f)
 #define QVL_CPP_FORMS_QVL_Perspective qvl::perspective(a, b, c, d)
+
+// Transform matrices
 #define QVL_CPP_FORMS_QVL_Translate qvl::translate(a)
 #define QVL_CPP_FORMS_QVL_Rotate qvl::rotate(a, b)
 #define QVL_CPP_FORMS_QVL_Scale qvl::scale(a)
 #define QVL_CPP_FORMS_QVL_LookAt qvl::look_at(a, b, c)
 
-// Quaternions. qvl::nlerp and qvl::slerp take the time last.
+// Quaternion construction and arithmetic
 #define QVL_CPP_FORMS_QVL_Quaternion qvl::quaternion(a, b, c, d)
 #define QVL_CPP_FORMS_QVL_QuaternionV4 qvl::quaternion(a)
 #define QVL_CPP_FORMS_QVL_AddQuaternion a + b, a += b
 #define QVL_CPP_FORMS_QVL_SubtractQuaternion a - b, a -= b
-#define QVL_CPP_FORMS_QVL_MultiplyQuaternion a *b, a *= b
-#define QVL_CPP_FORMS_QVL_MultiplyQuaternionF a *b, a *= b
+#define QVL_CPP_FORMS_QVL_MultiplyQuaternion a * b, a *= b
+#define QVL_CPP_FORMS_QVL_MultiplyQuaternionF a * b, a *= b
 #define QVL_CPP_FORMS_QVL_DivideQuaternionF a / b, a /= b
 #define QVL_CPP_FORMS_QVL_DotQuaternion qvl::dot(a, b)
 #define QVL_CPP_FORMS_QVL_InverseQuaternion qvl::inverse(a)
 #define QVL_CPP_FORMS_QVL_NormalizeQuaternion qvl::normalize(a)
+
+// Quaternion interpolation and conversion
 #define QVL_CPP_FORMS_QVL_NLerp qvl::nlerp(a, c, b)
 #define QVL_CPP_FORMS_QVL_Slerp qvl::slerp(a, c, b)
 #define QVL_CPP_FORMS_QVL_QuaternionToMat4 qvl::to_mat4(a)
 #define QVL_CPP_FORMS_QVL_QuaternionFromAxisAngle qvl::from_axis_angle(a, b)
+
+// clang-format on
 
 // The most forms any function has, and the most words of arguments and of one result.
 enum { max_forms = 2, max_argument_words = 40, max_result_words = 16 };

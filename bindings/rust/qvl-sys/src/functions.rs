@@ -81,7 +81,14 @@ extern "C" {
     pub fn QVL_Transpose(Matrix: QvlMat4) -> QvlMat4;
 
     // Projections
-    pub fn QVL_Orthographic(Left: f32, Right: f32, Bottom: f32, Top: f32, Near: f32, Far: f32) -> QvlMat4;
+    pub fn QVL_Orthographic(
+        Left: f32,
+        Right: f32,
+        Bottom: f32,
+        Top: f32,
+        Near: f32,
+        Far: f32,
+    ) -> QvlMat4;
     pub fn QVL_Perspective(FOV: f32, AspectRatio: f32, Near: f32, Far: f32) -> QvlMat4;
 
     // Transforms
