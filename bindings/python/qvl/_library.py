@@ -107,6 +107,10 @@ def bind(name, restype, *argtypes):
             f"qvl: {path} has no function {name}: it is not the QVL library this package "
             "was made for"
         ) from None
+    # A float parameter converts its argument by the package's one rule (a single rounding to
+    # the nearest float), where ctypes' own c_float would go through a double first.
+    from ._records import Single
+
     function.restype = restype
-    function.argtypes = argtypes
+    function.argtypes = tuple(Single if t is ctypes.c_float else t for t in argtypes)
     return function
