@@ -144,7 +144,9 @@ def _reason(result, program):
     if isinstance(result, OSError):
         return f"{program}: {result.strerror or result}"
     lines = [line.strip() for line in (result.stderr + result.stdout).splitlines() if line.strip()]
-    for line in lines:
+    for index, line in enumerate(lines):
+        if line.startswith("CMake Error") and index + 1 < len(lines):
+            return lines[index + 1]  # the message, below the place it comes from
         if "error" in line.lower() and not line.startswith("--"):
             return line
     return lines[-1] if lines else f"{program} failed"
