@@ -1,18 +1,23 @@
 """The package's build backend (PEP 517 and PEP 660), with nothing but the standard library.
 
 The package is Python over ctypes, so a wheel is a zip of the package directory and its
-metadata, plus the compiled array loops of qvl.np: one C file (_build/qvl_np_loops.c, generated
-from the function list), compiled here with the C compiler against qvl.h into a library that
-the package loads with ctypes. Building it needs no setuptools, no wheel package, no Python
-headers and no network, with any Python 3.9 or later: `pip install --no-build-isolation
-./bindings/python` works with whichever python3 comes first, a Debian one or one of one's own (a
-setuptools before 70.1 cannot make a wheel without the separate wheel package, which a Python
-of one's own often lacks).
+metadata, plus compiled code that the package loads with ctypes (no Python headers, no numpy
+headers, nothing to download; no setuptools and no wheel package, so any Python 3.9 or later
+builds it, with or without build isolation):
 
-The compiler is $CC, else cc; qvl.h is the source tree's (include/), the copy in a source
-distribution (_build/include/), else the compiler's own search (an installed library's header,
-as in /usr/include or /usr/local/include). Where none compiles, the wheel is built without the
-loops, says so, and qvl.np says at import what is missing; the rest of the package works.
+- built from a QVL checkout, the wheel carries its library: CMake builds the library, with the
+  built-in math (the same bits on every platform), and qvl.np's loops, in a scratch directory,
+  with the project's own flags; the wheel is tagged for this platform and stands alone;
+- where that cannot be done (no CMake or C++ compiler; a source distribution, which has no
+  library sources), the loops alone, compiled with the C compiler ($CC, else cc) against qvl.h
+  (the source tree's, the source distribution's copy in _build/include/, else the compiler's own
+  search), and the package loads the library of the checkout's build or the installed one;
+- with no working C compiler, the package without the loops: import qvl.np then says so.
+
+The loops' compile flags are those of _build/qvl_np_loops.flags, which the CMake build reads too.
+What cannot be built is said in a warning line on standard error, and, since pip shows a
+backend's output only with -v, also on the standard error of the front end that runs this
+backend (pip), where that is a terminal or a pipe.
 """
 
 import base64
@@ -22,6 +27,8 @@ import os
 import pathlib
 import re
 import shlex
+import shutil
+import stat
 import subprocess
 import sys
 import sysconfig
@@ -43,15 +50,25 @@ CLASSIFIERS = (
     "Topic :: Scientific/Engineering :: Mathematics",
 )
 # The files of the source distribution besides the package (and qvl.h, below).
-SDIST_FILES = ("pyproject.toml", "README.md", "_build/qvl_build.py", "_build/qvl_np_loops.c")
+SDIST_FILES = ("pyproject.toml", "README.md", "_build/qvl_build.py", "_build/qvl_np_loops.c",
+               "_build/qvl_np_loops.flags")
 LOOPS_SOURCE = ROOT / "_build" / "qvl_np_loops.c"
+LOOPS_FLAGS_FILE = ROOT / "_build" / "qvl_np_loops.flags"
 # The file name the package loads the loops from (qvl/_np.py).
 LOOPS_FILE = "qvl_np_loops.dll" if sys.platform in ("win32", "cygwin") else "qvl_np_loops.so"
-# Only copies of bits happen in the loops, but they are held to the library's rules all the same:
-# no contraction, no fast math (whose start-up code would set flush-to-zero in every process that
-# loads them).
-LOOPS_FLAGS = ("-std=c99", "-O2", "-fPIC", "-shared", "-fvisibility=hidden", "-ffp-contract=off",
-               "-fno-fast-math")
+# How a shared module is linked, beside the compile flags of the flags file.
+MODULE_FLAGS = ("-fPIC", "-shared")
+# The library's file name that the package loads from its own directory (qvl/_library.py).
+if sys.platform == "darwin":
+    LIBRARY_FILE = "libqvl.1.dylib"
+elif sys.platform in ("win32", "cygwin"):
+    LIBRARY_FILE = "qvl.dll"
+else:
+    LIBRARY_FILE = "libqvl.so.1"
+# The library's build for the wheel: the release build with the built-in math, nothing else.
+CMAKE_OPTIONS = ("-DCMAKE_BUILD_TYPE=Release", "-DQVL_BUILTIN_MATH=ON", "-DQVL_BUILD_TESTS=OFF",
+                 "-DQVL_BUILD_EXAMPLES=OFF", "-DQVL_BUILD_BENCH=OFF", "-DQVL_BUILD_DOCS=OFF",
+                 "-DQVL_BUILD_JS=OFF")
 # A fixed time for the archives' entries, so that a build of the same files gives the same
 # bytes (the zip format cannot store times before 1980).
 EPOCH = int(os.environ.get("SOURCE_DATE_EPOCH", 315532800))
@@ -98,29 +115,89 @@ def _include_directories():
     return [d for d in found if (d / "qvl.h").is_file()]
 
 
+def _loops_flags():
+    """The loops' compile flags, from the one file that the CMake build reads too."""
+    lines = LOOPS_FLAGS_FILE.read_text(encoding="utf-8").splitlines()
+    return [flag for line in lines if not line.startswith("#") for flag in shlex.split(line)]
+
+
+def warn(text):
+    """One warning line, on standard error and on the front end's (pip shows a backend's own
+    output only with -v): there only where that is a terminal or a pipe, which a write of ours
+    cannot disturb (a file would be written at another offset than the front end's)."""
+    line = f"WARNING: qvl: {text}\n"
+    sys.stderr.write(line)
+    sys.stderr.flush()
+    front_end = f"/proc/{os.getppid()}/fd/2"
+    try:
+        mode = os.stat(front_end).st_mode
+        if stat.S_ISFIFO(mode) or stat.S_ISCHR(mode) or stat.S_ISSOCK(mode):
+            if os.path.realpath(front_end) != os.path.realpath("/proc/self/fd/2"):
+                with open(front_end, "w") as stream:
+                    stream.write(line)
+    except OSError:
+        pass
+
+
+def _reason(result, program):
+    """The line that says why a command failed."""
+    if isinstance(result, OSError):
+        return f"{program}: {result.strerror or result}"
+    lines = [line.strip() for line in (result.stderr + result.stdout).splitlines() if line.strip()]
+    for index, line in enumerate(lines):
+        if line.startswith("CMake Error") and index + 1 < len(lines):
+            return lines[index + 1]  # the message, below the place it comes from
+        if "error" in line.lower() and not line.startswith("--"):
+            return line
+    return lines[-1] if lines else f"{program} failed"
+
+
+def _run(command, **options):
+    """The completed process, or the OSError that kept it from starting."""
+    try:
+        return subprocess.run(command, capture_output=True, text=True, **options)
+    except OSError as error:
+        return error
+
+
+def _build_with_cmake(tree):
+    """(the library's bytes, the loops' bytes), built by the project's CMake build with the
+    built-in math in a scratch directory, or None (with a warning)."""
+    cmake = os.environ.get("CMAKE") or shutil.which("cmake")
+    if not cmake:
+        warn("the wheel does not carry the QVL library: CMake is not found (Debian: cmake); "
+             "the package loads the library of the checkout's build, or the installed one")
+        return None
+    with tempfile.TemporaryDirectory() as scratch:
+        command = [cmake, "-S", str(tree), "-B", scratch] + list(CMAKE_OPTIONS)
+        if shutil.which("ninja"):
+            command += ["-G", "Ninja"]
+        result = _run(command)
+        if not isinstance(result, OSError) and result.returncode == 0:
+            result = _run([cmake, "--build", scratch, "--target", "qvl", "qvl_np_loops"])
+        if isinstance(result, OSError) or result.returncode != 0:
+            warn("the wheel does not carry the QVL library: its build failed ("
+                 + _reason(result, "cmake") + "); the package loads the library of the "
+                 "checkout's build, or the installed one")
+            return None
+        library = pathlib.Path(scratch) / LIBRARY_FILE
+        return library.resolve().read_bytes(), (pathlib.Path(scratch) / LOOPS_FILE).read_bytes()
+
+
 def _compile_loops():
-    """The compiled loops' bytes, or None (with the reason on standard error)."""
+    """The compiled loops' bytes, or None (with a warning)."""
     compiler = shlex.split(os.environ.get("CC") or "cc")
     with tempfile.TemporaryDirectory() as scratch:
         target = pathlib.Path(scratch) / LOOPS_FILE
-        command = compiler + list(LOOPS_FLAGS)
+        command = compiler + _loops_flags() + list(MODULE_FLAGS)
         command += [f"-I{d}" for d in _include_directories()]
         command += [str(LOOPS_SOURCE), "-o", str(target)]
-        try:
-            result = subprocess.run(command, capture_output=True, text=True)
-        except OSError as error:
-            result = None
-            reason = f"{compiler[0]}: {error}"
-        if result is not None and result.returncode == 0:
+        result = _run(command)
+        if not isinstance(result, OSError) and result.returncode == 0:
             return target.read_bytes()
-        if result is not None:
-            reason = (result.stderr or result.stdout).strip().splitlines()[-1:] or ["failed"]
-            reason = reason[0]
-    print(
-        f"qvl_build: the array loops of qvl.np were not compiled ({reason}); the package is "
-        "built without them (needs a C compiler, $CC or cc, and qvl.h)",
-        file=sys.stderr,
-    )
+    warn("qvl.np's array loops were not compiled (" + _reason(result, compiler[0]) + "): the "
+         "package is installed without them, and import qvl.np will say so; they need a C "
+         "compiler ($CC, else cc; Debian: gcc) and qvl.h")
     return None
 
 
@@ -140,11 +217,11 @@ class _Wheel:
         self.records = []
         self.zip = zipfile.ZipFile(self.path, "w", compression=zipfile.ZIP_DEFLATED)
 
-    def add(self, name, data):
+    def add(self, name, data, executable=False):
         if isinstance(data, str):
             data = data.encode("utf-8")
         info = zipfile.ZipInfo(name, date_time=time.gmtime(EPOCH)[:6])
-        info.external_attr = 0o644 << 16
+        info.external_attr = (0o755 if executable else 0o644) << 16
         info.compress_type = zipfile.ZIP_DEFLATED
         self.zip.writestr(info, data)
         digest = base64.urlsafe_b64encode(hashlib.sha256(data).digest()).rstrip(b"=")
@@ -199,19 +276,26 @@ def _source_tree():
 
 
 def build_wheel(wheel_directory, config_settings=None, metadata_directory=None):
-    loops = _compile_loops()
-    if loops is None:
-        wheel = _Wheel(wheel_directory)
-    else:  # a compiled library, for this platform, which any Python 3 loads with ctypes
+    tree = _source_tree()
+    built = _build_with_cmake(tree) if tree is not None else None
+    if built is not None:  # the library and the loops, for this platform
+        library, loops = built
         wheel = _Wheel(wheel_directory, f"py3-none-{_platform_tag()}", purelib=False)
-        wheel.add(f"{PACKAGE}/{LOOPS_FILE}", loops)
+        wheel.add(f"{PACKAGE}/{LIBRARY_FILE}", library, executable=True)
+        wheel.add(f"{PACKAGE}/{LOOPS_FILE}", loops, executable=True)
+    else:
+        loops = _compile_loops()
+        if loops is None:
+            wheel = _Wheel(wheel_directory)
+        else:  # a compiled library, for this platform, which any Python 3 loads with ctypes
+            wheel = _Wheel(wheel_directory, f"py3-none-{_platform_tag()}", purelib=False)
+            wheel.add(f"{PACKAGE}/{LOOPS_FILE}", loops, executable=True)
     for name, data in _package_files():
         wheel.add(name, data)
-    # Built from a checkout, the installed package also looks for the library in that tree's
-    # build directories, as the package does when it is imported from the tree itself: so the
-    # quick start (the release preset, then pip install) needs no QVL_LIBRARY.
-    tree = _source_tree()
-    if tree is not None:
+    # Built from a checkout without its own library, the installed package also looks for the
+    # library in that tree's build directories, as the package does when it is imported from the
+    # tree itself.
+    if tree is not None and built is None:
         wheel.add(
             f"{PACKAGE}/_origin.py",
             '"""Written by the build: the QVL source tree this package was built from."""\n\n'

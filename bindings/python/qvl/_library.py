@@ -3,11 +3,13 @@
 In this order, the first that loads:
 
 1. the path in the environment variable QVL_LIBRARY, and nothing else when it is set;
-2. when the package is imported from its place in a QVL source tree (bindings/python/qvl), the
+2. the library the package carries in its own directory (a wheel built from a QVL checkout does:
+   the library with the built-in math, whose bits are the same on every platform);
+3. when the package is imported from its place in a QVL source tree (bindings/python/qvl), the
    library of that tree's build directories build/release and build/test; for a package
    installed from a source tree, those of the tree it was built from (qvl/_origin.py, which the
    build writes), where they still exist;
-3. the installed library: the name that ctypes.util.find_library("qvl") gives, then the
+4. the installed library: the name that ctypes.util.find_library("qvl") gives, then the
    library's file name (libqvl.so.1 on Linux) through the dynamic loader's own search
    (LD_LIBRARY_PATH, the loader's cache, the system directories), then the lib directories
    of the prefixes the library is usually installed to, ~/.local and /usr/local, in which the
@@ -61,7 +63,7 @@ def candidates(environ=None):
     explicit = environ.get(ENVIRONMENT_VARIABLE)
     if explicit:
         return [explicit]
-    found = []
+    found = [str(_PACKAGE / name) for name in FILE_NAMES if (_PACKAGE / name).is_file()]
     tree = _source_tree()
     if tree is not None:
         for directory in _BUILD_DIRECTORIES:
@@ -90,8 +92,10 @@ def load(environ=None):
         except OSError as error:
             tried.append(f"  {candidate}: {error}")
     raise ImportError(
-        "qvl: cannot load the QVL library; set QVL_LIBRARY to the path of "
-        f"{FILE_NAMES[0]}, or install the library. Tried:\n" + "\n".join(tried)
+        f"qvl: cannot load the QVL library ({FILE_NAMES[0]}); build it: `cmake --workflow "
+        "--preset release` in the QVL checkout, or set `QVL_LIBRARY` to its path (or install "
+        "the library, or a wheel built from the checkout, which carries it). Tried:\n"
+        + "\n".join(tried)
     )
 
 
@@ -107,6 +111,10 @@ def bind(name, restype, *argtypes):
             f"qvl: {path} has no function {name}: it is not the QVL library this package "
             "was made for"
         ) from None
+    # A float parameter converts its argument by the package's one rule (a single rounding to
+    # the nearest float), where ctypes' own c_float would go through a double first.
+    from ._records import Single
+
     function.restype = restype
-    function.argtypes = argtypes
+    function.argtypes = tuple(Single if t is ctypes.c_float else t for t in argtypes)
     return function

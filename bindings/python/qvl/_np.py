@@ -12,12 +12,13 @@ the loaded library, where the CMake build puts them (so a checkout used in place
 
 import ctypes
 import pathlib
+import struct
 import sys
 
 import numpy
 
 from ._library import library, path as library_path
-from ._records import Float, Mat4, Quaternion, Vec2, Vec3, Vec4, _Record
+from ._records import Float, Mat4, Quaternion, Vec2, Vec3, Vec4, _Record, single
 
 if sys.platform == "win32" or sys.platform == "cygwin":
     LOOPS_FILE = "qvl_np_loops.dll"
@@ -156,6 +157,35 @@ def _in_int32(where, array):
         raise OverflowError(f"{where} takes int32 values; a value is out of range")
 
 
+def _rounded_twice(value, array):
+    """Whether numpy's array of the Python value would not be the value's single rounding to
+    float32: an int beyond int64 and uint64 (numpy keeps it as an object), or a sequence in which
+    numpy made doubles of values that are not doubles (an int beside floats, or beside negative
+    ints where one is beyond int64), whose conversion to float32 would be a second rounding."""
+    if array.dtype.kind == "O":
+        return True
+    if array.dtype.kind != "f" or array.dtype.itemsize > 8 or isinstance(value, float):
+        return False
+    return any(type(x) is not float for x in numpy.asarray(value, dtype=object).flat)
+
+
+def _singles(where, c_type, value, array):
+    """The Python numbers of value each rounded once to float32, by the per-record functions'
+    rule (qvl._records.single), as a float32 array of numpy's shape for them."""
+    if array.dtype.kind == "O" and not array.ndim:
+        items = [value]
+    else:
+        items = numpy.asarray(value, dtype=object).ravel().tolist()
+    words = []
+    for item in items:
+        try:
+            words.append(struct.unpack("=I", bytes(single(item)))[0])
+        except (TypeError, ValueError, OverflowError):
+            raise TypeError(f"{where} takes {TAKES[c_type]}, got {type(value).__name__}"
+                            f" holding {type(item).__name__}") from None
+    return numpy.array(words, dtype=numpy.uint32).view(numpy.float32).reshape(array.shape)
+
+
 def _operand(operation, index, value, casting):
     """The argument of parameter index as a numpy array of the parameter's dtype, its trailing
     axes one record."""
@@ -185,6 +215,8 @@ def _operand(operation, index, value, casting):
         except (TypeError, ValueError) as error:
             raise TypeError(f"{where} takes {TAKES[c_type]}, got {type(value).__name__} "
                             f"({error})") from None
+        if c_type != "int32_t" and _rounded_twice(value, array):
+            array = _singles(where, c_type, value, array)
         if array.dtype.kind not in ("biu" if c_type == "int32_t" else "biuf"):
             raise TypeError(f"{where} takes {TAKES[c_type]}, got {type(value).__name__}"
                             + (f" of {array.dtype}" if array.ndim else ""))
@@ -213,6 +245,29 @@ def _output(operation, out):
         what = "the results" if not shape else TAKES[operation.result]
         raise ValueError(f"{where} must hold {what}, got shape {out.shape}")
     return out
+
+
+def _overlaps_itself(array):
+    """Whether two elements of the array share a byte (a zero stride along an axis of more than
+    one element, or strides shorter than what they step over). Exact: the common layouts are
+    settled from the strides alone; others by comparing every element's offset."""
+    if array.size <= 1:
+        return False
+    axes = sorted((abs(stride), length) for stride, length in zip(array.strides, array.shape)
+                  if length > 1)
+    extent = array.itemsize  # the bytes the axes so far span, from the first element
+    for stride, length in axes:
+        if stride < extent:
+            break
+        extent += stride * (length - 1)
+    else:
+        return False  # each axis steps past all that the shorter ones span
+    offsets = numpy.zeros(1, dtype=numpy.int64)
+    for stride, length in axes:
+        steps = numpy.arange(length, dtype=numpy.int64) * stride
+        offsets = (offsets[:, None] + steps[None, :]).ravel()
+    offsets.sort()
+    return bool((numpy.diff(offsets) < array.itemsize).any())
 
 
 def _address(array):
@@ -263,11 +318,22 @@ def apply(operation, arguments, out=None, casting="safe"):
                 f"{shape + result_record}")
         result = out
     if out is not None:
-        # The loop reads an element's arguments before it stores its result, so an argument laid
-        # out exactly as out (in place) is safe; any other overlap would read results.
-        for k, array in enumerate(arrays):
+        if _overlaps_itself(out):
+            raise ValueError(
+                f"{operation.name}(): out's elements overlap one another (a zero stride or "
+                "overlapping windows, as numpy.lib.stride_tricks.as_strided makes): each result "
+                "needs a place of its own: pass an array whose elements are distinct, such as a new one")
+        # The loop reads an element's arguments before it stores its result, so an argument that
+        # is out itself, record for record (in place), is safe: the same batch shape, the same
+        # record shape, the same strides and address. Any other overlap (another record shape
+        # over the same bytes, a shift, a broadcast) would read results: such an argument is
+        # copied first.
+        out_batch = out.shape[: out.ndim - len(result_record)]
+        for k, (array, record) in enumerate(zip(arrays, records)):
             if numpy.may_share_memory(array, out) and not (
-                array.shape == out.shape and array.strides == out.strides
+                array.shape[: array.ndim - len(record)] == out_batch
+                and record == result_record
+                and array.strides == out.strides
                 and _address(array) == _address(out)
             ):
                 arrays[k] = array.copy()

@@ -1,15 +1,38 @@
 """Arrays of records exchanged with numpy without copying (numpy is optional)."""
 
 import ctypes
+import os
+import sys
 
 from ._records import _Record, array_type
+
+
+def missing_numpy(what):
+    """The one line that says numpy cannot be imported by this interpreter, and the ways out.
+
+    Debian's python3-numpy serves Debian's Python (/usr/bin/python3) and the virtual
+    environments made from it with --system-site-packages; a Python of one's own (pyenv's, say),
+    or an environment without the system's packages, does not see it, though it is installed.
+    """
+    python = sys.executable or "python3"
+    system = os.path.realpath(python).startswith("/usr/bin/")
+    if sys.prefix != sys.base_prefix:
+        ways = (f"install it into this environment ({python} -m pip install numpy), or make the "
+                "environment from Debian's Python, which sees python3-numpy: "
+                "/usr/bin/python3 -m venv --system-site-packages DIRECTORY")
+    elif system:
+        ways = "Debian: apt-get install python3-numpy"
+    else:
+        ways = (f"{python} -m pip install numpy (Debian's python3-numpy serves /usr/bin/python3 "
+                "and the environments made from it with --system-site-packages)")
+    return f"{what} needs numpy, which this Python ({python}) cannot import: {ways}"
 
 
 def _numpy():
     try:
         import numpy
     except ImportError:
-        raise ImportError("qvl: numpy is not installed (Debian: python3-numpy)") from None
+        raise ImportError(missing_numpy("qvl.as_numpy")) from None
     return numpy
 
 

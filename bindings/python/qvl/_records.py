@@ -6,6 +6,7 @@ Python float quiets it); bytes(record), to_bytes() and bits() give the stored bi
 """
 
 import ctypes
+import math
 import numbers
 import operator
 import struct
@@ -35,6 +36,90 @@ def int32(value):
     return value
 
 
+# Integers up to 2**53 in magnitude are exact as doubles, so ctypes' conversion through a double
+# rounds them once; beyond that the double is itself rounded, and rounding it again to single
+# precision can land on the other side of a midpoint (2**60 + 2**36 + 1 would become 2**60).
+_EXACT_IN_DOUBLE = 2**53
+_SINGLE_MANTISSA = 24  # bits, the leading one included
+_SINGLE_LOWEST_EXPONENT = -149  # the smallest subnormal is 2**-149
+_SINGLE_OVERFLOW = 128  # a significand times 2**e reaching 2**128 is beyond the largest float
+
+
+def _nearest_single(numerator, denominator):
+    """The float nearest numerator / denominator (denominator > 0, numerator nonzero), ties to
+    even, as an exactly representable Python float (or an infinity): one rounding, in integers."""
+    negative = numerator < 0
+    numerator = abs(numerator)
+    # The exponent e of the last significand bit: numerator / denominator / 2**e lies in
+    # [2**23, 2**24), or e is the subnormals' fixed one.
+    e = numerator.bit_length() - denominator.bit_length() - _SINGLE_MANTISSA
+    while True:
+        scaled, scale = (numerator, denominator << e) if e >= 0 else (numerator << -e, denominator)
+        if scaled >= scale << _SINGLE_MANTISSA:
+            e += 1
+        elif scaled < scale << (_SINGLE_MANTISSA - 1) and e > _SINGLE_LOWEST_EXPONENT:
+            e -= 1
+        else:
+            break
+    if e < _SINGLE_LOWEST_EXPONENT:
+        e = _SINGLE_LOWEST_EXPONENT
+        scaled, scale = numerator << -e, denominator
+    significand, remainder = divmod(scaled, scale)
+    if 2 * remainder > scale or (2 * remainder == scale and significand & 1):
+        significand += 1
+    if significand.bit_length() + e > _SINGLE_OVERFLOW:
+        value = float("inf")
+    else:
+        value = math.ldexp(significand, e)
+    return -value if negative else value
+
+
+def single(value):
+    """value as a c_float argument, rounded once to the nearest float (ties to even): a Python
+    float (a double) as C's (float) cast rounds it; an integer of any size, and an exact number
+    that gives its ratio (fractions.Fraction, decimal.Decimal, numpy's floats of every width,
+    numpy.longdouble included), from its exact value, with no double between; an infinity
+    beyond the largest float. A Float (any c_float) passes its bits unchanged. Anything else that
+    converts itself (__float__) gives the double it converts to, rounded to single precision.
+    TypeError for what is not a number (a str, which float() would parse, is not)."""
+    if isinstance(value, float):
+        return c_float(value)
+    if isinstance(value, c_float):
+        return value
+    if isinstance(value, (str, bytes, bytearray)):
+        raise TypeError(f"expected a float, got {type(value).__name__}")
+    if not isinstance(value, int) and hasattr(type(value), "__index__"):
+        value = operator.index(value)  # numpy's integers
+    if isinstance(value, int):
+        if -_EXACT_IN_DOUBLE <= value <= _EXACT_IN_DOUBLE:
+            return c_float(value)
+        return c_float(_nearest_single(value, 1))
+    ratio = getattr(value, "as_integer_ratio", None)
+    if ratio is not None:
+        try:
+            numerator, denominator = ratio()
+        except (OverflowError, ValueError):  # an infinity or a NaN
+            return c_float(float(value))
+        if numerator == 0:  # keeps the sign of a negative zero
+            return c_float(float(value))
+        return c_float(_nearest_single(numerator, denominator))
+    if hasattr(type(value), "__float__"):
+        return c_float(float(value))
+    raise TypeError(f"expected a float, got {type(value).__name__}")
+
+
+class Single:
+    """The argument type of the library's float parameters: ctypes calls from_param with each
+    argument, which converts it by single(); a value single() refuses is the ctypes.ArgumentError
+    that the functions answer with a message naming the parameter."""
+
+    @staticmethod
+    def from_param(value):
+        if type(value) is float:
+            return c_float(value)
+        return single(value)
+
+
 def _takes_float(value):
     # What ctypes turns into a float: a number, or an object that converts itself; a string,
     # which float() would parse, is not a number.
@@ -53,6 +138,10 @@ def _record(cls, value):
         return None
     try:
         if cls is Mat4:
+            # The lengths first: a sequence may claim any length, and iterating a ctypes pointer
+            # never ends.
+            if len(value) != 4:
+                return None
             columns = list(value)
             if len(columns) != 4 or any(len(column) != 4 for column in columns):
                 return None
@@ -82,7 +171,7 @@ def arguments(function, kinds, names, values):
             continue
         if kind is c_float:
             if _takes_float(value):
-                converted.append(value if isinstance(value, c_float) else float(value))
+                converted.append(single(value))
                 continue
             expected = "a float"
         else:
@@ -146,6 +235,28 @@ def _format(word):
     return repr(float(text))
 
 
+def _sized(items, count, where, what):
+    """items, a sequence of count of them (any length for None), checked before anything iterates
+    it: a TypeError for what has no length (iterating a ctypes pointer would never end), a
+    ValueError for another length (a sequence may claim any length)."""
+    if isinstance(items, (ctypes._Pointer, str, bytes, bytearray)) or not hasattr(items, "__len__"):
+        raise TypeError(f"{where} takes a sequence of {what}, not {type(items).__name__}")
+    if count is not None and len(items) != count:
+        raise ValueError(f"{where} takes {count} {what}, not {len(items)}")
+    return items
+
+
+def _word(value, where):
+    """value as one float's 32 bits: TypeError unless an int, ValueError out of range."""
+    try:
+        value = operator.index(value)
+    except TypeError:
+        raise TypeError(f"{where} takes 32-bit patterns as ints, not {type(value).__name__}") from None
+    if not 0 <= value <= 0xFFFFFFFF:
+        raise ValueError(f"{where} takes 32-bit patterns from 0 to 0xFFFFFFFF, not {value}")
+    return value
+
+
 def _checked_index(index, size, what):
     index = operator.index(index)
     if index < 0:
@@ -195,7 +306,7 @@ class Float(c_float):
     @classmethod
     def from_bits(cls, bits):
         """The float with these 32 bits (an int from 0 to 0xFFFFFFFF)."""
-        return cls.from_buffer_copy(struct.pack("=I", bits))
+        return cls.from_buffer_copy(struct.pack("=I", _word(bits, "Float.from_bits")))
 
     def bits(self):
         """The 32 bits of the float, as an int."""
@@ -263,11 +374,11 @@ class _Record(ctypes.Structure):
 
     @classmethod
     def from_bits(cls, words):
-        """The record whose floats have these 32-bit patterns, in storage order."""
-        words = tuple(words)
+        """The record whose floats have these 32-bit patterns (a sequence of ints from 0 to
+        0xFFFFFFFF), in storage order."""
         count = ctypes.sizeof(cls) // 4
-        if len(words) != count:
-            raise ValueError(f"{cls.__name__} takes {count} words, not {len(words)}")
+        where = f"{cls.__name__}.from_bits"
+        words = tuple(_word(w, where) for w in _sized(words, count, where, "words"))
         return cls.from_buffer_copy(struct.pack(f"={count}I", *words))
 
     def bits(self):
@@ -286,7 +397,7 @@ class _Record(ctypes.Structure):
     def __neg__(self):
         """Each float with its sign bit flipped, as negation is in IEEE terms: no rounding, so
         -0.0 from 0.0, and a NaN keeps its payload."""
-        return type(self).from_bits(word ^ _SIGN for word in self.bits())
+        return type(self).from_bits(tuple(word ^ _SIGN for word in self.bits()))
 
     def __pos__(self):
         return type(self).from_buffer_copy(self)
@@ -297,7 +408,7 @@ class _Record(ctypes.Structure):
         records (copied). Such an array is what qvl.as_numpy views without copying."""
         if isinstance(items, numbers.Integral):
             return array_type(cls, int(items))()
-        items = list(items)
+        items = list(_sized(items, None, f"{cls.__name__}.array", "records"))
         return array_type(cls, len(items))(*items)
 
     @classmethod
@@ -313,10 +424,8 @@ class _Record(ctypes.Structure):
 
 def _store(record, index, value):
     """Component index of record set to value; a Float keeps its bits."""
-    if isinstance(value, c_float):
-        ctypes.memmove(ctypes.addressof(record) + 4 * index, ctypes.addressof(value), 4)
-    else:
-        setattr(record, record._names[index], value)
+    value = single(value)
+    ctypes.memmove(ctypes.addressof(record) + 4 * index, ctypes.addressof(value), 4)
 
 
 class _Components(_Record):
@@ -571,9 +680,7 @@ class Mat4(_Record):
         """The zero matrix, or the one with these four columns of four floats each."""
         super().__init__()
         if columns is not None:
-            columns = list(columns)
-            if len(columns) != 4:
-                raise ValueError(f"Mat4 takes 4 columns, not {len(columns)}")
+            columns = list(_sized(columns, 4, "Mat4", "columns"))
             for index, column in enumerate(columns):
                 self[index] = column
 
@@ -609,18 +716,14 @@ class Mat4(_Record):
             index = 4 * _checked_index(column, 4, "Mat4 column") + _checked_index(
                 row, 4, "Mat4 row"
             )
-            if isinstance(value, c_float):
-                ctypes.memmove(ctypes.addressof(self) + 4 * index, ctypes.addressof(value), 4)
-            else:
-                self.columns[index // 4][index % 4] = value
+            value = single(value)
+            ctypes.memmove(ctypes.addressof(self) + 4 * index, ctypes.addressof(value), 4)
             return
         column = _checked_index(key, 4, "Mat4 column")
         if isinstance(value, Vec4):
             ctypes.memmove(ctypes.addressof(self) + 16 * column, ctypes.addressof(value), 16)
             return
-        values = list(value)
-        if len(values) != 4:
-            raise ValueError(f"a Mat4 column takes 4 floats, not {len(values)}")
+        values = list(_sized(value, 4, "a Mat4 column", "floats"))
         for row, element in enumerate(values):
             self[column, row] = element
 

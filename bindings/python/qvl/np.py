@@ -19,14 +19,16 @@ element, so each element has the bits of the per-record function's call.
 Needs numpy; import qvl works without it.
 """
 
-try:
-    import numpy as _numpy  # noqa: F401
-except ImportError:
-    raise ImportError(
-        "qvl.np needs numpy, which is not installed (Debian: apt-get install python3-numpy; "
-        "otherwise: pip install numpy)"
-    ) from None
+from ._numpy import missing_numpy as _missing_numpy
 
-from ._np import apply, loops_path  # noqa: F401
-from ._np_functions import *  # noqa: F401,F403 (the 84 functions)
-from ._np_functions import __all__  # noqa: F401
+try:
+    import numpy as _numpy
+except ImportError:
+    raise ImportError(_missing_numpy("qvl.np")) from None
+
+from . import _np, _np_functions
+
+apply, loops_path = _np.apply, _np.loops_path
+__all__ = list(_np_functions.__all__)
+globals().update((name, getattr(_np_functions, name)) for name in __all__)
+del _numpy

@@ -3,6 +3,8 @@ are in Python. The table itself is generated from src/qvl-functions.def and held
 test generated_files_current; the corpus replay calls every function."""
 
 import ctypes
+import decimal
+import fractions
 import inspect
 import struct
 
@@ -134,6 +136,67 @@ def test_integer_arguments():
                 lambda: raw.QVL_Power(2.0, 1.5), lambda: raw.QVL_Vec3i(1, None, 3)):
         with pytest.raises(TypeError):
             bad()
+
+
+BEYOND_DOUBLE = 2**60 + 2**36 + 1  # a double rounds it to 2**60 + 2**36, a midpoint of floats
+
+
+def conversions():
+    """Numbers with the bits of their one correct rounding to float (ties to even), each chosen
+    where rounding to a double first, then to float, gives other bits."""
+    cases = [
+        ("int", BEYOND_DOUBLE, 0x5D800001),  # twice rounded: 0x5D800000
+        ("negative int", -BEYOND_DOUBLE, 0xDD800001),
+        ("int beyond 64 bits", 2**70 + 2**46 + 1, 0x62800001),
+        ("int at the overflow midpoint", 2**128 - 2**103, 0x7F800000),
+        ("int below it", 2**128 - 2**103 - 1, 0x7F7FFFFF),
+        ("int beyond doubles", -(2**1100), 0xFF800000),
+        ("Fraction", fractions.Fraction(BEYOND_DOUBLE, 2**80), 0x35800001),
+        ("Fraction 1/3", fractions.Fraction(1, 3), 0x3EAAAAAB),
+        ("Fraction below the subnormals", fractions.Fraction(3, 2**151), 0x00000001),
+        ("Decimal", decimal.Decimal(BEYOND_DOUBLE), 0x5D800001),
+        ("Decimal -0", decimal.Decimal("-0"), 0x80000000),
+        ("float", 1.0 + 2.0**-24 + 2.0**-52, 0x3F800001),  # a double: rounded once anyway
+    ]
+    try:
+        import numpy
+    except ImportError:
+        return cases
+    cases += [
+        ("numpy.int64", numpy.int64(BEYOND_DOUBLE), 0x5D800001),
+        ("numpy.uint64", numpy.uint64(2**63 + 2**39 + 1), 0x5F000001),
+    ]
+    if numpy.finfo(numpy.longdouble).nmant > 52:
+        cases.append(("numpy.longdouble", numpy.longdouble(1) + numpy.longdouble(2)**-24
+                      + numpy.longdouble(2)**-60, 0x3F800001))
+    return cases
+
+
+CONVERSIONS = conversions()
+# Each place a number becomes one of the library's floats.
+FLOAT_ENTRIES = [
+    ("vec2", lambda x: qvl.vec2(x, 0).bits()[0]),
+    ("QVL_Vec2", lambda x: raw.QVL_Vec2(x, 0).bits()[0]),
+    ("a sequence for a record", lambda x: raw.QVL_Vec4v((x, 0, 0), 0).bits()[0]),
+    ("beside a sequence", lambda x: raw.QVL_Vec4v((0, 0, 0), x).bits()[3]),
+    ("Vec2()", lambda x: Vec2(x, 0).bits()[0]),
+    ("Vec3(z=)", lambda x: Vec3(z=x).bits()[2]),
+    ("v[i] =", lambda x: setitem(Vec4(), 3, x).bits()[3]),
+    ("m[c, r] =", lambda x: setitem(Mat4(), (2, 1), x).bits()[9]),
+    ("Mat4(columns)", lambda x: Mat4([[x, 0, 0, 0]] + [[0] * 4] * 3).bits()[0]),
+]
+
+
+def setitem(record, index, value):
+    record[index] = value
+    return record
+
+
+@pytest.mark.parametrize("entry", [e[1] for e in FLOAT_ENTRIES], ids=[e[0] for e in FLOAT_ENTRIES])
+@pytest.mark.parametrize("value, expected", [c[1:] for c in CONVERSIONS],
+                         ids=[c[0] for c in CONVERSIONS])
+def test_a_number_is_rounded_once_to_float(entry, value, expected):
+    assert entry(value) == expected
 
 
 WRONG_ARGUMENTS = [

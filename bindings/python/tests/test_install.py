@@ -1,9 +1,10 @@
-"""pip installs the package offline, without build isolation, into a virtual environment that
-sees the system's packages (the documented way), with the Python of the tests and with the
-first python3 on PATH; the installed package finds the library by QVL_LIBRARY, as an installed
-library through the dynamic loader, and, installed from the source tree, in its build. The
-installed package has the compiled loops of qvl.np, which work where numpy is there and say in
-one line that it is missing where it is not."""
+"""pip installs the package offline (with pip's own build isolation: the backend needs nothing
+from an index) into a virtual environment that sees the system's packages (the documented way),
+with the Python of the tests and with the first python3 on PATH; the installed package finds the
+library by QVL_LIBRARY and as an installed library through the dynamic loader, and, installed
+from the checkout, carries its own. The installed package has the compiled loops of qvl.np,
+which work where numpy is there and say in one line that it is missing where it is not; with no
+working C compiler, pip says so in its ordinary output and installs the rest."""
 
 import os
 import pathlib
@@ -39,34 +40,41 @@ def have(python, module):
     return subprocess.run([python, "-c", f"import {module}"], capture_output=True).returncode == 0
 
 
-def install(root, python, source):
+def install(root, python, source, **variables):
+    """A new virtual environment under root with the package installed from source, as the
+    README says (offline here: --no-index), and pip's ordinary output."""
     for module, package in (("ensurepip", "python3-venv"), ("pip", "python3-pip")):
         if not have(python, module):
             pytest.skip(f"the install test needs {module} in {python} (Debian: {package})")
     subprocess.run([python, "-m", "venv", "--system-site-packages", str(root / "venv")],
                    check=True)
     venv_python = root / "venv" / ("Scripts" if os.name == "nt" else "bin") / "python"
-    environment = dict(os.environ, PIP_DISABLE_PIP_VERSION_CHECK="1")
+    environment = dict(os.environ, PIP_DISABLE_PIP_VERSION_CHECK="1", **variables)
     environment.pop("PYTHONPATH", None)
     environment.pop("QVL_LIBRARY", None)  # building does not load the library
     result = subprocess.run(
-        [str(venv_python), "-m", "pip", "install", "--no-build-isolation", "--no-index",
-         "--no-deps", str(source)], env=environment, capture_output=True, text=True)
+        [str(venv_python), "-m", "pip", "install", "--no-index", "--no-deps", str(source)],
+        env=environment, capture_output=True, text=True)
     assert result.returncode == 0, result.stdout + result.stderr
+    install.output = result.stdout + result.stderr
     return venv_python
+
+
+def outside_copy(root):
+    """The package copied outside the source tree, as a source distribution holds it (qvl.h in
+    _build/include: no QVL is installed on the build machine)."""
+    source = root / "qvl-python"
+    shutil.copytree(PACKAGE_ROOT, source,
+                    ignore=shutil.ignore_patterns("__pycache__", "build", "*.egg-info", "tests"))
+    (source / "_build" / "include").mkdir()
+    shutil.copy(PACKAGE_ROOT.parent.parent / "include" / "qvl.h", source / "_build" / "include")
+    return source
 
 
 @pytest.fixture(scope="module", params=interpreters())
 def venv_python(request, tmp_path_factory):
     root = tmp_path_factory.mktemp("install")
-    # A copy outside the source tree, as a package is installed elsewhere.
-    source = root / "qvl-python"
-    shutil.copytree(PACKAGE_ROOT, source,
-                    ignore=shutil.ignore_patterns("__pycache__", "build", "*.egg-info", "tests"))
-    # With qvl.h where a source distribution has it: no QVL is installed on the build machine.
-    (source / "_build" / "include").mkdir()
-    shutil.copy(PACKAGE_ROOT.parent.parent / "include" / "qvl.h", source / "_build" / "include")
-    return install(root, request.param, source)
+    return install(root, request.param, outside_copy(root))
 
 
 NP_CHECK = """
@@ -113,11 +121,16 @@ def test_installed_package_with_qvl_library(venv_python, library):
 def test_installed_package_has_its_array_loops(venv_python, library):
     result = run_installed(venv_python, NP_CHECK, QVL_LIBRARY=str(library))
     assert result.returncode == 0, result.stderr
-    assert result.stdout in (
-        "loops: [[2.0, 3.0, 4.0], [2.0, 3.0, 4.0]]\n",
-        "no numpy: qvl.np needs numpy, which is not installed (Debian: apt-get install "
-        "python3-numpy; otherwise: pip install numpy)\n",
-    )
+    if result.stdout.startswith("no numpy:"):
+        # A Python that does not see Debian's numpy (pyenv's, say): the message says that this
+        # interpreter cannot import it, and how to make one that can.
+        assert result.stdout == (
+            f"no numpy: qvl.np needs numpy, which this Python ({venv_python}) cannot import: "
+            f"install it into this environment ({venv_python} -m pip install numpy), or make the "
+            "environment from Debian's Python, which sees python3-numpy: "
+            "/usr/bin/python3 -m venv --system-site-packages DIRECTORY\n")
+    else:
+        assert result.stdout == "loops: [[2.0, 3.0, 4.0], [2.0, 3.0, 4.0]]\n"
 
 
 @pytest.mark.skipif(not sys.platform.startswith("linux"), reason="LD_LIBRARY_PATH is Linux's")
@@ -128,16 +141,27 @@ def test_installed_package_finds_an_installed_library(venv_python, library):
     assert result.stdout.split(" ")[1] == "libqvl.so.1"
 
 
-def test_installed_from_the_source_tree_finds_its_build(tmp_path, library):
-    # The quick start: the release preset, then pip install ./bindings/python, and no variable.
-    tree = PACKAGE_ROOT.parent.parent
-    if not library.resolve().is_relative_to(tree.resolve()):
-        pytest.skip("the library under test is not built in this source tree")
-    python = install(tmp_path, sys.executable, PACKAGE_ROOT)
+def test_installed_from_the_checkout_carries_its_library(tmp_path):
+    # The quick start: pip install ./bindings/python from the checkout, and no variable.
+    if not (PACKAGE_ROOT.parent.parent / "src" / "qvl-functions.def").is_file():
+        pytest.skip("the package is not in a QVL checkout")
+    python = install(tmp_path, sys.executable, PACKAGE_ROOT, CMAKE=os.environ.get("CMAKE", "cmake"))
+    assert "WARNING" not in install.output, install.output
     result = run_installed(python)
     assert result.returncode == 0, result.stderr
     found = pathlib.Path(result.stdout.split(" ")[1])
-    assert found.parent.parent == tree / "build" and found.name == "libqvl.so.1"
+    assert found.parent.name == "qvl" and found.parent.parent.name == "site-packages"
     result = run_installed(python, NP_CHECK)
     assert result.returncode == 0 and result.stdout.startswith(("loops:", "no numpy:")), (
+        result.stdout + result.stderr)
+
+
+def test_without_a_compiler_pip_warns_and_installs_the_rest(tmp_path, library):
+    python = install(tmp_path, sys.executable, outside_copy(tmp_path), CC="/nonexistent")
+    warnings = [line for line in install.output.splitlines() if line.startswith("WARNING: qvl:")]
+    assert len(warnings) == 1 and "qvl.np's array loops were not compiled" in warnings[0], (
+        install.output)
+    assert "/nonexistent" in warnings[0]
+    result = run_installed(python, QVL_LIBRARY=str(library))
+    assert result.returncode == 0 and result.stdout.endswith("Vec3(2.0, 3.0, 4.0)\n"), (
         result.stdout + result.stderr)

@@ -45,6 +45,9 @@ def test_a_missing_library_is_an_import_error_that_says_what_was_tried():
     assert result.returncode != 0
     assert "ImportError" in result.stderr and "/nonexistent/libqvl.so.1" in result.stderr
     assert "QVL_LIBRARY" in result.stderr
+    # The next command, not only the places tried.
+    assert "build it: `cmake --workflow --preset release`" in result.stderr
+    assert "or set `QVL_LIBRARY`" in result.stderr
 
 
 @pytest.mark.skipif(sys.platform != "linux", reason="names the C library by its Linux name")

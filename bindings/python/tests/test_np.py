@@ -9,8 +9,9 @@ import sys
 import pytest
 
 import qvl
-from qvl import Float, Mat4, Quaternion, Vec2, Vec3, Vec4, raw
+from qvl import Float, Mat4, Vec3, Vec4, raw
 from test_corpus import RECORDS, from_platform, is_nan, platform_math, read_corpus
+from test_functions import CONVERSIONS
 
 try:
     import numpy
@@ -203,6 +204,60 @@ def test_in_place_and_overlapping_out():
     shifted = qnp.normalize_vec3(c[1:])
     qnp.normalize_vec3(c[1:], out=c[:-1])
     assert c[:-1].tobytes() == shifted.tobytes()
+
+
+# Other results over the same bytes as an argument: in place only where the record shapes agree.
+NOT_IN_PLACE = [
+    ("float results over Vec4s", "length_squared_vec4",
+     lambda: numpy.arange(1, 17, dtype=numpy.float32).reshape(4, 4), lambda a: (a,)),
+    ("a Vec4 result over a Mat4", "multiply_mat4_by_vec4",
+     lambda: numpy.arange(1, 17, dtype=numpy.float32).reshape(4, 4),
+     lambda a: (a, numpy.float32([1, 2, 3, 4]))),
+]
+
+
+@needs_numpy
+@pytest.mark.parametrize("name, make, arguments", [c[1:] for c in NOT_IN_PLACE],
+                         ids=[c[0] for c in NOT_IN_PLACE])
+def test_an_argument_of_another_record_shape_is_not_in_place(name, make, arguments):
+    a = make()
+    function = getattr(qnp, name)
+    expected = function(*arguments(a.copy()))
+    function(*arguments(a), out=a)
+    assert a.tobytes() == numpy.broadcast_to(expected, a.shape).tobytes()
+
+
+@needs_numpy
+def test_an_out_that_overlaps_itself_is_refused():
+    as_strided = numpy.lib.stride_tricks.as_strided
+    base = numpy.array([3, 4, 0, 0, 0], numpy.float32)
+    windows = as_strided(base, (3, 3), (4, 4))  # each Vec3 one float after the last
+    with pytest.raises(ValueError, match=r"normalize_vec3\(\): out's elements overlap"):
+        qnp.normalize_vec3(windows, out=windows)
+    repeated = as_strided(numpy.zeros(3, numpy.float32), (5, 3), (0, 4))  # one Vec3 five times
+    with pytest.raises(ValueError, match="out's elements overlap"):
+        qnp.add_vec3(floats(5, 3), floats(3), out=repeated)
+    assert base.tolist() == [3, 4, 0, 0, 0]
+    # Interleaved but distinct elements are fine: x, y, z of two Vec3 at 0, 2, 4 and 1, 3, 5.
+    interleaved = numpy.zeros(6, numpy.float32)
+    out = as_strided(interleaved, (2, 3), (4, 8))
+    qnp.add_vec3(numpy.float32([[1, 2, 3], [4, 5, 6]]), [0.5, 0.5, 0.5], out=out)
+    assert interleaved.tolist() == [1.5, 4.5, 2.5, 5.5, 3.5, 6.5]
+
+
+@needs_numpy
+@pytest.mark.parametrize("value, expected", [c[1:] for c in CONVERSIONS],
+                         ids=[c[0] for c in CONVERSIONS])
+def test_a_number_is_rounded_once_to_float(value, expected):
+    # The per-record functions' rule, for a number alone, in a list beside others, and in an
+    # array of its own dtype (numpy's scalars are such arrays: converted as casting allows).
+    casting = "same_kind" if isinstance(value, numpy.generic) else "safe"
+    assert qnp.vec2(value, 0, casting=casting).view(numpy.uint32)[0] == expected
+    assert qnp.vec2([value, 0.5], 0).view(numpy.uint32)[0, 0] == expected
+    assert qnp.vec2([value, -1], 0).view(numpy.uint32)[0, 0] == expected
+    if isinstance(value, numpy.generic):
+        array = numpy.array([value])
+        assert qnp.vec2(array, 0, casting=casting).view(numpy.uint32)[0, 0] == expected
 
 
 @needs_numpy

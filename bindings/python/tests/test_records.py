@@ -99,6 +99,49 @@ def test_matrix_construction_and_indexing():
         m[0] = (1, 2, 3)
 
 
+class ClaimsToBeHuge:
+    """A sequence claiming 2**62 elements: its length must be checked before anything lists it."""
+
+    def __len__(self):
+        return 2**62
+
+    def __getitem__(self, index):
+        return 0.0
+
+
+POINTER = ctypes.pointer(ctypes.c_float(1))  # indexable without end: tuple() of it never returns
+
+# Inputs the records refuse, each with its error, before anything iterates or packs them.
+REFUSED = [
+    ("Vec3.from_bits(pointer)", lambda: Vec3.from_bits(POINTER), TypeError),
+    ("Mat4.from_bits(pointer)", lambda: Mat4.from_bits(POINTER), TypeError),
+    ("Mat4(pointer)", lambda: Mat4(POINTER), TypeError),
+    ("Mat4([pointer] * 4)", lambda: Mat4([POINTER] * 4), TypeError),
+    ("Vec3.array(pointer)", lambda: Vec3.array(POINTER), TypeError),
+    ("Mat4.array(pointer)", lambda: Mat4.array(POINTER), TypeError),
+    ("m[0] = pointer", lambda: Mat4().__setitem__(0, POINTER), TypeError),
+    ("Mat4(huge)", lambda: Mat4(ClaimsToBeHuge()), ValueError),
+    ("Mat4([huge] * 4)", lambda: Mat4([ClaimsToBeHuge()] * 4), ValueError),
+    ("transpose(huge)", lambda: qvl.transpose(ClaimsToBeHuge()), TypeError),
+    ("Vec3.from_bits(huge)", lambda: Vec3.from_bits(ClaimsToBeHuge()), ValueError),
+    ("Float.from_bits(str)", lambda: Float.from_bits("x"), TypeError),
+    ("Float.from_bits(float)", lambda: Float.from_bits(1.0), TypeError),
+    ("Float.from_bits(2**32)", lambda: Float.from_bits(2**32), ValueError),
+    ("Float.from_bits(-1)", lambda: Float.from_bits(-1), ValueError),
+    ("Vec3.from_bits(floats)", lambda: Vec3.from_bits([1.5, 2.5, 3.5]), TypeError),
+    ("Vec3.from_bits(strs)", lambda: Vec3.from_bits(["a", "b", "c"]), TypeError),
+    ("Vec3.from_bits(2**32)", lambda: Vec3.from_bits([0, 0, 2**32]), ValueError),
+    ("Vec2.from_bits(str)", lambda: Vec2.from_bits("ab"), TypeError),
+]
+
+
+@pytest.mark.parametrize("call, error", [case[1:] for case in REFUSED],
+                         ids=[case[0] for case in REFUSED])
+def test_refused_inputs(call, error):
+    with pytest.raises(error):
+        call()
+
+
 def test_vector_indexing():
     v = Vec4(1, 2, 3, 4)
     assert (v[0], v[-1], v[1:3], len(v)) == (1.0, 4.0, (2.0, 3.0), 4)
