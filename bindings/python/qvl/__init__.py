@@ -31,8 +31,8 @@ __version__ = "1.0.0"
 
 from ._library import library, path as library_path
 from ._records import ArgumentTypeError, Float, Mat4, Quaternion, Vec2, Vec3, Vec4
-from ._functions import *  # noqa: F401,F403 (the 84 functions)
-from ._functions import FUNCTIONS, PYTHON_ORDER, __all__ as _function_names
+from . import _functions
+from ._functions import FUNCTIONS, PYTHON_ORDER
 from ._numpy import as_numpy
 from ._environment import environment_is_default
 from . import raw
@@ -52,7 +52,10 @@ __all__ = [
     "library",
     "library_path",
     "raw",
-] + list(_function_names)
+]
+# The 84 functions, from the generated module.
+__all__ += _functions.__all__
+globals().update((name, getattr(_functions, name)) for name in _functions.__all__)
 
 
 def __getattr__(name):
