@@ -308,3 +308,8 @@ TRIG_SERIES_TERMS = 7  # sin b/b and cos b to v^6, v = b^2: the accurate path's 
 trig_b_max = trig_u_max * trig_angle
 trig_series_rest = trig_b_max ** (2 * TRIG_SERIES_TERMS) / mpmath.factorial(2 * TRIG_SERIES_TERMS)
 assert 2 * TRIG_SERIES_TERMS - 1 < EXP_TAYLOR_TERMS  # 1/n! comes from the exp table
+
+
+if __name__ == "__main__":
+    # A module of constants: run on its own, it says what it is.
+    print(__doc__)

@@ -225,4 +225,9 @@ def tables_h():
 
 
 if __name__ == "__main__":
-    sys.stdout.write(tables_h())
+    if sys.argv[1:] in (["-h"], ["--help"]):
+        print(__doc__)
+    elif sys.argv[1:]:
+        sys.exit(f"tables.py: no arguments (see --help), not {' '.join(sys.argv[1:])}")
+    else:
+        sys.stdout.write(tables_h())

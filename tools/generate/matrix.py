@@ -303,6 +303,9 @@ def main(argv):
             print(f"tools/generate/matrix.py: {relative} differs from the table: run "
                   f"python3 tools/generate/matrix.py --write", file=sys.stderr)
         return 1 if stale else 0
+    if argv in (["-h"], ["--help"]):
+        print(__doc__)
+        return 0
     print(__doc__.split("\n\n")[1], file=sys.stderr)
     return 2
 
