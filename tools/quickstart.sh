@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the README's quick starts as a new user types them, on a fresh clone of this checkout's
-# HEAD: the set-up command, then every `sh` block of the Bindings section, line by line. A line
+# HEAD: the set-up command, the first program, then every `sh` block of the Bindings section. A line
 # of a block that starts with "# " is the output the command before it must print (a trailing
 # "…" marks a prefix); a command commented "# optional" is left out, so the quick starts are
 # shown to work without the optional steps.
@@ -51,24 +51,39 @@ check() {
 
 check "cmake --workflow --preset release" "wrote build/release/examples/cube.svg"
 
-# The Bindings section's sh blocks, one command group per record: the lines up to the next
-# expected-output line or the block's end (a heredoc stays with its command).
+# The first program (its C block saved as first.c) and the Bindings section's sh blocks, one
+# command group per record: the lines up to the next expected-output line or the block's end (a
+# heredoc stays with its command).
 mapfile -d '' records < <(python3 - README.md <<'EOF'
 import sys
 
 text = open(sys.argv[1], encoding="utf-8").read()
-section = text.split("\n## Bindings\n", 1)[1].split("\n## ", 1)[0]
-blocks = [part.split("```", 1)[0] for part in section.split("```sh\n")[1:]]
-for block in blocks:
+
+
+def section(title):
+    return text.split(f"\n## {title}\n", 1)[1].split("\n## ", 1)[0]
+
+
+def blocks(part, language):
+    return [piece.split("```", 1)[0] for piece in part.split(f"```{language}\n")[1:]]
+
+
+def record(command, expected=""):
+    sys.stdout.write(command + "\x1f" + expected + "\0")
+
+
+first = section("A first program")
+record("cat > first.c <<'QVL_FIRST_PROGRAM'\n" + blocks(first, "c")[0] + "QVL_FIRST_PROGRAM")
+for block in blocks(first, "sh") + blocks(section("Bindings"), "sh"):
     command = []
     for line in block.splitlines():
         if line.startswith("# "):
-            sys.stdout.write("\n".join(command) + "\x1f" + line[2:] + "\0")
+            record("\n".join(command), line[2:])
             command = []
         elif "# optional" not in line:
             command.append(line)
     if command:
-        sys.stdout.write("\n".join(command) + "\x1f" + "\0")
+        record("\n".join(command))
 EOF
 )
 [ ${#records[@]} -gt 0 ] || { echo "quickstart.sh: no sh blocks in the README's Bindings section" >&2; exit 1; }
