@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Runs the README's quick starts as a new user types them, on a fresh clone of this checkout's
-# HEAD: the set-up command, the first program, then every `sh` block of the Bindings section. A line
-# of a block that starts with "# " is the output the command before it must print (a trailing
-# "…" marks a prefix); a command commented "# optional" is left out, so the quick starts are
-# shown to work without the optional steps.
+# HEAD: the set-up command, the first program, then every `sh` block of the Bindings section. A
+# line of a block that starts with "# " is the output the command before it must print (a
+# trailing "…" marks a prefix); a command commented "# optional" is left out, so the quick
+# starts are shown to work without the optional steps.
 #
 #   tools/quickstart.sh [--keep] [--help]
 #
