@@ -40,6 +40,8 @@ def python_functions(functions, titles):
     emit("from ._records import Float, Mat4, Quaternion, Vec2, Vec3, Vec4")
     emit("from ._records import arguments as _arguments, int32 as _int32")
     emit("")
+    emit("_EXACT = 2**53  # the ints a double holds exactly")
+    emit("")
     emit("#: The list in its order, with the C type names:")
     emit("#: (family, C name, Python name, result, ((type, parameter), ...)).")
     emit("FUNCTIONS = (")
@@ -91,13 +93,38 @@ def python_functions(functions, titles):
             # argument is wrong.
             passed = ", ".join(f"_int32({n})" if t == "int32_t" else n
                                for (t, _), n in zip(f.parameters, names))
-            emit("    try:")
-            emit(f"        return {call}({passed}){compare}")
-            emit("    except _ArgumentError:")
             quoted = "".join(f'"{n}", ' for n in shown).rstrip(" ")
-            emit(f'        converted = _arguments("{function}", ({kinds}), ({quoted}), '
-                 f"({', '.join(names)},))")
-            emit(f"        return {call}(*converted){compare}")
+            convert = (f'converted = _arguments("{function}", ({kinds}), ({quoted}), '
+                       f"({', '.join(names)},))")
+            floats = [n for (t, _), n in zip(f.parameters, names) if t == "float"]
+            if not floats:
+                emit("    try:")
+                emit(f"        return {call}({passed}){compare}")
+                emit("    except _ArgumentError:")
+                emit(f"        {convert}")
+                emit(f"        return {call}(*converted){compare}")
+                return
+            # ctypes' c_float rounds a Python float (a double) once, as C's cast does, but turns
+            # any other number into a double first: an int beyond 2**53, a Fraction or a numpy
+            # longdouble would be rounded twice. So only floats and the ints a double holds
+            # exactly go to ctypes as they are; any other argument is converted by the package's
+            # rule, one rounding from its exact value.
+            exact = [f"type({n}) is float or type({n}) is int and -_EXACT <= {n} <= _EXACT"
+                     for n in floats]
+            if len(exact) == 1:
+                emit(f"    if {exact[0]}:")
+            else:
+                emit("    if (")
+                emit(f"        ({exact[0]})")
+                for condition in exact[1:]:
+                    emit(f"        and ({condition})")
+                emit("    ):")
+            emit("        try:")
+            emit(f"            return {call}({passed}){compare}")
+            emit("        except _ArgumentError:")
+            emit("            pass")
+            emit(f"    {convert}")
+            emit(f"    return {call}(*converted){compare}")
 
         raw_names = [p for _, p in f.parameters]
         emit("")

@@ -16,6 +16,8 @@ from ._library import bind as _bind
 from ._records import Float, Mat4, Quaternion, Vec2, Vec3, Vec4
 from ._records import arguments as _arguments, int32 as _int32
 
+_EXACT = 2**53  # the ints a double holds exactly
+
 #: The list in its order, with the C type names:
 #: (family, C name, Python name, result, ((type, parameter), ...)).
 FUNCTIONS = (
@@ -213,20 +215,24 @@ _py_QVL_SinF = _bind("QVL_SinF", c_float, c_float)
 
 def QVL_SinF(Angle, /):
     """QVL_SinF(float Angle) -> float; see qvl.h."""
-    try:
-        return _c_QVL_SinF(Angle)
-    except _ArgumentError:
-        converted = _arguments("QVL_SinF", (c_float,), ("Angle",), (Angle,))
-        return _c_QVL_SinF(*converted)
+    if type(Angle) is float or type(Angle) is int and -_EXACT <= Angle <= _EXACT:
+        try:
+            return _c_QVL_SinF(Angle)
+        except _ArgumentError:
+            pass
+    converted = _arguments("QVL_SinF", (c_float,), ("Angle",), (Angle,))
+    return _c_QVL_SinF(*converted)
 
 
 def sin_f(angle: float) -> float:
     """QVL_SinF(float Angle) -> float; see qvl.h."""
-    try:
-        return _py_QVL_SinF(angle)
-    except _ArgumentError:
-        converted = _arguments("sin_f", (c_float,), ("angle",), (angle,))
-        return _py_QVL_SinF(*converted)
+    if type(angle) is float or type(angle) is int and -_EXACT <= angle <= _EXACT:
+        try:
+            return _py_QVL_SinF(angle)
+        except _ArgumentError:
+            pass
+    converted = _arguments("sin_f", (c_float,), ("angle",), (angle,))
+    return _py_QVL_SinF(*converted)
 
 
 _c_QVL_CosF = _bind("QVL_CosF", Float, c_float)
@@ -235,20 +241,24 @@ _py_QVL_CosF = _bind("QVL_CosF", c_float, c_float)
 
 def QVL_CosF(Angle, /):
     """QVL_CosF(float Angle) -> float; see qvl.h."""
-    try:
-        return _c_QVL_CosF(Angle)
-    except _ArgumentError:
-        converted = _arguments("QVL_CosF", (c_float,), ("Angle",), (Angle,))
-        return _c_QVL_CosF(*converted)
+    if type(Angle) is float or type(Angle) is int and -_EXACT <= Angle <= _EXACT:
+        try:
+            return _c_QVL_CosF(Angle)
+        except _ArgumentError:
+            pass
+    converted = _arguments("QVL_CosF", (c_float,), ("Angle",), (Angle,))
+    return _c_QVL_CosF(*converted)
 
 
 def cos_f(angle: float) -> float:
     """QVL_CosF(float Angle) -> float; see qvl.h."""
-    try:
-        return _py_QVL_CosF(angle)
-    except _ArgumentError:
-        converted = _arguments("cos_f", (c_float,), ("angle",), (angle,))
-        return _py_QVL_CosF(*converted)
+    if type(angle) is float or type(angle) is int and -_EXACT <= angle <= _EXACT:
+        try:
+            return _py_QVL_CosF(angle)
+        except _ArgumentError:
+            pass
+    converted = _arguments("cos_f", (c_float,), ("angle",), (angle,))
+    return _py_QVL_CosF(*converted)
 
 
 _c_QVL_TanF = _bind("QVL_TanF", Float, c_float)
@@ -257,20 +267,24 @@ _py_QVL_TanF = _bind("QVL_TanF", c_float, c_float)
 
 def QVL_TanF(Angle, /):
     """QVL_TanF(float Angle) -> float; see qvl.h."""
-    try:
-        return _c_QVL_TanF(Angle)
-    except _ArgumentError:
-        converted = _arguments("QVL_TanF", (c_float,), ("Angle",), (Angle,))
-        return _c_QVL_TanF(*converted)
+    if type(Angle) is float or type(Angle) is int and -_EXACT <= Angle <= _EXACT:
+        try:
+            return _c_QVL_TanF(Angle)
+        except _ArgumentError:
+            pass
+    converted = _arguments("QVL_TanF", (c_float,), ("Angle",), (Angle,))
+    return _c_QVL_TanF(*converted)
 
 
 def tan_f(angle: float) -> float:
     """QVL_TanF(float Angle) -> float; see qvl.h."""
-    try:
-        return _py_QVL_TanF(angle)
-    except _ArgumentError:
-        converted = _arguments("tan_f", (c_float,), ("angle",), (angle,))
-        return _py_QVL_TanF(*converted)
+    if type(angle) is float or type(angle) is int and -_EXACT <= angle <= _EXACT:
+        try:
+            return _py_QVL_TanF(angle)
+        except _ArgumentError:
+            pass
+    converted = _arguments("tan_f", (c_float,), ("angle",), (angle,))
+    return _py_QVL_TanF(*converted)
 
 
 _c_QVL_ACosF = _bind("QVL_ACosF", Float, c_float)
@@ -279,20 +293,24 @@ _py_QVL_ACosF = _bind("QVL_ACosF", c_float, c_float)
 
 def QVL_ACosF(Value, /):
     """QVL_ACosF(float Value) -> float; see qvl.h."""
-    try:
-        return _c_QVL_ACosF(Value)
-    except _ArgumentError:
-        converted = _arguments("QVL_ACosF", (c_float,), ("Value",), (Value,))
-        return _c_QVL_ACosF(*converted)
+    if type(Value) is float or type(Value) is int and -_EXACT <= Value <= _EXACT:
+        try:
+            return _c_QVL_ACosF(Value)
+        except _ArgumentError:
+            pass
+    converted = _arguments("QVL_ACosF", (c_float,), ("Value",), (Value,))
+    return _c_QVL_ACosF(*converted)
 
 
 def acos_f(value: float) -> float:
     """QVL_ACosF(float Value) -> float; see qvl.h."""
-    try:
-        return _py_QVL_ACosF(value)
-    except _ArgumentError:
-        converted = _arguments("acos_f", (c_float,), ("value",), (value,))
-        return _py_QVL_ACosF(*converted)
+    if type(value) is float or type(value) is int and -_EXACT <= value <= _EXACT:
+        try:
+            return _py_QVL_ACosF(value)
+        except _ArgumentError:
+            pass
+    converted = _arguments("acos_f", (c_float,), ("value",), (value,))
+    return _py_QVL_ACosF(*converted)
 
 
 _c_QVL_ATanF = _bind("QVL_ATanF", Float, c_float)
@@ -301,20 +319,24 @@ _py_QVL_ATanF = _bind("QVL_ATanF", c_float, c_float)
 
 def QVL_ATanF(Value, /):
     """QVL_ATanF(float Value) -> float; see qvl.h."""
-    try:
-        return _c_QVL_ATanF(Value)
-    except _ArgumentError:
-        converted = _arguments("QVL_ATanF", (c_float,), ("Value",), (Value,))
-        return _c_QVL_ATanF(*converted)
+    if type(Value) is float or type(Value) is int and -_EXACT <= Value <= _EXACT:
+        try:
+            return _c_QVL_ATanF(Value)
+        except _ArgumentError:
+            pass
+    converted = _arguments("QVL_ATanF", (c_float,), ("Value",), (Value,))
+    return _c_QVL_ATanF(*converted)
 
 
 def atan_f(value: float) -> float:
     """QVL_ATanF(float Value) -> float; see qvl.h."""
-    try:
-        return _py_QVL_ATanF(value)
-    except _ArgumentError:
-        converted = _arguments("atan_f", (c_float,), ("value",), (value,))
-        return _py_QVL_ATanF(*converted)
+    if type(value) is float or type(value) is int and -_EXACT <= value <= _EXACT:
+        try:
+            return _py_QVL_ATanF(value)
+        except _ArgumentError:
+            pass
+    converted = _arguments("atan_f", (c_float,), ("value",), (value,))
+    return _py_QVL_ATanF(*converted)
 
 
 _c_QVL_ExpF = _bind("QVL_ExpF", Float, c_float)
@@ -323,20 +345,24 @@ _py_QVL_ExpF = _bind("QVL_ExpF", c_float, c_float)
 
 def QVL_ExpF(Value, /):
     """QVL_ExpF(float Value) -> float; see qvl.h."""
-    try:
-        return _c_QVL_ExpF(Value)
-    except _ArgumentError:
-        converted = _arguments("QVL_ExpF", (c_float,), ("Value",), (Value,))
-        return _c_QVL_ExpF(*converted)
+    if type(Value) is float or type(Value) is int and -_EXACT <= Value <= _EXACT:
+        try:
+            return _c_QVL_ExpF(Value)
+        except _ArgumentError:
+            pass
+    converted = _arguments("QVL_ExpF", (c_float,), ("Value",), (Value,))
+    return _c_QVL_ExpF(*converted)
 
 
 def exp_f(value: float) -> float:
     """QVL_ExpF(float Value) -> float; see qvl.h."""
-    try:
-        return _py_QVL_ExpF(value)
-    except _ArgumentError:
-        converted = _arguments("exp_f", (c_float,), ("value",), (value,))
-        return _py_QVL_ExpF(*converted)
+    if type(value) is float or type(value) is int and -_EXACT <= value <= _EXACT:
+        try:
+            return _py_QVL_ExpF(value)
+        except _ArgumentError:
+            pass
+    converted = _arguments("exp_f", (c_float,), ("value",), (value,))
+    return _py_QVL_ExpF(*converted)
 
 
 _c_QVL_LogF = _bind("QVL_LogF", Float, c_float)
@@ -345,20 +371,24 @@ _py_QVL_LogF = _bind("QVL_LogF", c_float, c_float)
 
 def QVL_LogF(Value, /):
     """QVL_LogF(float Value) -> float; see qvl.h."""
-    try:
-        return _c_QVL_LogF(Value)
-    except _ArgumentError:
-        converted = _arguments("QVL_LogF", (c_float,), ("Value",), (Value,))
-        return _c_QVL_LogF(*converted)
+    if type(Value) is float or type(Value) is int and -_EXACT <= Value <= _EXACT:
+        try:
+            return _c_QVL_LogF(Value)
+        except _ArgumentError:
+            pass
+    converted = _arguments("QVL_LogF", (c_float,), ("Value",), (Value,))
+    return _c_QVL_LogF(*converted)
 
 
 def log_f(value: float) -> float:
     """QVL_LogF(float Value) -> float; see qvl.h."""
-    try:
-        return _py_QVL_LogF(value)
-    except _ArgumentError:
-        converted = _arguments("log_f", (c_float,), ("value",), (value,))
-        return _py_QVL_LogF(*converted)
+    if type(value) is float or type(value) is int and -_EXACT <= value <= _EXACT:
+        try:
+            return _py_QVL_LogF(value)
+        except _ArgumentError:
+            pass
+    converted = _arguments("log_f", (c_float,), ("value",), (value,))
+    return _py_QVL_LogF(*converted)
 
 
 _c_QVL_ToRadians = _bind("QVL_ToRadians", Float, c_float)
@@ -367,20 +397,24 @@ _py_QVL_ToRadians = _bind("QVL_ToRadians", c_float, c_float)
 
 def QVL_ToRadians(Degrees, /):
     """QVL_ToRadians(float Degrees) -> float; see qvl.h."""
-    try:
-        return _c_QVL_ToRadians(Degrees)
-    except _ArgumentError:
-        converted = _arguments("QVL_ToRadians", (c_float,), ("Degrees",), (Degrees,))
-        return _c_QVL_ToRadians(*converted)
+    if type(Degrees) is float or type(Degrees) is int and -_EXACT <= Degrees <= _EXACT:
+        try:
+            return _c_QVL_ToRadians(Degrees)
+        except _ArgumentError:
+            pass
+    converted = _arguments("QVL_ToRadians", (c_float,), ("Degrees",), (Degrees,))
+    return _c_QVL_ToRadians(*converted)
 
 
 def to_radians(degrees: float) -> float:
     """QVL_ToRadians(float Degrees) -> float; see qvl.h."""
-    try:
-        return _py_QVL_ToRadians(degrees)
-    except _ArgumentError:
-        converted = _arguments("to_radians", (c_float,), ("degrees",), (degrees,))
-        return _py_QVL_ToRadians(*converted)
+    if type(degrees) is float or type(degrees) is int and -_EXACT <= degrees <= _EXACT:
+        try:
+            return _py_QVL_ToRadians(degrees)
+        except _ArgumentError:
+            pass
+    converted = _arguments("to_radians", (c_float,), ("degrees",), (degrees,))
+    return _py_QVL_ToRadians(*converted)
 
 
 _c_QVL_SquareRootF = _bind("QVL_SquareRootF", Float, c_float)
@@ -389,20 +423,24 @@ _py_QVL_SquareRootF = _bind("QVL_SquareRootF", c_float, c_float)
 
 def QVL_SquareRootF(Value, /):
     """QVL_SquareRootF(float Value) -> float; see qvl.h."""
-    try:
-        return _c_QVL_SquareRootF(Value)
-    except _ArgumentError:
-        converted = _arguments("QVL_SquareRootF", (c_float,), ("Value",), (Value,))
-        return _c_QVL_SquareRootF(*converted)
+    if type(Value) is float or type(Value) is int and -_EXACT <= Value <= _EXACT:
+        try:
+            return _c_QVL_SquareRootF(Value)
+        except _ArgumentError:
+            pass
+    converted = _arguments("QVL_SquareRootF", (c_float,), ("Value",), (Value,))
+    return _c_QVL_SquareRootF(*converted)
 
 
 def square_root_f(value: float) -> float:
     """QVL_SquareRootF(float Value) -> float; see qvl.h."""
-    try:
-        return _py_QVL_SquareRootF(value)
-    except _ArgumentError:
-        converted = _arguments("square_root_f", (c_float,), ("value",), (value,))
-        return _py_QVL_SquareRootF(*converted)
+    if type(value) is float or type(value) is int and -_EXACT <= value <= _EXACT:
+        try:
+            return _py_QVL_SquareRootF(value)
+        except _ArgumentError:
+            pass
+    converted = _arguments("square_root_f", (c_float,), ("value",), (value,))
+    return _py_QVL_SquareRootF(*converted)
 
 
 _c_QVL_RSquareRootF = _bind("QVL_RSquareRootF", Float, c_float)
@@ -411,20 +449,24 @@ _py_QVL_RSquareRootF = _bind("QVL_RSquareRootF", c_float, c_float)
 
 def QVL_RSquareRootF(Value, /):
     """QVL_RSquareRootF(float Value) -> float; see qvl.h."""
-    try:
-        return _c_QVL_RSquareRootF(Value)
-    except _ArgumentError:
-        converted = _arguments("QVL_RSquareRootF", (c_float,), ("Value",), (Value,))
-        return _c_QVL_RSquareRootF(*converted)
+    if type(Value) is float or type(Value) is int and -_EXACT <= Value <= _EXACT:
+        try:
+            return _c_QVL_RSquareRootF(Value)
+        except _ArgumentError:
+            pass
+    converted = _arguments("QVL_RSquareRootF", (c_float,), ("Value",), (Value,))
+    return _c_QVL_RSquareRootF(*converted)
 
 
 def rsquare_root_f(value: float) -> float:
     """QVL_RSquareRootF(float Value) -> float; see qvl.h."""
-    try:
-        return _py_QVL_RSquareRootF(value)
-    except _ArgumentError:
-        converted = _arguments("rsquare_root_f", (c_float,), ("value",), (value,))
-        return _py_QVL_RSquareRootF(*converted)
+    if type(value) is float or type(value) is int and -_EXACT <= value <= _EXACT:
+        try:
+            return _py_QVL_RSquareRootF(value)
+        except _ArgumentError:
+            pass
+    converted = _arguments("rsquare_root_f", (c_float,), ("value",), (value,))
+    return _py_QVL_RSquareRootF(*converted)
 
 
 _c_QVL_Power = _bind("QVL_Power", Float, c_float, c_int32)
@@ -433,20 +475,24 @@ _py_QVL_Power = _bind("QVL_Power", c_float, c_float, c_int32)
 
 def QVL_Power(Base, Exponent, /):
     """QVL_Power(float Base, int32_t Exponent) -> float; see qvl.h."""
-    try:
-        return _c_QVL_Power(Base, _int32(Exponent))
-    except _ArgumentError:
-        converted = _arguments("QVL_Power", (c_float, _int32,), ("Base", "Exponent",), (Base, Exponent,))
-        return _c_QVL_Power(*converted)
+    if type(Base) is float or type(Base) is int and -_EXACT <= Base <= _EXACT:
+        try:
+            return _c_QVL_Power(Base, _int32(Exponent))
+        except _ArgumentError:
+            pass
+    converted = _arguments("QVL_Power", (c_float, _int32,), ("Base", "Exponent",), (Base, Exponent,))
+    return _c_QVL_Power(*converted)
 
 
 def power(base: float, exponent: int) -> float:
     """QVL_Power(float Base, int32_t Exponent) -> float; see qvl.h."""
-    try:
-        return _py_QVL_Power(base, _int32(exponent))
-    except _ArgumentError:
-        converted = _arguments("power", (c_float, _int32,), ("base", "exponent",), (base, exponent,))
-        return _py_QVL_Power(*converted)
+    if type(base) is float or type(base) is int and -_EXACT <= base <= _EXACT:
+        try:
+            return _py_QVL_Power(base, _int32(exponent))
+        except _ArgumentError:
+            pass
+    converted = _arguments("power", (c_float, _int32,), ("base", "exponent",), (base, exponent,))
+    return _py_QVL_Power(*converted)
 
 
 _c_QVL_PowerF = _bind("QVL_PowerF", Float, c_float, c_float)
@@ -455,20 +501,30 @@ _py_QVL_PowerF = _bind("QVL_PowerF", c_float, c_float, c_float)
 
 def QVL_PowerF(Base, Exponent, /):
     """QVL_PowerF(float Base, float Exponent) -> float; see qvl.h."""
-    try:
-        return _c_QVL_PowerF(Base, Exponent)
-    except _ArgumentError:
-        converted = _arguments("QVL_PowerF", (c_float, c_float,), ("Base", "Exponent",), (Base, Exponent,))
-        return _c_QVL_PowerF(*converted)
+    if (
+        (type(Base) is float or type(Base) is int and -_EXACT <= Base <= _EXACT)
+        and (type(Exponent) is float or type(Exponent) is int and -_EXACT <= Exponent <= _EXACT)
+    ):
+        try:
+            return _c_QVL_PowerF(Base, Exponent)
+        except _ArgumentError:
+            pass
+    converted = _arguments("QVL_PowerF", (c_float, c_float,), ("Base", "Exponent",), (Base, Exponent,))
+    return _c_QVL_PowerF(*converted)
 
 
 def power_f(base: float, exponent: float) -> float:
     """QVL_PowerF(float Base, float Exponent) -> float; see qvl.h."""
-    try:
-        return _py_QVL_PowerF(base, exponent)
-    except _ArgumentError:
-        converted = _arguments("power_f", (c_float, c_float,), ("base", "exponent",), (base, exponent,))
-        return _py_QVL_PowerF(*converted)
+    if (
+        (type(base) is float or type(base) is int and -_EXACT <= base <= _EXACT)
+        and (type(exponent) is float or type(exponent) is int and -_EXACT <= exponent <= _EXACT)
+    ):
+        try:
+            return _py_QVL_PowerF(base, exponent)
+        except _ArgumentError:
+            pass
+    converted = _arguments("power_f", (c_float, c_float,), ("base", "exponent",), (base, exponent,))
+    return _py_QVL_PowerF(*converted)
 
 
 _c_QVL_Lerp = _bind("QVL_Lerp", Float, c_float, c_float, c_float)
@@ -477,20 +533,32 @@ _py_QVL_Lerp = _bind("QVL_Lerp", c_float, c_float, c_float, c_float)
 
 def QVL_Lerp(A, Time, B, /):
     """QVL_Lerp(float A, float Time, float B) -> float; see qvl.h."""
-    try:
-        return _c_QVL_Lerp(A, Time, B)
-    except _ArgumentError:
-        converted = _arguments("QVL_Lerp", (c_float, c_float, c_float,), ("A", "Time", "B",), (A, Time, B,))
-        return _c_QVL_Lerp(*converted)
+    if (
+        (type(A) is float or type(A) is int and -_EXACT <= A <= _EXACT)
+        and (type(Time) is float or type(Time) is int and -_EXACT <= Time <= _EXACT)
+        and (type(B) is float or type(B) is int and -_EXACT <= B <= _EXACT)
+    ):
+        try:
+            return _c_QVL_Lerp(A, Time, B)
+        except _ArgumentError:
+            pass
+    converted = _arguments("QVL_Lerp", (c_float, c_float, c_float,), ("A", "Time", "B",), (A, Time, B,))
+    return _c_QVL_Lerp(*converted)
 
 
 def lerp(a: float, b: float, time: float) -> float:
     """QVL_Lerp(float A, float Time, float B) -> float; see qvl.h. Python's order: a, b, time."""
-    try:
-        return _py_QVL_Lerp(a, time, b)
-    except _ArgumentError:
-        converted = _arguments("lerp", (c_float, c_float, c_float,), ("a", "time", "b",), (a, time, b,))
-        return _py_QVL_Lerp(*converted)
+    if (
+        (type(a) is float or type(a) is int and -_EXACT <= a <= _EXACT)
+        and (type(time) is float or type(time) is int and -_EXACT <= time <= _EXACT)
+        and (type(b) is float or type(b) is int and -_EXACT <= b <= _EXACT)
+    ):
+        try:
+            return _py_QVL_Lerp(a, time, b)
+        except _ArgumentError:
+            pass
+    converted = _arguments("lerp", (c_float, c_float, c_float,), ("a", "time", "b",), (a, time, b,))
+    return _py_QVL_Lerp(*converted)
 
 
 _c_QVL_Clamp = _bind("QVL_Clamp", Float, c_float, c_float, c_float)
@@ -499,20 +567,32 @@ _py_QVL_Clamp = _bind("QVL_Clamp", c_float, c_float, c_float, c_float)
 
 def QVL_Clamp(Min, Value, Max, /):
     """QVL_Clamp(float Min, float Value, float Max) -> float; see qvl.h."""
-    try:
-        return _c_QVL_Clamp(Min, Value, Max)
-    except _ArgumentError:
-        converted = _arguments("QVL_Clamp", (c_float, c_float, c_float,), ("Min", "Value", "Max",), (Min, Value, Max,))
-        return _c_QVL_Clamp(*converted)
+    if (
+        (type(Min) is float or type(Min) is int and -_EXACT <= Min <= _EXACT)
+        and (type(Value) is float or type(Value) is int and -_EXACT <= Value <= _EXACT)
+        and (type(Max) is float or type(Max) is int and -_EXACT <= Max <= _EXACT)
+    ):
+        try:
+            return _c_QVL_Clamp(Min, Value, Max)
+        except _ArgumentError:
+            pass
+    converted = _arguments("QVL_Clamp", (c_float, c_float, c_float,), ("Min", "Value", "Max",), (Min, Value, Max,))
+    return _c_QVL_Clamp(*converted)
 
 
 def clamp(value: float, min: float, max: float) -> float:
     """QVL_Clamp(float Min, float Value, float Max) -> float; see qvl.h. Python's order: value, min, max."""
-    try:
-        return _py_QVL_Clamp(min, value, max)
-    except _ArgumentError:
-        converted = _arguments("clamp", (c_float, c_float, c_float,), ("min", "value", "max",), (min, value, max,))
-        return _py_QVL_Clamp(*converted)
+    if (
+        (type(min) is float or type(min) is int and -_EXACT <= min <= _EXACT)
+        and (type(value) is float or type(value) is int and -_EXACT <= value <= _EXACT)
+        and (type(max) is float or type(max) is int and -_EXACT <= max <= _EXACT)
+    ):
+        try:
+            return _py_QVL_Clamp(min, value, max)
+        except _ArgumentError:
+            pass
+    converted = _arguments("clamp", (c_float, c_float, c_float,), ("min", "value", "max",), (min, value, max,))
+    return _py_QVL_Clamp(*converted)
 
 
 # Vector constructors
@@ -522,20 +602,30 @@ _c_QVL_Vec2 = _bind("QVL_Vec2", Vec2, c_float, c_float)
 
 def QVL_Vec2(X, Y, /):
     """QVL_Vec2(float X, float Y) -> QvlVec2; see qvl.h."""
-    try:
-        return _c_QVL_Vec2(X, Y)
-    except _ArgumentError:
-        converted = _arguments("QVL_Vec2", (c_float, c_float,), ("X", "Y",), (X, Y,))
-        return _c_QVL_Vec2(*converted)
+    if (
+        (type(X) is float or type(X) is int and -_EXACT <= X <= _EXACT)
+        and (type(Y) is float or type(Y) is int and -_EXACT <= Y <= _EXACT)
+    ):
+        try:
+            return _c_QVL_Vec2(X, Y)
+        except _ArgumentError:
+            pass
+    converted = _arguments("QVL_Vec2", (c_float, c_float,), ("X", "Y",), (X, Y,))
+    return _c_QVL_Vec2(*converted)
 
 
 def vec2(x: float, y: float) -> Vec2:
     """QVL_Vec2(float X, float Y) -> QvlVec2; see qvl.h."""
-    try:
-        return _c_QVL_Vec2(x, y)
-    except _ArgumentError:
-        converted = _arguments("vec2", (c_float, c_float,), ("x", "y",), (x, y,))
-        return _c_QVL_Vec2(*converted)
+    if (
+        (type(x) is float or type(x) is int and -_EXACT <= x <= _EXACT)
+        and (type(y) is float or type(y) is int and -_EXACT <= y <= _EXACT)
+    ):
+        try:
+            return _c_QVL_Vec2(x, y)
+        except _ArgumentError:
+            pass
+    converted = _arguments("vec2", (c_float, c_float,), ("x", "y",), (x, y,))
+    return _c_QVL_Vec2(*converted)
 
 
 _c_QVL_Vec2i = _bind("QVL_Vec2i", Vec2, c_int32, c_int32)
@@ -564,20 +654,32 @@ _c_QVL_Vec3 = _bind("QVL_Vec3", Vec3, c_float, c_float, c_float)
 
 def QVL_Vec3(X, Y, Z, /):
     """QVL_Vec3(float X, float Y, float Z) -> QvlVec3; see qvl.h."""
-    try:
-        return _c_QVL_Vec3(X, Y, Z)
-    except _ArgumentError:
-        converted = _arguments("QVL_Vec3", (c_float, c_float, c_float,), ("X", "Y", "Z",), (X, Y, Z,))
-        return _c_QVL_Vec3(*converted)
+    if (
+        (type(X) is float or type(X) is int and -_EXACT <= X <= _EXACT)
+        and (type(Y) is float or type(Y) is int and -_EXACT <= Y <= _EXACT)
+        and (type(Z) is float or type(Z) is int and -_EXACT <= Z <= _EXACT)
+    ):
+        try:
+            return _c_QVL_Vec3(X, Y, Z)
+        except _ArgumentError:
+            pass
+    converted = _arguments("QVL_Vec3", (c_float, c_float, c_float,), ("X", "Y", "Z",), (X, Y, Z,))
+    return _c_QVL_Vec3(*converted)
 
 
 def vec3(x: float, y: float, z: float) -> Vec3:
     """QVL_Vec3(float X, float Y, float Z) -> QvlVec3; see qvl.h."""
-    try:
-        return _c_QVL_Vec3(x, y, z)
-    except _ArgumentError:
-        converted = _arguments("vec3", (c_float, c_float, c_float,), ("x", "y", "z",), (x, y, z,))
-        return _c_QVL_Vec3(*converted)
+    if (
+        (type(x) is float or type(x) is int and -_EXACT <= x <= _EXACT)
+        and (type(y) is float or type(y) is int and -_EXACT <= y <= _EXACT)
+        and (type(z) is float or type(z) is int and -_EXACT <= z <= _EXACT)
+    ):
+        try:
+            return _c_QVL_Vec3(x, y, z)
+        except _ArgumentError:
+            pass
+    converted = _arguments("vec3", (c_float, c_float, c_float,), ("x", "y", "z",), (x, y, z,))
+    return _c_QVL_Vec3(*converted)
 
 
 _c_QVL_Vec3i = _bind("QVL_Vec3i", Vec3, c_int32, c_int32, c_int32)
@@ -606,20 +708,34 @@ _c_QVL_Vec4 = _bind("QVL_Vec4", Vec4, c_float, c_float, c_float, c_float)
 
 def QVL_Vec4(X, Y, Z, W, /):
     """QVL_Vec4(float X, float Y, float Z, float W) -> QvlVec4; see qvl.h."""
-    try:
-        return _c_QVL_Vec4(X, Y, Z, W)
-    except _ArgumentError:
-        converted = _arguments("QVL_Vec4", (c_float, c_float, c_float, c_float,), ("X", "Y", "Z", "W",), (X, Y, Z, W,))
-        return _c_QVL_Vec4(*converted)
+    if (
+        (type(X) is float or type(X) is int and -_EXACT <= X <= _EXACT)
+        and (type(Y) is float or type(Y) is int and -_EXACT <= Y <= _EXACT)
+        and (type(Z) is float or type(Z) is int and -_EXACT <= Z <= _EXACT)
+        and (type(W) is float or type(W) is int and -_EXACT <= W <= _EXACT)
+    ):
+        try:
+            return _c_QVL_Vec4(X, Y, Z, W)
+        except _ArgumentError:
+            pass
+    converted = _arguments("QVL_Vec4", (c_float, c_float, c_float, c_float,), ("X", "Y", "Z", "W",), (X, Y, Z, W,))
+    return _c_QVL_Vec4(*converted)
 
 
 def vec4(x: float, y: float, z: float, w: float) -> Vec4:
     """QVL_Vec4(float X, float Y, float Z, float W) -> QvlVec4; see qvl.h."""
-    try:
-        return _c_QVL_Vec4(x, y, z, w)
-    except _ArgumentError:
-        converted = _arguments("vec4", (c_float, c_float, c_float, c_float,), ("x", "y", "z", "w",), (x, y, z, w,))
-        return _c_QVL_Vec4(*converted)
+    if (
+        (type(x) is float or type(x) is int and -_EXACT <= x <= _EXACT)
+        and (type(y) is float or type(y) is int and -_EXACT <= y <= _EXACT)
+        and (type(z) is float or type(z) is int and -_EXACT <= z <= _EXACT)
+        and (type(w) is float or type(w) is int and -_EXACT <= w <= _EXACT)
+    ):
+        try:
+            return _c_QVL_Vec4(x, y, z, w)
+        except _ArgumentError:
+            pass
+    converted = _arguments("vec4", (c_float, c_float, c_float, c_float,), ("x", "y", "z", "w",), (x, y, z, w,))
+    return _c_QVL_Vec4(*converted)
 
 
 _c_QVL_Vec4i = _bind("QVL_Vec4i", Vec4, c_int32, c_int32, c_int32, c_int32)
@@ -648,20 +764,24 @@ _c_QVL_Vec4v = _bind("QVL_Vec4v", Vec4, Vec3, c_float)
 
 def QVL_Vec4v(Vector, W, /):
     """QVL_Vec4v(QvlVec3 Vector, float W) -> QvlVec4; see qvl.h."""
-    try:
-        return _c_QVL_Vec4v(Vector, W)
-    except _ArgumentError:
-        converted = _arguments("QVL_Vec4v", (Vec3, c_float,), ("Vector", "W",), (Vector, W,))
-        return _c_QVL_Vec4v(*converted)
+    if type(W) is float or type(W) is int and -_EXACT <= W <= _EXACT:
+        try:
+            return _c_QVL_Vec4v(Vector, W)
+        except _ArgumentError:
+            pass
+    converted = _arguments("QVL_Vec4v", (Vec3, c_float,), ("Vector", "W",), (Vector, W,))
+    return _c_QVL_Vec4v(*converted)
 
 
 def vec4v(vector: Vec3, w: float) -> Vec4:
     """QVL_Vec4v(QvlVec3 Vector, float W) -> QvlVec4; see qvl.h."""
-    try:
-        return _c_QVL_Vec4v(vector, w)
-    except _ArgumentError:
-        converted = _arguments("vec4v", (Vec3, c_float,), ("vector", "w",), (vector, w,))
-        return _c_QVL_Vec4v(*converted)
+    if type(w) is float or type(w) is int and -_EXACT <= w <= _EXACT:
+        try:
+            return _c_QVL_Vec4v(vector, w)
+        except _ArgumentError:
+            pass
+    converted = _arguments("vec4v", (Vec3, c_float,), ("vector", "w",), (vector, w,))
+    return _c_QVL_Vec4v(*converted)
 
 
 # Component-wise vector arithmetic and equality
@@ -860,20 +980,24 @@ _c_QVL_MultiplyVec2f = _bind("QVL_MultiplyVec2f", Vec2, Vec2, c_float)
 
 def QVL_MultiplyVec2f(Left, Scalar, /):
     """QVL_MultiplyVec2f(QvlVec2 Left, float Scalar) -> QvlVec2; see qvl.h."""
-    try:
-        return _c_QVL_MultiplyVec2f(Left, Scalar)
-    except _ArgumentError:
-        converted = _arguments("QVL_MultiplyVec2f", (Vec2, c_float,), ("Left", "Scalar",), (Left, Scalar,))
-        return _c_QVL_MultiplyVec2f(*converted)
+    if type(Scalar) is float or type(Scalar) is int and -_EXACT <= Scalar <= _EXACT:
+        try:
+            return _c_QVL_MultiplyVec2f(Left, Scalar)
+        except _ArgumentError:
+            pass
+    converted = _arguments("QVL_MultiplyVec2f", (Vec2, c_float,), ("Left", "Scalar",), (Left, Scalar,))
+    return _c_QVL_MultiplyVec2f(*converted)
 
 
 def multiply_vec2f(left: Vec2, scalar: float) -> Vec2:
     """QVL_MultiplyVec2f(QvlVec2 Left, float Scalar) -> QvlVec2; see qvl.h."""
-    try:
-        return _c_QVL_MultiplyVec2f(left, scalar)
-    except _ArgumentError:
-        converted = _arguments("multiply_vec2f", (Vec2, c_float,), ("left", "scalar",), (left, scalar,))
-        return _c_QVL_MultiplyVec2f(*converted)
+    if type(scalar) is float or type(scalar) is int and -_EXACT <= scalar <= _EXACT:
+        try:
+            return _c_QVL_MultiplyVec2f(left, scalar)
+        except _ArgumentError:
+            pass
+    converted = _arguments("multiply_vec2f", (Vec2, c_float,), ("left", "scalar",), (left, scalar,))
+    return _c_QVL_MultiplyVec2f(*converted)
 
 
 _c_QVL_MultiplyVec3f = _bind("QVL_MultiplyVec3f", Vec3, Vec3, c_float)
@@ -881,20 +1005,24 @@ _c_QVL_MultiplyVec3f = _bind("QVL_MultiplyVec3f", Vec3, Vec3, c_float)
 
 def QVL_MultiplyVec3f(Left, Scalar, /):
     """QVL_MultiplyVec3f(QvlVec3 Left, float Scalar) -> QvlVec3; see qvl.h."""
-    try:
-        return _c_QVL_MultiplyVec3f(Left, Scalar)
-    except _ArgumentError:
-        converted = _arguments("QVL_MultiplyVec3f", (Vec3, c_float,), ("Left", "Scalar",), (Left, Scalar,))
-        return _c_QVL_MultiplyVec3f(*converted)
+    if type(Scalar) is float or type(Scalar) is int and -_EXACT <= Scalar <= _EXACT:
+        try:
+            return _c_QVL_MultiplyVec3f(Left, Scalar)
+        except _ArgumentError:
+            pass
+    converted = _arguments("QVL_MultiplyVec3f", (Vec3, c_float,), ("Left", "Scalar",), (Left, Scalar,))
+    return _c_QVL_MultiplyVec3f(*converted)
 
 
 def multiply_vec3f(left: Vec3, scalar: float) -> Vec3:
     """QVL_MultiplyVec3f(QvlVec3 Left, float Scalar) -> QvlVec3; see qvl.h."""
-    try:
-        return _c_QVL_MultiplyVec3f(left, scalar)
-    except _ArgumentError:
-        converted = _arguments("multiply_vec3f", (Vec3, c_float,), ("left", "scalar",), (left, scalar,))
-        return _c_QVL_MultiplyVec3f(*converted)
+    if type(scalar) is float or type(scalar) is int and -_EXACT <= scalar <= _EXACT:
+        try:
+            return _c_QVL_MultiplyVec3f(left, scalar)
+        except _ArgumentError:
+            pass
+    converted = _arguments("multiply_vec3f", (Vec3, c_float,), ("left", "scalar",), (left, scalar,))
+    return _c_QVL_MultiplyVec3f(*converted)
 
 
 _c_QVL_MultiplyVec4f = _bind("QVL_MultiplyVec4f", Vec4, Vec4, c_float)
@@ -902,20 +1030,24 @@ _c_QVL_MultiplyVec4f = _bind("QVL_MultiplyVec4f", Vec4, Vec4, c_float)
 
 def QVL_MultiplyVec4f(Left, Scalar, /):
     """QVL_MultiplyVec4f(QvlVec4 Left, float Scalar) -> QvlVec4; see qvl.h."""
-    try:
-        return _c_QVL_MultiplyVec4f(Left, Scalar)
-    except _ArgumentError:
-        converted = _arguments("QVL_MultiplyVec4f", (Vec4, c_float,), ("Left", "Scalar",), (Left, Scalar,))
-        return _c_QVL_MultiplyVec4f(*converted)
+    if type(Scalar) is float or type(Scalar) is int and -_EXACT <= Scalar <= _EXACT:
+        try:
+            return _c_QVL_MultiplyVec4f(Left, Scalar)
+        except _ArgumentError:
+            pass
+    converted = _arguments("QVL_MultiplyVec4f", (Vec4, c_float,), ("Left", "Scalar",), (Left, Scalar,))
+    return _c_QVL_MultiplyVec4f(*converted)
 
 
 def multiply_vec4f(left: Vec4, scalar: float) -> Vec4:
     """QVL_MultiplyVec4f(QvlVec4 Left, float Scalar) -> QvlVec4; see qvl.h."""
-    try:
-        return _c_QVL_MultiplyVec4f(left, scalar)
-    except _ArgumentError:
-        converted = _arguments("multiply_vec4f", (Vec4, c_float,), ("left", "scalar",), (left, scalar,))
-        return _c_QVL_MultiplyVec4f(*converted)
+    if type(scalar) is float or type(scalar) is int and -_EXACT <= scalar <= _EXACT:
+        try:
+            return _c_QVL_MultiplyVec4f(left, scalar)
+        except _ArgumentError:
+            pass
+    converted = _arguments("multiply_vec4f", (Vec4, c_float,), ("left", "scalar",), (left, scalar,))
+    return _c_QVL_MultiplyVec4f(*converted)
 
 
 _c_QVL_DivideVec2 = _bind("QVL_DivideVec2", Vec2, Vec2, Vec2)
@@ -986,20 +1118,24 @@ _c_QVL_DivideVec2f = _bind("QVL_DivideVec2f", Vec2, Vec2, c_float)
 
 def QVL_DivideVec2f(Left, Scalar, /):
     """QVL_DivideVec2f(QvlVec2 Left, float Scalar) -> QvlVec2; see qvl.h."""
-    try:
-        return _c_QVL_DivideVec2f(Left, Scalar)
-    except _ArgumentError:
-        converted = _arguments("QVL_DivideVec2f", (Vec2, c_float,), ("Left", "Scalar",), (Left, Scalar,))
-        return _c_QVL_DivideVec2f(*converted)
+    if type(Scalar) is float or type(Scalar) is int and -_EXACT <= Scalar <= _EXACT:
+        try:
+            return _c_QVL_DivideVec2f(Left, Scalar)
+        except _ArgumentError:
+            pass
+    converted = _arguments("QVL_DivideVec2f", (Vec2, c_float,), ("Left", "Scalar",), (Left, Scalar,))
+    return _c_QVL_DivideVec2f(*converted)
 
 
 def divide_vec2f(left: Vec2, scalar: float) -> Vec2:
     """QVL_DivideVec2f(QvlVec2 Left, float Scalar) -> QvlVec2; see qvl.h."""
-    try:
-        return _c_QVL_DivideVec2f(left, scalar)
-    except _ArgumentError:
-        converted = _arguments("divide_vec2f", (Vec2, c_float,), ("left", "scalar",), (left, scalar,))
-        return _c_QVL_DivideVec2f(*converted)
+    if type(scalar) is float or type(scalar) is int and -_EXACT <= scalar <= _EXACT:
+        try:
+            return _c_QVL_DivideVec2f(left, scalar)
+        except _ArgumentError:
+            pass
+    converted = _arguments("divide_vec2f", (Vec2, c_float,), ("left", "scalar",), (left, scalar,))
+    return _c_QVL_DivideVec2f(*converted)
 
 
 _c_QVL_DivideVec3f = _bind("QVL_DivideVec3f", Vec3, Vec3, c_float)
@@ -1007,20 +1143,24 @@ _c_QVL_DivideVec3f = _bind("QVL_DivideVec3f", Vec3, Vec3, c_float)
 
 def QVL_DivideVec3f(Left, Scalar, /):
     """QVL_DivideVec3f(QvlVec3 Left, float Scalar) -> QvlVec3; see qvl.h."""
-    try:
-        return _c_QVL_DivideVec3f(Left, Scalar)
-    except _ArgumentError:
-        converted = _arguments("QVL_DivideVec3f", (Vec3, c_float,), ("Left", "Scalar",), (Left, Scalar,))
-        return _c_QVL_DivideVec3f(*converted)
+    if type(Scalar) is float or type(Scalar) is int and -_EXACT <= Scalar <= _EXACT:
+        try:
+            return _c_QVL_DivideVec3f(Left, Scalar)
+        except _ArgumentError:
+            pass
+    converted = _arguments("QVL_DivideVec3f", (Vec3, c_float,), ("Left", "Scalar",), (Left, Scalar,))
+    return _c_QVL_DivideVec3f(*converted)
 
 
 def divide_vec3f(left: Vec3, scalar: float) -> Vec3:
     """QVL_DivideVec3f(QvlVec3 Left, float Scalar) -> QvlVec3; see qvl.h."""
-    try:
-        return _c_QVL_DivideVec3f(left, scalar)
-    except _ArgumentError:
-        converted = _arguments("divide_vec3f", (Vec3, c_float,), ("left", "scalar",), (left, scalar,))
-        return _c_QVL_DivideVec3f(*converted)
+    if type(scalar) is float or type(scalar) is int and -_EXACT <= scalar <= _EXACT:
+        try:
+            return _c_QVL_DivideVec3f(left, scalar)
+        except _ArgumentError:
+            pass
+    converted = _arguments("divide_vec3f", (Vec3, c_float,), ("left", "scalar",), (left, scalar,))
+    return _c_QVL_DivideVec3f(*converted)
 
 
 _c_QVL_DivideVec4f = _bind("QVL_DivideVec4f", Vec4, Vec4, c_float)
@@ -1028,20 +1168,24 @@ _c_QVL_DivideVec4f = _bind("QVL_DivideVec4f", Vec4, Vec4, c_float)
 
 def QVL_DivideVec4f(Left, Scalar, /):
     """QVL_DivideVec4f(QvlVec4 Left, float Scalar) -> QvlVec4; see qvl.h."""
-    try:
-        return _c_QVL_DivideVec4f(Left, Scalar)
-    except _ArgumentError:
-        converted = _arguments("QVL_DivideVec4f", (Vec4, c_float,), ("Left", "Scalar",), (Left, Scalar,))
-        return _c_QVL_DivideVec4f(*converted)
+    if type(Scalar) is float or type(Scalar) is int and -_EXACT <= Scalar <= _EXACT:
+        try:
+            return _c_QVL_DivideVec4f(Left, Scalar)
+        except _ArgumentError:
+            pass
+    converted = _arguments("QVL_DivideVec4f", (Vec4, c_float,), ("Left", "Scalar",), (Left, Scalar,))
+    return _c_QVL_DivideVec4f(*converted)
 
 
 def divide_vec4f(left: Vec4, scalar: float) -> Vec4:
     """QVL_DivideVec4f(QvlVec4 Left, float Scalar) -> QvlVec4; see qvl.h."""
-    try:
-        return _c_QVL_DivideVec4f(left, scalar)
-    except _ArgumentError:
-        converted = _arguments("divide_vec4f", (Vec4, c_float,), ("left", "scalar",), (left, scalar,))
-        return _c_QVL_DivideVec4f(*converted)
+    if type(scalar) is float or type(scalar) is int and -_EXACT <= scalar <= _EXACT:
+        try:
+            return _c_QVL_DivideVec4f(left, scalar)
+        except _ArgumentError:
+            pass
+    converted = _arguments("divide_vec4f", (Vec4, c_float,), ("left", "scalar",), (left, scalar,))
+    return _c_QVL_DivideVec4f(*converted)
 
 
 _c_QVL_EqualsVec2 = _bind("QVL_EqualsVec2", c_int32, Vec2, Vec2)
@@ -1411,20 +1555,24 @@ _c_QVL_Mat4d = _bind("QVL_Mat4d", Mat4, c_float)
 
 def QVL_Mat4d(Diagonal, /):
     """QVL_Mat4d(float Diagonal) -> QvlMat4; see qvl.h."""
-    try:
-        return _c_QVL_Mat4d(Diagonal)
-    except _ArgumentError:
-        converted = _arguments("QVL_Mat4d", (c_float,), ("Diagonal",), (Diagonal,))
-        return _c_QVL_Mat4d(*converted)
+    if type(Diagonal) is float or type(Diagonal) is int and -_EXACT <= Diagonal <= _EXACT:
+        try:
+            return _c_QVL_Mat4d(Diagonal)
+        except _ArgumentError:
+            pass
+    converted = _arguments("QVL_Mat4d", (c_float,), ("Diagonal",), (Diagonal,))
+    return _c_QVL_Mat4d(*converted)
 
 
 def mat4d(diagonal: float) -> Mat4:
     """QVL_Mat4d(float Diagonal) -> QvlMat4; see qvl.h."""
-    try:
-        return _c_QVL_Mat4d(diagonal)
-    except _ArgumentError:
-        converted = _arguments("mat4d", (c_float,), ("diagonal",), (diagonal,))
-        return _c_QVL_Mat4d(*converted)
+    if type(diagonal) is float or type(diagonal) is int and -_EXACT <= diagonal <= _EXACT:
+        try:
+            return _c_QVL_Mat4d(diagonal)
+        except _ArgumentError:
+            pass
+    converted = _arguments("mat4d", (c_float,), ("diagonal",), (diagonal,))
+    return _c_QVL_Mat4d(*converted)
 
 
 _c_QVL_AddMat4 = _bind("QVL_AddMat4", Mat4, Mat4, Mat4)
@@ -1495,20 +1643,24 @@ _c_QVL_MultiplyMat4f = _bind("QVL_MultiplyMat4f", Mat4, Mat4, c_float)
 
 def QVL_MultiplyMat4f(Matrix, Scalar, /):
     """QVL_MultiplyMat4f(QvlMat4 Matrix, float Scalar) -> QvlMat4; see qvl.h."""
-    try:
-        return _c_QVL_MultiplyMat4f(Matrix, Scalar)
-    except _ArgumentError:
-        converted = _arguments("QVL_MultiplyMat4f", (Mat4, c_float,), ("Matrix", "Scalar",), (Matrix, Scalar,))
-        return _c_QVL_MultiplyMat4f(*converted)
+    if type(Scalar) is float or type(Scalar) is int and -_EXACT <= Scalar <= _EXACT:
+        try:
+            return _c_QVL_MultiplyMat4f(Matrix, Scalar)
+        except _ArgumentError:
+            pass
+    converted = _arguments("QVL_MultiplyMat4f", (Mat4, c_float,), ("Matrix", "Scalar",), (Matrix, Scalar,))
+    return _c_QVL_MultiplyMat4f(*converted)
 
 
 def multiply_mat4f(matrix: Mat4, scalar: float) -> Mat4:
     """QVL_MultiplyMat4f(QvlMat4 Matrix, float Scalar) -> QvlMat4; see qvl.h."""
-    try:
-        return _c_QVL_MultiplyMat4f(matrix, scalar)
-    except _ArgumentError:
-        converted = _arguments("multiply_mat4f", (Mat4, c_float,), ("matrix", "scalar",), (matrix, scalar,))
-        return _c_QVL_MultiplyMat4f(*converted)
+    if type(scalar) is float or type(scalar) is int and -_EXACT <= scalar <= _EXACT:
+        try:
+            return _c_QVL_MultiplyMat4f(matrix, scalar)
+        except _ArgumentError:
+            pass
+    converted = _arguments("multiply_mat4f", (Mat4, c_float,), ("matrix", "scalar",), (matrix, scalar,))
+    return _c_QVL_MultiplyMat4f(*converted)
 
 
 _c_QVL_MultiplyMat4ByVec4 = _bind("QVL_MultiplyMat4ByVec4", Vec4, Mat4, Vec4)
@@ -1537,20 +1689,24 @@ _c_QVL_DivideMat4f = _bind("QVL_DivideMat4f", Mat4, Mat4, c_float)
 
 def QVL_DivideMat4f(Matrix, Scalar, /):
     """QVL_DivideMat4f(QvlMat4 Matrix, float Scalar) -> QvlMat4; see qvl.h."""
-    try:
-        return _c_QVL_DivideMat4f(Matrix, Scalar)
-    except _ArgumentError:
-        converted = _arguments("QVL_DivideMat4f", (Mat4, c_float,), ("Matrix", "Scalar",), (Matrix, Scalar,))
-        return _c_QVL_DivideMat4f(*converted)
+    if type(Scalar) is float or type(Scalar) is int and -_EXACT <= Scalar <= _EXACT:
+        try:
+            return _c_QVL_DivideMat4f(Matrix, Scalar)
+        except _ArgumentError:
+            pass
+    converted = _arguments("QVL_DivideMat4f", (Mat4, c_float,), ("Matrix", "Scalar",), (Matrix, Scalar,))
+    return _c_QVL_DivideMat4f(*converted)
 
 
 def divide_mat4f(matrix: Mat4, scalar: float) -> Mat4:
     """QVL_DivideMat4f(QvlMat4 Matrix, float Scalar) -> QvlMat4; see qvl.h."""
-    try:
-        return _c_QVL_DivideMat4f(matrix, scalar)
-    except _ArgumentError:
-        converted = _arguments("divide_mat4f", (Mat4, c_float,), ("matrix", "scalar",), (matrix, scalar,))
-        return _c_QVL_DivideMat4f(*converted)
+    if type(scalar) is float or type(scalar) is int and -_EXACT <= scalar <= _EXACT:
+        try:
+            return _c_QVL_DivideMat4f(matrix, scalar)
+        except _ArgumentError:
+            pass
+    converted = _arguments("divide_mat4f", (Mat4, c_float,), ("matrix", "scalar",), (matrix, scalar,))
+    return _c_QVL_DivideMat4f(*converted)
 
 
 _c_QVL_Transpose = _bind("QVL_Transpose", Mat4, Mat4)
@@ -1581,20 +1737,38 @@ _c_QVL_Orthographic = _bind("QVL_Orthographic", Mat4, c_float, c_float, c_float,
 
 def QVL_Orthographic(Left, Right, Bottom, Top, Near, Far, /):
     """QVL_Orthographic(float Left, float Right, float Bottom, float Top, float Near, float Far) -> QvlMat4; see qvl.h."""
-    try:
-        return _c_QVL_Orthographic(Left, Right, Bottom, Top, Near, Far)
-    except _ArgumentError:
-        converted = _arguments("QVL_Orthographic", (c_float, c_float, c_float, c_float, c_float, c_float,), ("Left", "Right", "Bottom", "Top", "Near", "Far",), (Left, Right, Bottom, Top, Near, Far,))
-        return _c_QVL_Orthographic(*converted)
+    if (
+        (type(Left) is float or type(Left) is int and -_EXACT <= Left <= _EXACT)
+        and (type(Right) is float or type(Right) is int and -_EXACT <= Right <= _EXACT)
+        and (type(Bottom) is float or type(Bottom) is int and -_EXACT <= Bottom <= _EXACT)
+        and (type(Top) is float or type(Top) is int and -_EXACT <= Top <= _EXACT)
+        and (type(Near) is float or type(Near) is int and -_EXACT <= Near <= _EXACT)
+        and (type(Far) is float or type(Far) is int and -_EXACT <= Far <= _EXACT)
+    ):
+        try:
+            return _c_QVL_Orthographic(Left, Right, Bottom, Top, Near, Far)
+        except _ArgumentError:
+            pass
+    converted = _arguments("QVL_Orthographic", (c_float, c_float, c_float, c_float, c_float, c_float,), ("Left", "Right", "Bottom", "Top", "Near", "Far",), (Left, Right, Bottom, Top, Near, Far,))
+    return _c_QVL_Orthographic(*converted)
 
 
 def orthographic(left: float, right: float, bottom: float, top: float, near: float, far: float) -> Mat4:
     """QVL_Orthographic(float Left, float Right, float Bottom, float Top, float Near, float Far) -> QvlMat4; see qvl.h."""
-    try:
-        return _c_QVL_Orthographic(left, right, bottom, top, near, far)
-    except _ArgumentError:
-        converted = _arguments("orthographic", (c_float, c_float, c_float, c_float, c_float, c_float,), ("left", "right", "bottom", "top", "near", "far",), (left, right, bottom, top, near, far,))
-        return _c_QVL_Orthographic(*converted)
+    if (
+        (type(left) is float or type(left) is int and -_EXACT <= left <= _EXACT)
+        and (type(right) is float or type(right) is int and -_EXACT <= right <= _EXACT)
+        and (type(bottom) is float or type(bottom) is int and -_EXACT <= bottom <= _EXACT)
+        and (type(top) is float or type(top) is int and -_EXACT <= top <= _EXACT)
+        and (type(near) is float or type(near) is int and -_EXACT <= near <= _EXACT)
+        and (type(far) is float or type(far) is int and -_EXACT <= far <= _EXACT)
+    ):
+        try:
+            return _c_QVL_Orthographic(left, right, bottom, top, near, far)
+        except _ArgumentError:
+            pass
+    converted = _arguments("orthographic", (c_float, c_float, c_float, c_float, c_float, c_float,), ("left", "right", "bottom", "top", "near", "far",), (left, right, bottom, top, near, far,))
+    return _c_QVL_Orthographic(*converted)
 
 
 _c_QVL_Perspective = _bind("QVL_Perspective", Mat4, c_float, c_float, c_float, c_float)
@@ -1602,20 +1776,34 @@ _c_QVL_Perspective = _bind("QVL_Perspective", Mat4, c_float, c_float, c_float, c
 
 def QVL_Perspective(FOV, AspectRatio, Near, Far, /):
     """QVL_Perspective(float FOV, float AspectRatio, float Near, float Far) -> QvlMat4; see qvl.h."""
-    try:
-        return _c_QVL_Perspective(FOV, AspectRatio, Near, Far)
-    except _ArgumentError:
-        converted = _arguments("QVL_Perspective", (c_float, c_float, c_float, c_float,), ("FOV", "AspectRatio", "Near", "Far",), (FOV, AspectRatio, Near, Far,))
-        return _c_QVL_Perspective(*converted)
+    if (
+        (type(FOV) is float or type(FOV) is int and -_EXACT <= FOV <= _EXACT)
+        and (type(AspectRatio) is float or type(AspectRatio) is int and -_EXACT <= AspectRatio <= _EXACT)
+        and (type(Near) is float or type(Near) is int and -_EXACT <= Near <= _EXACT)
+        and (type(Far) is float or type(Far) is int and -_EXACT <= Far <= _EXACT)
+    ):
+        try:
+            return _c_QVL_Perspective(FOV, AspectRatio, Near, Far)
+        except _ArgumentError:
+            pass
+    converted = _arguments("QVL_Perspective", (c_float, c_float, c_float, c_float,), ("FOV", "AspectRatio", "Near", "Far",), (FOV, AspectRatio, Near, Far,))
+    return _c_QVL_Perspective(*converted)
 
 
 def perspective(fov: float, aspect_ratio: float, near: float, far: float) -> Mat4:
     """QVL_Perspective(float FOV, float AspectRatio, float Near, float Far) -> QvlMat4; see qvl.h."""
-    try:
-        return _c_QVL_Perspective(fov, aspect_ratio, near, far)
-    except _ArgumentError:
-        converted = _arguments("perspective", (c_float, c_float, c_float, c_float,), ("fov", "aspect_ratio", "near", "far",), (fov, aspect_ratio, near, far,))
-        return _c_QVL_Perspective(*converted)
+    if (
+        (type(fov) is float or type(fov) is int and -_EXACT <= fov <= _EXACT)
+        and (type(aspect_ratio) is float or type(aspect_ratio) is int and -_EXACT <= aspect_ratio <= _EXACT)
+        and (type(near) is float or type(near) is int and -_EXACT <= near <= _EXACT)
+        and (type(far) is float or type(far) is int and -_EXACT <= far <= _EXACT)
+    ):
+        try:
+            return _c_QVL_Perspective(fov, aspect_ratio, near, far)
+        except _ArgumentError:
+            pass
+    converted = _arguments("perspective", (c_float, c_float, c_float, c_float,), ("fov", "aspect_ratio", "near", "far",), (fov, aspect_ratio, near, far,))
+    return _c_QVL_Perspective(*converted)
 
 
 # Transform matrices
@@ -1646,20 +1834,24 @@ _c_QVL_Rotate = _bind("QVL_Rotate", Mat4, c_float, Vec3)
 
 def QVL_Rotate(Angle, Axis, /):
     """QVL_Rotate(float Angle, QvlVec3 Axis) -> QvlMat4; see qvl.h."""
-    try:
-        return _c_QVL_Rotate(Angle, Axis)
-    except _ArgumentError:
-        converted = _arguments("QVL_Rotate", (c_float, Vec3,), ("Angle", "Axis",), (Angle, Axis,))
-        return _c_QVL_Rotate(*converted)
+    if type(Angle) is float or type(Angle) is int and -_EXACT <= Angle <= _EXACT:
+        try:
+            return _c_QVL_Rotate(Angle, Axis)
+        except _ArgumentError:
+            pass
+    converted = _arguments("QVL_Rotate", (c_float, Vec3,), ("Angle", "Axis",), (Angle, Axis,))
+    return _c_QVL_Rotate(*converted)
 
 
 def rotate(angle: float, axis: Vec3) -> Mat4:
     """QVL_Rotate(float Angle, QvlVec3 Axis) -> QvlMat4; see qvl.h."""
-    try:
-        return _c_QVL_Rotate(angle, axis)
-    except _ArgumentError:
-        converted = _arguments("rotate", (c_float, Vec3,), ("angle", "axis",), (angle, axis,))
-        return _c_QVL_Rotate(*converted)
+    if type(angle) is float or type(angle) is int and -_EXACT <= angle <= _EXACT:
+        try:
+            return _c_QVL_Rotate(angle, axis)
+        except _ArgumentError:
+            pass
+    converted = _arguments("rotate", (c_float, Vec3,), ("angle", "axis",), (angle, axis,))
+    return _c_QVL_Rotate(*converted)
 
 
 _c_QVL_Scale = _bind("QVL_Scale", Mat4, Vec3)
@@ -1711,20 +1903,34 @@ _c_QVL_Quaternion = _bind("QVL_Quaternion", Quaternion, c_float, c_float, c_floa
 
 def QVL_Quaternion(X, Y, Z, W, /):
     """QVL_Quaternion(float X, float Y, float Z, float W) -> QvlQuaternion; see qvl.h."""
-    try:
-        return _c_QVL_Quaternion(X, Y, Z, W)
-    except _ArgumentError:
-        converted = _arguments("QVL_Quaternion", (c_float, c_float, c_float, c_float,), ("X", "Y", "Z", "W",), (X, Y, Z, W,))
-        return _c_QVL_Quaternion(*converted)
+    if (
+        (type(X) is float or type(X) is int and -_EXACT <= X <= _EXACT)
+        and (type(Y) is float or type(Y) is int and -_EXACT <= Y <= _EXACT)
+        and (type(Z) is float or type(Z) is int and -_EXACT <= Z <= _EXACT)
+        and (type(W) is float or type(W) is int and -_EXACT <= W <= _EXACT)
+    ):
+        try:
+            return _c_QVL_Quaternion(X, Y, Z, W)
+        except _ArgumentError:
+            pass
+    converted = _arguments("QVL_Quaternion", (c_float, c_float, c_float, c_float,), ("X", "Y", "Z", "W",), (X, Y, Z, W,))
+    return _c_QVL_Quaternion(*converted)
 
 
 def quaternion(x: float, y: float, z: float, w: float) -> Quaternion:
     """QVL_Quaternion(float X, float Y, float Z, float W) -> QvlQuaternion; see qvl.h."""
-    try:
-        return _c_QVL_Quaternion(x, y, z, w)
-    except _ArgumentError:
-        converted = _arguments("quaternion", (c_float, c_float, c_float, c_float,), ("x", "y", "z", "w",), (x, y, z, w,))
-        return _c_QVL_Quaternion(*converted)
+    if (
+        (type(x) is float or type(x) is int and -_EXACT <= x <= _EXACT)
+        and (type(y) is float or type(y) is int and -_EXACT <= y <= _EXACT)
+        and (type(z) is float or type(z) is int and -_EXACT <= z <= _EXACT)
+        and (type(w) is float or type(w) is int and -_EXACT <= w <= _EXACT)
+    ):
+        try:
+            return _c_QVL_Quaternion(x, y, z, w)
+        except _ArgumentError:
+            pass
+    converted = _arguments("quaternion", (c_float, c_float, c_float, c_float,), ("x", "y", "z", "w",), (x, y, z, w,))
+    return _c_QVL_Quaternion(*converted)
 
 
 _c_QVL_QuaternionV4 = _bind("QVL_QuaternionV4", Quaternion, Vec4)
@@ -1816,20 +2022,24 @@ _c_QVL_MultiplyQuaternionF = _bind("QVL_MultiplyQuaternionF", Quaternion, Quater
 
 def QVL_MultiplyQuaternionF(Left, Scalar, /):
     """QVL_MultiplyQuaternionF(QvlQuaternion Left, float Scalar) -> QvlQuaternion; see qvl.h."""
-    try:
-        return _c_QVL_MultiplyQuaternionF(Left, Scalar)
-    except _ArgumentError:
-        converted = _arguments("QVL_MultiplyQuaternionF", (Quaternion, c_float,), ("Left", "Scalar",), (Left, Scalar,))
-        return _c_QVL_MultiplyQuaternionF(*converted)
+    if type(Scalar) is float or type(Scalar) is int and -_EXACT <= Scalar <= _EXACT:
+        try:
+            return _c_QVL_MultiplyQuaternionF(Left, Scalar)
+        except _ArgumentError:
+            pass
+    converted = _arguments("QVL_MultiplyQuaternionF", (Quaternion, c_float,), ("Left", "Scalar",), (Left, Scalar,))
+    return _c_QVL_MultiplyQuaternionF(*converted)
 
 
 def multiply_quaternion_f(left: Quaternion, scalar: float) -> Quaternion:
     """QVL_MultiplyQuaternionF(QvlQuaternion Left, float Scalar) -> QvlQuaternion; see qvl.h."""
-    try:
-        return _c_QVL_MultiplyQuaternionF(left, scalar)
-    except _ArgumentError:
-        converted = _arguments("multiply_quaternion_f", (Quaternion, c_float,), ("left", "scalar",), (left, scalar,))
-        return _c_QVL_MultiplyQuaternionF(*converted)
+    if type(scalar) is float or type(scalar) is int and -_EXACT <= scalar <= _EXACT:
+        try:
+            return _c_QVL_MultiplyQuaternionF(left, scalar)
+        except _ArgumentError:
+            pass
+    converted = _arguments("multiply_quaternion_f", (Quaternion, c_float,), ("left", "scalar",), (left, scalar,))
+    return _c_QVL_MultiplyQuaternionF(*converted)
 
 
 _c_QVL_DivideQuaternionF = _bind("QVL_DivideQuaternionF", Quaternion, Quaternion, c_float)
@@ -1837,20 +2047,24 @@ _c_QVL_DivideQuaternionF = _bind("QVL_DivideQuaternionF", Quaternion, Quaternion
 
 def QVL_DivideQuaternionF(Left, Scalar, /):
     """QVL_DivideQuaternionF(QvlQuaternion Left, float Scalar) -> QvlQuaternion; see qvl.h."""
-    try:
-        return _c_QVL_DivideQuaternionF(Left, Scalar)
-    except _ArgumentError:
-        converted = _arguments("QVL_DivideQuaternionF", (Quaternion, c_float,), ("Left", "Scalar",), (Left, Scalar,))
-        return _c_QVL_DivideQuaternionF(*converted)
+    if type(Scalar) is float or type(Scalar) is int and -_EXACT <= Scalar <= _EXACT:
+        try:
+            return _c_QVL_DivideQuaternionF(Left, Scalar)
+        except _ArgumentError:
+            pass
+    converted = _arguments("QVL_DivideQuaternionF", (Quaternion, c_float,), ("Left", "Scalar",), (Left, Scalar,))
+    return _c_QVL_DivideQuaternionF(*converted)
 
 
 def divide_quaternion_f(left: Quaternion, scalar: float) -> Quaternion:
     """QVL_DivideQuaternionF(QvlQuaternion Left, float Scalar) -> QvlQuaternion; see qvl.h."""
-    try:
-        return _c_QVL_DivideQuaternionF(left, scalar)
-    except _ArgumentError:
-        converted = _arguments("divide_quaternion_f", (Quaternion, c_float,), ("left", "scalar",), (left, scalar,))
-        return _c_QVL_DivideQuaternionF(*converted)
+    if type(scalar) is float or type(scalar) is int and -_EXACT <= scalar <= _EXACT:
+        try:
+            return _c_QVL_DivideQuaternionF(left, scalar)
+        except _ArgumentError:
+            pass
+    converted = _arguments("divide_quaternion_f", (Quaternion, c_float,), ("left", "scalar",), (left, scalar,))
+    return _c_QVL_DivideQuaternionF(*converted)
 
 
 _c_QVL_DotQuaternion = _bind("QVL_DotQuaternion", Float, Quaternion, Quaternion)
@@ -1924,20 +2138,24 @@ _c_QVL_NLerp = _bind("QVL_NLerp", Quaternion, Quaternion, c_float, Quaternion)
 
 def QVL_NLerp(Left, Time, Right, /):
     """QVL_NLerp(QvlQuaternion Left, float Time, QvlQuaternion Right) -> QvlQuaternion; see qvl.h."""
-    try:
-        return _c_QVL_NLerp(Left, Time, Right)
-    except _ArgumentError:
-        converted = _arguments("QVL_NLerp", (Quaternion, c_float, Quaternion,), ("Left", "Time", "Right",), (Left, Time, Right,))
-        return _c_QVL_NLerp(*converted)
+    if type(Time) is float or type(Time) is int and -_EXACT <= Time <= _EXACT:
+        try:
+            return _c_QVL_NLerp(Left, Time, Right)
+        except _ArgumentError:
+            pass
+    converted = _arguments("QVL_NLerp", (Quaternion, c_float, Quaternion,), ("Left", "Time", "Right",), (Left, Time, Right,))
+    return _c_QVL_NLerp(*converted)
 
 
 def nlerp(left: Quaternion, right: Quaternion, time: float) -> Quaternion:
     """QVL_NLerp(QvlQuaternion Left, float Time, QvlQuaternion Right) -> QvlQuaternion; see qvl.h. Python's order: left, right, time."""
-    try:
-        return _c_QVL_NLerp(left, time, right)
-    except _ArgumentError:
-        converted = _arguments("nlerp", (Quaternion, c_float, Quaternion,), ("left", "time", "right",), (left, time, right,))
-        return _c_QVL_NLerp(*converted)
+    if type(time) is float or type(time) is int and -_EXACT <= time <= _EXACT:
+        try:
+            return _c_QVL_NLerp(left, time, right)
+        except _ArgumentError:
+            pass
+    converted = _arguments("nlerp", (Quaternion, c_float, Quaternion,), ("left", "time", "right",), (left, time, right,))
+    return _c_QVL_NLerp(*converted)
 
 
 _c_QVL_Slerp = _bind("QVL_Slerp", Quaternion, Quaternion, c_float, Quaternion)
@@ -1945,20 +2163,24 @@ _c_QVL_Slerp = _bind("QVL_Slerp", Quaternion, Quaternion, c_float, Quaternion)
 
 def QVL_Slerp(Left, Time, Right, /):
     """QVL_Slerp(QvlQuaternion Left, float Time, QvlQuaternion Right) -> QvlQuaternion; see qvl.h."""
-    try:
-        return _c_QVL_Slerp(Left, Time, Right)
-    except _ArgumentError:
-        converted = _arguments("QVL_Slerp", (Quaternion, c_float, Quaternion,), ("Left", "Time", "Right",), (Left, Time, Right,))
-        return _c_QVL_Slerp(*converted)
+    if type(Time) is float or type(Time) is int and -_EXACT <= Time <= _EXACT:
+        try:
+            return _c_QVL_Slerp(Left, Time, Right)
+        except _ArgumentError:
+            pass
+    converted = _arguments("QVL_Slerp", (Quaternion, c_float, Quaternion,), ("Left", "Time", "Right",), (Left, Time, Right,))
+    return _c_QVL_Slerp(*converted)
 
 
 def slerp(left: Quaternion, right: Quaternion, time: float) -> Quaternion:
     """QVL_Slerp(QvlQuaternion Left, float Time, QvlQuaternion Right) -> QvlQuaternion; see qvl.h. Python's order: left, right, time."""
-    try:
-        return _c_QVL_Slerp(left, time, right)
-    except _ArgumentError:
-        converted = _arguments("slerp", (Quaternion, c_float, Quaternion,), ("left", "time", "right",), (left, time, right,))
-        return _c_QVL_Slerp(*converted)
+    if type(time) is float or type(time) is int and -_EXACT <= time <= _EXACT:
+        try:
+            return _c_QVL_Slerp(left, time, right)
+        except _ArgumentError:
+            pass
+    converted = _arguments("slerp", (Quaternion, c_float, Quaternion,), ("left", "time", "right",), (left, time, right,))
+    return _c_QVL_Slerp(*converted)
 
 
 _c_QVL_QuaternionToMat4 = _bind("QVL_QuaternionToMat4", Mat4, Quaternion)
@@ -1987,17 +2209,21 @@ _c_QVL_QuaternionFromAxisAngle = _bind("QVL_QuaternionFromAxisAngle", Quaternion
 
 def QVL_QuaternionFromAxisAngle(Axis, Angle, /):
     """QVL_QuaternionFromAxisAngle(QvlVec3 Axis, float Angle) -> QvlQuaternion; see qvl.h."""
-    try:
-        return _c_QVL_QuaternionFromAxisAngle(Axis, Angle)
-    except _ArgumentError:
-        converted = _arguments("QVL_QuaternionFromAxisAngle", (Vec3, c_float,), ("Axis", "Angle",), (Axis, Angle,))
-        return _c_QVL_QuaternionFromAxisAngle(*converted)
+    if type(Angle) is float or type(Angle) is int and -_EXACT <= Angle <= _EXACT:
+        try:
+            return _c_QVL_QuaternionFromAxisAngle(Axis, Angle)
+        except _ArgumentError:
+            pass
+    converted = _arguments("QVL_QuaternionFromAxisAngle", (Vec3, c_float,), ("Axis", "Angle",), (Axis, Angle,))
+    return _c_QVL_QuaternionFromAxisAngle(*converted)
 
 
 def quaternion_from_axis_angle(axis: Vec3, angle: float) -> Quaternion:
     """QVL_QuaternionFromAxisAngle(QvlVec3 Axis, float Angle) -> QvlQuaternion; see qvl.h."""
-    try:
-        return _c_QVL_QuaternionFromAxisAngle(axis, angle)
-    except _ArgumentError:
-        converted = _arguments("quaternion_from_axis_angle", (Vec3, c_float,), ("axis", "angle",), (axis, angle,))
-        return _c_QVL_QuaternionFromAxisAngle(*converted)
+    if type(angle) is float or type(angle) is int and -_EXACT <= angle <= _EXACT:
+        try:
+            return _c_QVL_QuaternionFromAxisAngle(axis, angle)
+        except _ArgumentError:
+            pass
+    converted = _arguments("quaternion_from_axis_angle", (Vec3, c_float,), ("axis", "angle",), (axis, angle,))
+    return _c_QVL_QuaternionFromAxisAngle(*converted)

@@ -111,10 +111,8 @@ def bind(name, restype, *argtypes):
             f"qvl: {path} has no function {name}: it is not the QVL library this package "
             "was made for"
         ) from None
-    # A float parameter converts its argument by the package's one rule (a single rounding to
-    # the nearest float), where ctypes' own c_float would go through a double first.
-    from ._records import Single
-
+    # The generated functions give a float parameter a Python float or a c_float, which ctypes
+    # passes rounded once; they convert any other number first (_records.single).
     function.restype = restype
-    function.argtypes = tuple(Single if t is ctypes.c_float else t for t in argtypes)
+    function.argtypes = argtypes
     return function

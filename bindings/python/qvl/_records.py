@@ -108,18 +108,6 @@ def single(value):
     raise TypeError(f"expected a float, got {type(value).__name__}")
 
 
-class Single:
-    """The argument type of the library's float parameters: ctypes calls from_param with each
-    argument, which converts it by single(); a value single() refuses is the ctypes.ArgumentError
-    that the functions answer with a message naming the parameter."""
-
-    @staticmethod
-    def from_param(value):
-        if type(value) is float:
-            return c_float(value)
-        return single(value)
-
-
 def _takes_float(value):
     # What ctypes turns into a float: a number, or an object that converts itself; a string,
     # which float() would parse, is not a number.
@@ -170,6 +158,9 @@ def arguments(function, kinds, names, values):
                 ) from None
             continue
         if kind is c_float:
+            if type(value) is int and -_EXACT_IN_DOUBLE <= value <= _EXACT_IN_DOUBLE:
+                converted.append(value)  # exact as a double: ctypes rounds it once
+                continue
             if _takes_float(value):
                 converted.append(single(value))
                 continue
