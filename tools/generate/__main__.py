@@ -7,6 +7,8 @@
 One module per family of outputs, each with outputs(root) -> {relative path: text or bytes}:
     abi           tests/abi/exports.txt, tests/api/declarations.txt, tests/abi/math_exports.cmake
                   (the exports the list tags /* math */, checked against the source);
+    conformance   tests/conformance/functions.def and model-functions.h, the reference model's
+                  side of the list (the /* copied */ tag) and its declarations;
     python        bindings/python/qvl/_functions.py;
     np_arrays     bindings/python/qvl/_np_functions.py, bindings/python/_build/qvl_np_loops.c;
     rust          bindings/rust/qvl-sys/src/functions.rs;
@@ -40,6 +42,7 @@ from .functions import FIX, ROOT, Failure, MissingTool
 # The output modules, in the order they run.
 MODULES = (
     "abi",
+    "conformance",
     "python",
     "np_arrays",
     "rust",

@@ -64,6 +64,11 @@ class Function:
         """Whether it computes with the sine ... logarithm (the platform's or the built-in)."""
         return "math" in self.tags
 
+    @property
+    def copied(self):
+        """Whether every component of its result is a copy (tagged /* copied */)."""
+        return "copied" in self.tags
+
 
 # The families in their order; the list's comment line before each family's first entry is its
 # title.
@@ -81,6 +86,10 @@ FAMILIES = (
 # The words an entry's trailing comment may hold: its columns that the compiler does not read.
 TAGS = {
     "math": "computes with the math functions (sin, cos, tan, acos, atan, exp, log)",
+    "copied": "every component of its result is a copy of an argument's or a constant: the "
+              "conformance tests hold even a NaN to its exact bits (without it, the result is "
+              "computed, and a NaN the arithmetic makes matches any NaN)",
+    "nopeer": "has no row in the peer table of GLM and cglm equivalents (tests/peers/peers.cpp)",
 }
 IDENTIFIER = re.compile(r"[A-Za-z_][A-Za-z0-9_]*$")
 ENTRY = re.compile(r"QVL_FUNCTION(\d+)\(([^()]*)\)\s*(?:/\*([^*]*)\*/)?\s*$")
