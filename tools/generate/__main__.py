@@ -17,6 +17,8 @@ One module per family of outputs, each with outputs(root) -> {relative path: tex
     calls         tests/bindings/calls.txt;
     forms         tests/cpp/forms.h from the bindings' forms (and checks the Rust forms against
                   bindings/rust/qvl/src/lib.rs);
+    rust_driver   tests/bindings/rust/src/calls.rs, the cross-binding test's Rust calls, from
+                  the Rust forms;
     docs          docs/bindings.md and README.md's API index;
     builtin_math  src/builtin-math/tables.h, from tools/builtin-math/ (mpmath);
     matrix        cmake/presets/matrix.json, the build matrix's presets, from its row table.
@@ -50,6 +52,7 @@ MODULES = (
     "seeds",
     "calls",
     "forms",
+    "rust_driver",
     "docs",
     "builtin_math",
     "matrix",

@@ -65,6 +65,14 @@ BINDING_FORMS = {
                                     "Quaternion.from_axis_angle(axis, angle)",
                                     "Quaternion::from_axis_angle(axis, angle)"),
 }
+# The parameters the Rust column names as lib.rs does rather than by their Python names: for each
+# function, {the Rust name: the Python name} (clamp's bounds are f32::clamp's, the quaternions'
+# ends a and b as in lerp), so that the cross-binding driver can put each argument in its place.
+RUST_PARAMETER_NAMES = {
+    "QVL_Clamp": {"lo": "min", "hi": "max"},
+    "QVL_NLerp": {"a": "left", "b": "right"},
+    "QVL_Slerp": {"a": "left", "b": "right"},
+}
 # The vectors' functions of one argument or two, named by the method all three bindings share
 # (C++ as a function of the vector, Python's normalize as normalized).
 BINDING_VECTOR_METHODS = {
