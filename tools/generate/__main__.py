@@ -19,6 +19,8 @@ One module per family of outputs, each with outputs(root) -> {relative path: tex
                   bindings/rust/qvl/src/lib.rs);
     rust_driver   tests/bindings/rust/src/calls.rs, the cross-binding test's Rust calls, from
                   the Rust forms;
+    defaults      the default C++ and Rust forms of the functions without forms of their own,
+                  between the marker lines of include/qvl.hpp and bindings/rust/qvl/src/lib.rs;
     docs          docs/bindings.md and README.md's API index;
     builtin_math  src/builtin-math/tables.h, from tools/builtin-math/ (mpmath);
     matrix        cmake/presets/matrix.json, the build matrix's presets, from its row table.
@@ -53,6 +55,7 @@ MODULES = (
     "calls",
     "forms",
     "rust_driver",
+    "defaults",
     "docs",
     "builtin_math",
     "matrix",

@@ -5,7 +5,7 @@ part is its definitions in reference.cpp."""
 
 import re
 
-from .functions import LIST, read_list
+from .functions import LIST, aligned, read_list
 
 # The model's records, named as the list's types without Qvl.
 MODEL_TYPES = {
@@ -74,17 +74,7 @@ def model_declaration(function):
     line = head + ", ".join(parameters) + ");"
     if len(line) <= WIDTH:
         return line
-    lines = []
-    current = head
-    indent = " " * len(head)
-    for i, parameter in enumerate(parameters):
-        piece = parameter + (");" if i == len(parameters) - 1 else ",")
-        if current not in (head, indent) and len(current) + 1 + len(piece) > WIDTH:
-            lines.append(current.rstrip())
-            current = indent
-        current += ("" if current in (head, indent) else " ") + piece
-    lines.append(current)
-    return "\n".join(lines)
+    return "\n".join(aligned(head, parameters, ");", WIDTH))
 
 
 def model_functions_h(functions, titles):

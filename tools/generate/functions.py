@@ -157,6 +157,23 @@ def read_list(path):
     return functions, titles
 
 
+def aligned(head, items, tail, width=100):
+    """head item, item, ...tail as clang-format lays out a declaration too long for one line:
+    the items packed after the opening parenthesis that ends head, each further line aligned
+    under the first item. A list of lines."""
+    lines = []
+    current = head
+    indent = " " * len(head)
+    for i, item in enumerate(items):
+        piece = item + (tail if i == len(items) - 1 else ",")
+        if current not in (head, indent) and len(current) + 1 + len(piece) > width:
+            lines.append(current)
+            current = indent
+        current += ("" if current in (head, indent) else " ") + piece
+    lines.append(current if items else head + tail)
+    return lines
+
+
 def declaration(function):
     """Result Name(Type Parameter, ...), spaced as the header writes it."""
     parameters = ", ".join(f"{t} {p}" for t, p in function.parameters) or "void"
