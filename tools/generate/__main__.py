@@ -21,6 +21,8 @@ One module per family of outputs, each with outputs(root) -> {relative path: tex
                   the Rust forms;
     defaults      the default C++ and Rust forms of the functions without forms of their own,
                   between the marker lines of include/qvl.hpp and bindings/rust/qvl/src/lib.rs;
+    peers         nothing: checks that each function has its row in tests/peers/peers.cpp or
+                  the tag /* nopeer */;
     docs          docs/bindings.md and README.md's API index;
     builtin_math  src/builtin-math/tables.h, from tools/builtin-math/ (mpmath);
     matrix        cmake/presets/matrix.json, the build matrix's presets, from its row table.
@@ -56,6 +58,7 @@ MODULES = (
     "forms",
     "rust_driver",
     "defaults",
+    "peers",
     "docs",
     "builtin_math",
     "matrix",
