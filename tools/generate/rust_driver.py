@@ -112,7 +112,7 @@ def calls_rs(functions):
             "/// is not listed.\n"
             "// One arm per function of the list, generated: its length is the list's.\n"
             "#[allow(clippy::too_many_lines)]\n"
-            "pub fn call(\n"
+            "pub(super) fn call(\n"
             "    name: &str,\n"
             "    words: &mut Arguments<'_>,\n"
             "    out: &mut Vec<(&'static str, Vec<u32>)>,\n"

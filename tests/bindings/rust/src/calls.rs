@@ -14,7 +14,7 @@ use super::{Arguments, Words};
 /// is not listed.
 // One arm per function of the list, generated: its length is the list's.
 #[allow(clippy::too_many_lines)]
-pub fn call(
+pub(super) fn call(
     name: &str,
     words: &mut Arguments<'_>,
     out: &mut Vec<(&'static str, Vec<u32>)>,
