@@ -306,7 +306,8 @@ int main(int argc, char **argv)
     }
     for (i = 0; i < FUNCTION_COUNT; ++i) {
         if (!functions[i].seen) {
-            printf("corpus: no cases for %s\n", functions[i].name);
+            printf("corpus: no cases for %s: regenerate the corpora (HACKING.md)\n",
+                   functions[i].name);
             status = 1;
         }
     }

@@ -164,7 +164,8 @@ int main(int argc, char **argv)
     }
     for (int i = 0; i < cpp_function_count; ++i) {
         if (!seen[i]) {
-            printf("corpus: no cases for %s\n", cpp_functions[i].name);
+            printf("corpus: no cases for %s: regenerate the corpora (HACKING.md)\n",
+                   cpp_functions[i].name);
             status = 1;
         }
     }

@@ -7,6 +7,8 @@
 One module per family of outputs, each with outputs(root) -> {relative path: text or bytes}:
     abi           tests/abi/exports.txt, tests/api/declarations.txt, tests/abi/math_exports.cmake
                   (the exports the list tags /* math */, checked against the source);
+    conformance   tests/conformance/functions.def and model-functions.h, the reference model's
+                  side of the list (the /* copied */ tag) and its declarations;
     python        bindings/python/qvl/_functions.py;
     np_arrays     bindings/python/qvl/_np_functions.py, bindings/python/_build/qvl_np_loops.c;
     rust          bindings/rust/qvl-sys/src/functions.rs;
@@ -15,6 +17,12 @@ One module per family of outputs, each with outputs(root) -> {relative path: tex
     calls         tests/bindings/calls.txt;
     forms         tests/cpp/forms.h from the bindings' forms (and checks the Rust forms against
                   bindings/rust/qvl/src/lib.rs);
+    rust_driver   tests/bindings/rust/src/calls.rs, the cross-binding test's Rust calls, from
+                  the Rust forms;
+    defaults      the default C++ and Rust forms of the functions without forms of their own,
+                  between the marker lines of include/qvl.hpp and bindings/rust/qvl/src/lib.rs;
+    peers         nothing: checks that each function has its row in tests/peers/peers.cpp or
+                  the tag /* nopeer */;
     docs          docs/bindings.md and README.md's API index;
     builtin_math  src/builtin-math/tables.h, from tools/builtin-math/ (mpmath);
     matrix        cmake/presets/matrix.json, the build matrix's presets, from its row table.
@@ -40,6 +48,7 @@ from .functions import FIX, ROOT, Failure, MissingTool
 # The output modules, in the order they run.
 MODULES = (
     "abi",
+    "conformance",
     "python",
     "np_arrays",
     "rust",
@@ -47,6 +56,9 @@ MODULES = (
     "seeds",
     "calls",
     "forms",
+    "rust_driver",
+    "defaults",
+    "peers",
     "docs",
     "builtin_math",
     "matrix",

@@ -31,7 +31,9 @@ def bindings_md(functions, titles):
         "test `cross_binding` calls every function through C++, Python and Rust and compares the",
         "bits, and the JavaScript package's tests replay the corpus through its functions.",
         "Python's `qvl.np` has each module function over whole numpy arrays, under the same name",
-        "and with the same parameters in the same order.",
+        "and with the same parameters in the same order. A function with no operator, method or",
+        "name of its own in C++ and Rust is there `qvl::snake_name(...)`, its Python name, with",
+        "C's parameters in C's order (generated into `qvl.hpp` and the crate).",
     ]
     family = None
     for f in functions:

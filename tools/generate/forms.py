@@ -11,8 +11,10 @@ from .functions import CHECKLIST, LIST, Failure, python_name, python_order, read
 # separated by "; ". A parameter is named as in Python: the C parameter's python_name() (so
 # tests/cpp/forms.h can put each C++ form's arguments in their places). The arithmetic of
 # vectors, matrices and quaternions is by operators, whose forms binding_operators() derives from
-# the C name; every other function is in BINDING_FORMS as (C++, Python beside its module
-# function, Rust). The Python module function itself is derived from PYTHON_PARAMETER_ORDER and
+# the C name; the vectors' methods by BINDING_VECTOR_METHODS; other functions with forms of their
+# own are in BINDING_FORMS as (C++, Python beside its module function, Rust). A function in none
+# of them has the default form qvl::snake_name(...) in C++ and Rust (default_forms()), which the
+# generator writes into qvl.hpp and lib.rs. The Python module function itself is derived from PYTHON_PARAMETER_ORDER and
 # python_name(), as _functions.py is.
 BINDING_FORMS = {
     "QVL_SinF": ("qvl::sin(angle)", "", "qvl::sin(angle)"),
@@ -64,6 +66,14 @@ BINDING_FORMS = {
     "QVL_QuaternionFromAxisAngle": ("qvl::from_axis_angle(axis, angle)",
                                     "Quaternion.from_axis_angle(axis, angle)",
                                     "Quaternion::from_axis_angle(axis, angle)"),
+}
+# The parameters the Rust column names as lib.rs does rather than by their Python names: for each
+# function, {the Rust name: the Python name} (clamp's bounds are f32::clamp's, the quaternions'
+# ends a and b as in lerp), so that the cross-binding driver can put each argument in its place.
+RUST_PARAMETER_NAMES = {
+    "QVL_Clamp": {"lo": "min", "hi": "max"},
+    "QVL_NLerp": {"a": "left", "b": "right"},
+    "QVL_Slerp": {"a": "left", "b": "right"},
 }
 # The vectors' functions of one argument or two, named by the method all three bindings share
 # (C++ as a function of the vector, Python's normalize as normalized).
@@ -124,8 +134,32 @@ def binding_forms(function):
         rest = ", ".join(names[1:])
         return (f"qvl::{cpp}({', '.join(names)})", f"{module}; {receiver}.{python}({rest})",
                 f"{receiver}.{rust}({rest})")
-    raise Failure(f"{LIST}: {function.name} has no forms in the bindings: add its C++, Python "
-                  f"and Rust forms to BINDING_FORMS in tools/generate/forms.py ({CHECKLIST})")
+    return default_forms(function)
+
+
+def default_name(function):
+    """The name of a function's default form in C++ and Rust: its Python name (QVL_NegateVec3 is
+    negate_vec3)."""
+    return python_name(function.name)
+
+
+def is_default(function):
+    """Whether the function has no form of its own: no BINDING_FORMS entry, no operator and no
+    vector method. It then has the default form in C++ and Rust, which the generator writes into
+    include/qvl.hpp and bindings/rust/qvl/src/lib.rs (tools/generate/defaults.py)."""
+    return (function.name not in BINDING_FORMS and not binding_operators(function)
+            and not VECTOR_METHOD.match(function.name))
+
+
+def default_forms(function):
+    """(C++, Python, Rust) of a function without forms of its own: qvl::name(...) in C++ and
+    Rust, its arguments in the C order; in Python its module function alone."""
+    names = ", ".join(python_name(p) for _, p in function.parameters)
+    order = python_order(function)
+    python_names = [python_name(p) for _, p in function.parameters]
+    module = f"qvl.{python_name(function.name)}({', '.join(python_names[i] for i in order)})"
+    call = f"qvl::{default_name(function)}({names})"
+    return call, module, call
 
 
 # ------------------------------------------------------------------------------------------------
@@ -314,6 +348,8 @@ def check_rust_forms(root, functions):
     types = set(re.findall(r"\bstruct (\w+)\b", source))
     types |= set(re.findall(r"^\s*(\w+) = Qvl\w+ \[", source, re.MULTILINE))
     for f in functions:
+        if is_default(f):
+            continue  # written into lib.rs by this generator (defaults.py)
         for form in binding_forms(f)[2].split("; "):
             for owner, name in RUST_CALL.findall(form):
                 if owner and owner != "qvl" and owner not in types:

@@ -64,6 +64,11 @@ class Function:
         """Whether it computes with the sine ... logarithm (the platform's or the built-in)."""
         return "math" in self.tags
 
+    @property
+    def copied(self):
+        """Whether every component of its result is a copy (tagged /* copied */)."""
+        return "copied" in self.tags
+
 
 # The families in their order; the list's comment line before each family's first entry is its
 # title.
@@ -81,6 +86,10 @@ FAMILIES = (
 # The words an entry's trailing comment may hold: its columns that the compiler does not read.
 TAGS = {
     "math": "computes with the math functions (sin, cos, tan, acos, atan, exp, log)",
+    "copied": "every component of its result is a copy of an argument's or a constant: the "
+              "conformance tests hold even a NaN to its exact bits (without it, the result is "
+              "computed, and a NaN the arithmetic makes matches any NaN)",
+    "nopeer": "has no row in the peer table of GLM and cglm equivalents (tests/peers/peers.cpp)",
 }
 IDENTIFIER = re.compile(r"[A-Za-z_][A-Za-z0-9_]*$")
 ENTRY = re.compile(r"QVL_FUNCTION(\d+)\(([^()]*)\)\s*(?:/\*([^*]*)\*/)?\s*$")
@@ -146,6 +155,23 @@ def read_list(path):
     if not functions:
         raise Failure(f"{LIST}: no QVL_FUNCTION entries")
     return functions, titles
+
+
+def aligned(head, items, tail, width=100):
+    """head item, item, ...tail as clang-format lays out a declaration too long for one line:
+    the items packed after the opening parenthesis that ends head, each further line aligned
+    under the first item. A list of lines."""
+    lines = []
+    current = head
+    indent = " " * len(head)
+    for i, item in enumerate(items):
+        piece = item + (tail if i == len(items) - 1 else ",")
+        if current not in (head, indent) and len(current) + 1 + len(piece) > width:
+            lines.append(current)
+            current = indent
+        current += ("" if current in (head, indent) else " ") + piece
+    lines.append(current if items else head + tail)
+    return lines
 
 
 def declaration(function):

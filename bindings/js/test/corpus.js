@@ -183,7 +183,7 @@ export function readCorpus(functions, bytes) {
   }
   for (const [cName] of functions) {
     if (!seen.has(cName)) {
-      throw new Error(`corpus: no cases for ${cName}`);
+      throw new Error(`corpus: no cases for ${cName}: regenerate the corpora (HACKING.md)`);
     }
   }
   return read;

@@ -182,7 +182,8 @@ def result_bytes(kind, raw):
 @pytest.mark.parametrize("through", ["python", "raw"])
 def test_corpus_bit_for_bit(corpus, through, capsys):
     entries = {entry[1]: entry for entry in qvl.FUNCTIONS}
-    assert sorted(f.name for f in corpus) == sorted(entries), "the corpus and the list differ"
+    assert sorted(f.name for f in corpus) == sorted(entries), (
+        "the corpus and the list differ: regenerate the corpora (HACKING.md)")
 
     cases = platform = 0
     differences = []

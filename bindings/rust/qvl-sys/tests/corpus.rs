@@ -288,7 +288,10 @@ fn corpus_replays_bit_for_bit() {
         .filter(|(_, s)| !**s)
         .map(|(e, _)| e.name)
         .collect();
-    assert!(unseen.is_empty(), "corpus: no cases for {unseen:?}");
+    assert!(
+        unseen.is_empty(),
+        "corpus: no cases for {unseen:?}: regenerate the corpora (HACKING.md)"
+    );
     assert_eq!(
         library_differences, 0,
         "the library differs from the corpus"
