@@ -24,6 +24,8 @@ One module per family of outputs, each with outputs(root) -> {relative path: tex
     peers         nothing: checks that each function has its row in tests/peers/peers.cpp or
                   the tag /* nopeer */;
     docs          docs/bindings.md and README.md's API index;
+    arrays        the array forms' declarations in include/qvl-array.h, their names
+                  (src/array/names.h) and libqvl-array's export list (tests/abi/array-exports.txt);
     builtin_math  src/builtin-math/tables.h, from tools/builtin-math/ (mpmath);
     matrix        cmake/presets/matrix.json, the build matrix's presets, from its row table.
 All but the last two read src/qvl-functions.def, the one list of functions, through functions.py,
@@ -60,6 +62,7 @@ MODULES = (
     "defaults",
     "peers",
     "docs",
+    "arrays",
     "builtin_math",
     "matrix",
 )
