@@ -45,8 +45,9 @@ bool Measure(const void *At, ptrdiff_t Stride, size_t Size, size_t Count, Extent
     const uintptr_t First = reinterpret_cast<uintptr_t>(At);
     const uintmax_t Magnitude =
         Count == 1 ? 0u
-        : Stride < 0 ? static_cast<uintmax_t>(0) - static_cast<uintmax_t>(static_cast<intmax_t>(Stride))
-                     : static_cast<uintmax_t>(Stride);
+        : Stride < 0
+            ? static_cast<uintmax_t>(0) - static_cast<uintmax_t>(static_cast<intmax_t>(Stride))
+            : static_cast<uintmax_t>(Stride);
     const uintmax_t Intervals = static_cast<uintmax_t>(Count - 1);
     if (Magnitude != 0 && Intervals > (Reachable - Size) / Magnitude) {
         return false;
@@ -147,8 +148,8 @@ int32_t Admit(const In<T> &Argument, const Extent &Output, const void *Out, ptrd
     if (!Measure(Argument.At, Argument.Stride, sizeof(T), Count, E)) {
         return QVLA_RANGE;
     }
-    const bool InPlace = static_cast<const void *>(Argument.At) == Out &&
-                         sizeof(T) == ResultSize && (Argument.Stride == OutStride || Count == 1);
+    const bool InPlace = static_cast<const void *>(Argument.At) == Out && sizeof(T) == ResultSize &&
+                         (Argument.Stride == OutStride || Count == 1);
     return !InPlace && Overlap(Output, E, Count) ? QVLA_OVERLAP : QVLA_OK;
 }
 
@@ -197,8 +198,8 @@ int32_t Run(F Call, size_t Count, R *Out, ptrdiff_t OutStride, In<T>... Argument
     }
     // Every argument in turn, the first refusal kept.
     int32_t Status = QVLA_OK;
-    ((Status = Status != QVLA_OK ? Status
-                                 : Admit(Arguments, Output, Out, OutStride, sizeof(R), Count)),
+    ((Status =
+          Status != QVLA_OK ? Status : Admit(Arguments, Output, Out, OutStride, sizeof(R), Count)),
      ...);
     if (Status != QVLA_OK) {
         return Status;
@@ -220,42 +221,40 @@ int32_t Run(F Call, size_t Count, R *Out, ptrdiff_t OutStride, In<T>... Argument
   {                                                                                            \
     return Run(QVLA_CALL(Name), Count, Out, OutStride, In<T1>{P1, P1##Stride});                \
   }
-#define QVL_FUNCTION2(Family, Result, Name, T1, P1, T2, P2)                                    \
-  extern "C" QVLA_API int32_t QVLA_NAME(Name)(size_t Count, Result * Out, ptrdiff_t OutStride, \
+#define QVL_FUNCTION2(Family, Result, Name, T1, P1, T2, P2)                                     \
+  extern "C" QVLA_API int32_t QVLA_NAME(Name)(size_t Count, Result * Out, ptrdiff_t OutStride,  \
                                               const T1 *P1, ptrdiff_t P1##Stride, const T2 *P2, \
-                                              ptrdiff_t P2##Stride)                            \
-  {                                                                                            \
-    return Run(QVLA_CALL(Name), Count, Out, OutStride, In<T1>{P1, P1##Stride},                 \
-               In<T2>{P2, P2##Stride});                                                        \
+                                              ptrdiff_t P2##Stride)                             \
+  {                                                                                             \
+    return Run(QVLA_CALL(Name), Count, Out, OutStride, In<T1>{P1, P1##Stride},                  \
+               In<T2>{P2, P2##Stride});                                                         \
   }
-#define QVL_FUNCTION3(Family, Result, Name, T1, P1, T2, P2, T3, P3)                            \
-  extern "C" QVLA_API int32_t QVLA_NAME(Name)(size_t Count, Result * Out, ptrdiff_t OutStride, \
-                                              const T1 *P1, ptrdiff_t P1##Stride, const T2 *P2, \
-                                              ptrdiff_t P2##Stride, const T3 *P3,              \
-                                              ptrdiff_t P3##Stride)                            \
-  {                                                                                            \
-    return Run(QVLA_CALL(Name), Count, Out, OutStride, In<T1>{P1, P1##Stride},                 \
-               In<T2>{P2, P2##Stride}, In<T3>{P3, P3##Stride});                                \
+#define QVL_FUNCTION3(Family, Result, Name, T1, P1, T2, P2, T3, P3)                        \
+  extern "C" QVLA_API int32_t QVLA_NAME(Name)(                                             \
+      size_t Count, Result * Out, ptrdiff_t OutStride, const T1 *P1, ptrdiff_t P1##Stride, \
+      const T2 *P2, ptrdiff_t P2##Stride, const T3 *P3, ptrdiff_t P3##Stride)              \
+  {                                                                                        \
+    return Run(QVLA_CALL(Name), Count, Out, OutStride, In<T1>{P1, P1##Stride},             \
+               In<T2>{P2, P2##Stride}, In<T3>{P3, P3##Stride});                            \
   }
-#define QVL_FUNCTION4(Family, Result, Name, T1, P1, T2, P2, T3, P3, T4, P4)                    \
-  extern "C" QVLA_API int32_t QVLA_NAME(Name)(size_t Count, Result * Out, ptrdiff_t OutStride, \
-                                              const T1 *P1, ptrdiff_t P1##Stride, const T2 *P2, \
-                                              ptrdiff_t P2##Stride, const T3 *P3,              \
-                                              ptrdiff_t P3##Stride, const T4 *P4,              \
-                                              ptrdiff_t P4##Stride)                            \
-  {                                                                                            \
-    return Run(QVLA_CALL(Name), Count, Out, OutStride, In<T1>{P1, P1##Stride},                 \
-               In<T2>{P2, P2##Stride}, In<T3>{P3, P3##Stride}, In<T4>{P4, P4##Stride});        \
+#define QVL_FUNCTION4(Family, Result, Name, T1, P1, T2, P2, T3, P3, T4, P4)                 \
+  extern "C" QVLA_API int32_t QVLA_NAME(Name)(                                              \
+      size_t Count, Result * Out, ptrdiff_t OutStride, const T1 *P1, ptrdiff_t P1##Stride,  \
+      const T2 *P2, ptrdiff_t P2##Stride, const T3 *P3, ptrdiff_t P3##Stride, const T4 *P4, \
+      ptrdiff_t P4##Stride)                                                                 \
+  {                                                                                         \
+    return Run(QVLA_CALL(Name), Count, Out, OutStride, In<T1>{P1, P1##Stride},              \
+               In<T2>{P2, P2##Stride}, In<T3>{P3, P3##Stride}, In<T4>{P4, P4##Stride});     \
   }
-#define QVL_FUNCTION6(Family, Result, Name, T1, P1, T2, P2, T3, P3, T4, P4, T5, P5, T6, P6)    \
-  extern "C" QVLA_API int32_t QVLA_NAME(Name)(                                                 \
-      size_t Count, Result * Out, ptrdiff_t OutStride, const T1 *P1, ptrdiff_t P1##Stride,     \
-      const T2 *P2, ptrdiff_t P2##Stride, const T3 *P3, ptrdiff_t P3##Stride, const T4 *P4,    \
-      ptrdiff_t P4##Stride, const T5 *P5, ptrdiff_t P5##Stride, const T6 *P6,                  \
-      ptrdiff_t P6##Stride)                                                                    \
-  {                                                                                            \
-    return Run(QVLA_CALL(Name), Count, Out, OutStride, In<T1>{P1, P1##Stride},                 \
-               In<T2>{P2, P2##Stride}, In<T3>{P3, P3##Stride}, In<T4>{P4, P4##Stride},         \
-               In<T5>{P5, P5##Stride}, In<T6>{P6, P6##Stride});                                \
+#define QVL_FUNCTION6(Family, Result, Name, T1, P1, T2, P2, T3, P3, T4, P4, T5, P5, T6, P6) \
+  extern "C" QVLA_API int32_t QVLA_NAME(Name)(                                              \
+      size_t Count, Result * Out, ptrdiff_t OutStride, const T1 *P1, ptrdiff_t P1##Stride,  \
+      const T2 *P2, ptrdiff_t P2##Stride, const T3 *P3, ptrdiff_t P3##Stride, const T4 *P4, \
+      ptrdiff_t P4##Stride, const T5 *P5, ptrdiff_t P5##Stride, const T6 *P6,               \
+      ptrdiff_t P6##Stride)                                                                 \
+  {                                                                                         \
+    return Run(QVLA_CALL(Name), Count, Out, OutStride, In<T1>{P1, P1##Stride},              \
+               In<T2>{P2, P2##Stride}, In<T3>{P3, P3##Stride}, In<T4>{P4, P4##Stride},      \
+               In<T5>{P5, P5##Stride}, In<T6>{P6, P6##Stride});                             \
   }
 #include "qvl-functions.def"
