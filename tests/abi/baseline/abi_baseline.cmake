@@ -8,8 +8,13 @@
 #                 double and QVL_Power's Exponent an int64_t: abidiff must report an ABI change,
 #                 naming both, so a changed field or parameter type cannot pass the check.
 #
+# The array library's interface is recorded the same way, from stub-array.c, in
+# tests/abi/qvl-array.abi: -DSTUB=stub-array.c -DSONAME=libqvl-array.so.1 -DBASELINE=... (write
+# and check only).
+#
 # Usage: cmake -DMODE=... -DSOURCE_DIR=<project> -DWORK=<scratch directory> -DCC=<C compiler>
-#              -DABIDW=abidw -DABIDIFF=abidiff [-DBASELINE=<file>] -P abi_baseline.cmake
+#              -DABIDW=abidw -DABIDIFF=abidiff [-DBASELINE=<file>] [-DSTUB=<file> -DSONAME=<name>]
+#              -P abi_baseline.cmake
 cmake_minimum_required(VERSION 3.25)
 foreach(var MODE SOURCE_DIR WORK CC ABIDW ABIDIFF)
   if(NOT DEFINED ${var})
@@ -20,6 +25,13 @@ get_filename_component(WORK "${WORK}" ABSOLUTE)
 if(NOT DEFINED BASELINE)
   set(BASELINE "${SOURCE_DIR}/tests/abi/qvl.abi")
 endif()
+if(NOT DEFINED STUB)
+  set(STUB stub.c)
+endif()
+if(NOT DEFINED SONAME)
+  set(SONAME libqvl.so.1)
+endif()
+get_filename_component(interface "${BASELINE}" NAME)
 
 # Options that keep the recorded file the same wherever and with whichever compiler it is made:
 # no paths, no source lines (documentation edits move them), no architecture (the records and
@@ -33,11 +45,11 @@ set(abidw_options --no-corpus-path --no-comp-dir-path --no-show-locs --no-archit
 function(record header_dir list_dir output)
   get_filename_component(directory "${output}" DIRECTORY)
   file(MAKE_DIRECTORY "${directory}")
-  set(library "${directory}/libqvl.so.1")
+  set(library "${directory}/${SONAME}")
   # Compiled from the stub's own directory under a bare name, so the recorded file names no path.
   execute_process(
-    COMMAND "${CC}" -std=c99 -g -O0 -fPIC -shared -nostdlib -Wl,-soname,libqvl.so.1
-      -I "${header_dir}" -I "${list_dir}" stub.c -o "${library}"
+    COMMAND "${CC}" -std=c99 -g -O0 -fPIC -shared -nostdlib -Wl,-soname,${SONAME}
+      -I "${header_dir}" -I "${list_dir}" -I "${list_dir}/array" ${STUB} -o "${library}"
     WORKING_DIRECTORY "${CMAKE_CURRENT_LIST_DIR}"
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
   if(NOT rc EQUAL 0)
@@ -82,16 +94,16 @@ set(include_dir "${SOURCE_DIR}/include")
 set(list_dir "${SOURCE_DIR}/src")
 
 if(MODE STREQUAL "write")
-  record("${include_dir}" "${list_dir}" "${WORK}/write/qvl.abi")
-  file(COPY_FILE "${WORK}/write/qvl.abi" "${BASELINE}" ONLY_IF_DIFFERENT)
-  message(STATUS "abi_baseline.cmake: recorded the interface of qvl.h in ${BASELINE}")
+  record("${include_dir}" "${list_dir}" "${WORK}/write/${interface}")
+  file(COPY_FILE "${WORK}/write/${interface}" "${BASELINE}" ONLY_IF_DIFFERENT)
+  message(STATUS "abi_baseline.cmake: recorded the interface of ${SONAME} in ${BASELINE}")
 
 elseif(MODE STREQUAL "check")
   if(NOT EXISTS "${BASELINE}")
     message(FATAL_ERROR "abi_baseline.cmake: no baseline ${BASELINE}")
   endif()
-  record("${include_dir}" "${list_dir}" "${WORK}/check/qvl.abi")
-  compare("${BASELINE}" "${WORK}/check/qvl.abi" status report)
+  record("${include_dir}" "${list_dir}" "${WORK}/check/${interface}")
+  compare("${BASELINE}" "${WORK}/check/${interface}" status report)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "abi_baseline.cmake: the public interface differs from the baseline "
       "${BASELINE} (abidiff status ${status}):\n${report}\n"
