@@ -3,6 +3,11 @@
 #   <libdir>/libqvl.so.1.0.0, its SONAME link libqvl.so.1 and the development link libqvl.so
 #   <libdir>/cmake/qvl/qvlConfig.cmake, qvlConfigVersion.cmake, qvlTargets*.cmake (target qvl::qvl)
 #   <libdir>/pkgconfig/qvl.pc
+# and the array library beside it, in components of its own (ArrayRuntime, ArrayDevelopment):
+#   <includedir>/qvl-array.h
+#   <libdir>/libqvl-array.so.1.0.0, libqvl-array.so.1 and libqvl-array.so
+#   <libdir>/cmake/qvl/qvlArrayTargets*.cmake (target qvl::array, the package's component array)
+#   <libdir>/pkgconfig/qvl-array.pc
 #
 # Every installed file finds the others relative to its own location, so an installed tree can be
 # moved or unpacked anywhere (a tarball, a DESTDIR staging area, a .deb extracted with dpkg-deb -x).
@@ -73,3 +78,26 @@ configure_file("${CMAKE_CURRENT_LIST_DIR}/qvl.pc.in" "${PROJECT_BINARY_DIR}/qvl.
 install(FILES "${PROJECT_BINARY_DIR}/qvl.pc"
   DESTINATION "${QVL_INSTALL_PKGCONFIGDIR}"
   COMPONENT Development)
+
+# The array library: a package component of its own, so that it can be installed or left out
+# as a whole (Debian's libqvl-array1 and libqvl-array-dev). qvlConfig.cmake includes its targets
+# where they are installed: find_package(qvl COMPONENTS array) requires them.
+if(TARGET qvl_array)
+  install(TARGETS qvl_array EXPORT qvlArrayTargets
+    RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT ArrayRuntime
+    LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}" COMPONENT ArrayRuntime
+      NAMELINK_COMPONENT ArrayDevelopment
+    ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}" COMPONENT ArrayDevelopment)
+  install(FILES "${PROJECT_SOURCE_DIR}/include/qvl-array.h"
+    DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}" COMPONENT ArrayDevelopment)
+  install(EXPORT qvlArrayTargets
+    NAMESPACE qvl::
+    FILE qvlArrayTargets.cmake
+    DESTINATION "${QVL_INSTALL_CMAKEDIR}"
+    COMPONENT ArrayDevelopment)
+  configure_file("${CMAKE_CURRENT_LIST_DIR}/qvl-array.pc.in" "${PROJECT_BINARY_DIR}/qvl-array.pc"
+    @ONLY)
+  install(FILES "${PROJECT_BINARY_DIR}/qvl-array.pc"
+    DESTINATION "${QVL_INSTALL_PKGCONFIGDIR}"
+    COMPONENT ArrayDevelopment)
+endif()

@@ -4,14 +4,16 @@
 #                tree to WORK/prefix: the consumers use the moved copy, so any absolute path
 #                left in an installed file breaks them.
 #   find_package configure, build and run the consumer project against WORK/prefix with
-#                find_package(qvl CONFIG REQUIRED): a C program and a C++ one (qvl.hpp).
-#   pkg_config   compile and link both consumers with the flags `pkg-config` gives for
-#                WORK/prefix, then run them.
+#                find_package(qvl CONFIG REQUIRED COMPONENTS array): a C program, a C++ one
+#                (qvl.hpp) and a C program of the array library (qvl::array).
+#   pkg_config   compile and link the consumers with the flags `pkg-config` gives for
+#                WORK/prefix (qvl, and qvl-array for the array library's), then run them.
 #   deb          build the packages as `cmake --workflow --preset package` does, in WORK/build;
-#                check libqvl1 and libqvl-dev (control fields and files, file lists, links,
-#                SONAME) and the tarball beside them; run lintian on them when it is installed;
-#                install both packages with dpkg into a scratch root and build and run the
-#                consumers against that root, through find_package and through pkg-config.
+#                check libqvl1, libqvl-dev, libqvl-array1 and libqvl-array-dev (control fields
+#                and files, file lists, links, SONAME) and the tarball beside them; run lintian
+#                on them when it is installed; install the packages with dpkg into a scratch
+#                root and build and run the consumers against that root, through find_package
+#                and through pkg-config.
 cmake_minimum_required(VERSION 3.25)
 
 set(failed FALSE)
@@ -46,20 +48,24 @@ function(check_tree root)
       "${CMAKEDIR}/qvlConfig.cmake"
       "${CMAKEDIR}/qvlConfigVersion.cmake"
       "${CMAKEDIR}/qvlTargets.cmake"
-      "${PCDIR}/qvl.pc")
+      "${CMAKEDIR}/qvlArrayTargets.cmake"
+      "${PCDIR}/qvl.pc"
+      "${PCDIR}/qvl-array.pc")
     if(NOT EXISTS "${root}/${file}")
       fail("not installed: ${file}")
     endif()
   endforeach()
-  # The two public headers and nothing else: the library's own headers (src/) are parts of its
+  # The public headers and nothing else: the library's own headers (src/) are parts of its
   # one translation unit, not an interface.
   file(GLOB headers RELATIVE "${root}/${INCLUDEDIR}" "${root}/${INCLUDEDIR}/*")
   list(SORT headers)
-  if(NOT headers STREQUAL "qvl.h;qvl.hpp")
-    fail("${INCLUDEDIR} holds ${headers}, not just qvl.h and qvl.hpp")
+  if(NOT headers STREQUAL "qvl-array.h;qvl.h;qvl.hpp")
+    fail("${INCLUDEDIR} holds ${headers}, not just qvl.h, qvl.hpp and qvl-array.h")
   endif()
-  # libqvl.so -> libqvl.so.1 -> libqvl.so.1.0.0, links relative to their own directory.
-  foreach(pair IN ITEMS "${LINKER_NAME}:${SONAME}" "${SONAME}:${LIBRARY_NAME}")
+  # libqvl.so -> libqvl.so.1 -> libqvl.so.1.0.0, links relative to their own directory, and
+  # the array library's likewise.
+  foreach(pair IN ITEMS "${LINKER_NAME}:${SONAME}" "${SONAME}:${LIBRARY_NAME}"
+      "${ARRAY_LINKER_NAME}:${ARRAY_SONAME}" "${ARRAY_SONAME}:${ARRAY_LIBRARY_NAME}")
     string(REPLACE ":" ";" pair "${pair}")
     list(GET pair 0 link)
     list(GET pair 1 target)
@@ -75,13 +81,18 @@ function(check_tree root)
   endforeach()
   # SONAME and no run path: the library is found by the loader, not by a path baked in.
   if(READELF)
-    run(dynamic ${READELF} -d "${root}/${LIBDIR}/${LIBRARY_NAME}")
-    if(NOT dynamic MATCHES "\\(SONAME\\)[^\n]*\\[${SONAME}\\]")
-      fail("${LIBRARY_NAME} has no SONAME ${SONAME}:\n${dynamic}")
-    endif()
-    if(dynamic MATCHES "\\((RPATH|RUNPATH)\\)")
-      fail("${LIBRARY_NAME} carries a run path:\n${dynamic}")
-    endif()
+    foreach(pair IN ITEMS "${LIBRARY_NAME}:${SONAME}" "${ARRAY_LIBRARY_NAME}:${ARRAY_SONAME}")
+      string(REPLACE ":" ";" pair "${pair}")
+      list(GET pair 0 file)
+      list(GET pair 1 soname)
+      run(dynamic ${READELF} -d "${root}/${LIBDIR}/${file}")
+      if(NOT dynamic MATCHES "\\(SONAME\\)[^\n]*\\[${soname}\\]")
+        fail("${file} has no SONAME ${soname}:\n${dynamic}")
+      endif()
+      if(dynamic MATCHES "\\((RPATH|RUNPATH)\\)")
+        fail("${file} carries a run path:\n${dynamic}")
+      endif()
+    endforeach()
   endif()
 endfunction()
 
@@ -125,7 +136,7 @@ function(consume_find_package prefix build)
     -DCMAKE_FIND_USE_CMAKE_SYSTEM_PATH=OFF)
   message(STATUS "${out}")
   run(out "${CMAKE_COMMAND}" --build "${build}" --config "${CONFIG}")
-  foreach(name IN ITEMS qvl_consumer qvl_consumer_cpp)
+  foreach(name IN ITEMS qvl_consumer qvl_consumer_cpp qvl_consumer_array)
     file(GLOB_RECURSE program LIST_DIRECTORIES FALSE "${build}/${name}" "${build}/${name}.exe")
     if(NOT program)
       message(FATAL_ERROR "the consumer program ${name} was not built in ${build}")
@@ -164,6 +175,22 @@ function(consume_pkg_config prefix pcdir libdir output_dir)
     -o "${output_dir}/consumer_cpp" ${libs} "-Wl,-rpath,${found_libdir}")
   run_consumer("${output_dir}/consumer_c")
   run_consumer("${output_dir}/consumer_cpp")
+  # The array library: qvl-array.pc requires qvl.pc, so its flags bring libqvl's too.
+  run(version ${pc} --modversion qvl-array)
+  string(STRIP "${version}" version)
+  if(NOT version STREQUAL ARRAY_VERSION)
+    fail("pkg-config --modversion qvl-array gives '${version}', not ${ARRAY_VERSION}")
+  endif()
+  run(cflags ${pc} --cflags qvl-array)
+  run(libs ${pc} --libs qvl-array)
+  separate_arguments(cflags UNIX_COMMAND "${cflags}")
+  separate_arguments(libs UNIX_COMMAND "${libs}")
+  if(NOT "-lqvl" IN_LIST libs OR NOT "-lqvl-array" IN_LIST libs)
+    fail("pkg-config --libs qvl-array gives '${libs}', not -lqvl-array and -lqvl")
+  endif()
+  run(out "${C_COMPILER}" ${cflags} "${SOURCE_DIR}/consumer_array.c"
+    -o "${output_dir}/consumer_array" ${libs} "-Wl,-rpath,${found_libdir}")
+  run_consumer("${output_dir}/consumer_array")
 endfunction()
 
 # The paths of the regular files and links in a .deb, without the leading "./", sorted.
@@ -193,7 +220,8 @@ endfunction()
 require(STEP WORK)
 
 if(STEP STREQUAL "install")
-  require(BUILD_DIR PROJECT_SOURCE CONFIG INCLUDEDIR LIBDIR CMAKEDIR PCDIR LIBRARY_NAME SONAME LINKER_NAME)
+  require(BUILD_DIR PROJECT_SOURCE CONFIG INCLUDEDIR LIBDIR CMAKEDIR PCDIR LIBRARY_NAME SONAME LINKER_NAME
+    ARRAY_LIBRARY_NAME ARRAY_SONAME ARRAY_LINKER_NAME)
   file(REMOVE_RECURSE "${WORK}")
   file(MAKE_DIRECTORY "${WORK}")
   run(out "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --config "${CONFIG}" --prefix "${WORK}/staged")
