@@ -12,6 +12,10 @@
 #               activates dpkg's ldconfig trigger.
 #   libqvl-dev  what building against the library takes: qvl.h, qvl.hpp, the libqvl.so link,
 #               the CMake package and qvl.pc. It depends on the libqvl1 of the same version.
+#   libqvl-array1, libqvl-array-dev
+#               the array library likewise: libqvl-array.so.1.0.0 and its SONAME link, which
+#               need libqvl1; qvl-array.h, the libqvl-array.so link, the CMake package's
+#               component array and qvl-array.pc, which need libqvl-dev.
 #
 # Each carries the Debian files of /usr/share/doc/<package>: the copyright file (from LICENSE)
 # and changelog.gz (from this version's entry in CHANGELOG.md). They are installed only into
@@ -76,6 +80,9 @@ if(QVL_PACKAGE_DEB)
   list(APPEND CPACK_GENERATOR "DEB")
   set(CPACK_DEB_COMPONENT_INSTALL ON)
   set(CPACK_COMPONENTS_ALL Runtime Development)
+  if(TARGET qvl_array)
+    list(APPEND CPACK_COMPONENTS_ALL ArrayRuntime ArrayDevelopment)
+  endif()
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
   set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${QVL_PACKAGE_MAINTAINER}")
   set(CPACK_DEBIAN_PACKAGE_SOURCE "qvl")
@@ -124,7 +131,33 @@ This package holds what building against the library takes: the C header
 qvl.h and the C++ header qvl.hpp, the libqvl.so link, the CMake package
 (find_package(qvl), target qvl::qvl) and the pkg-config file qvl.pc.")
 
-  # Both packages are Multi-Arch: same when the library lies in the multiarch directory
+  # libqvl-array1 and libqvl-array-dev. The array library needs libqvl alone (no C library
+  # function: the ABI test holds it to libqvl's exports), so its dependency is stated: the
+  # libqvl1 of this version or later, whose exports it calls.
+  set(CPACK_DEBIAN_ARRAYRUNTIME_PACKAGE_NAME "libqvl-array1")
+  set(CPACK_DEBIAN_ARRAYRUNTIME_PACKAGE_SECTION "libs")
+  set(CPACK_DEBIAN_ARRAYRUNTIME_PACKAGE_SHLIBDEPS OFF)
+  set(CPACK_DEBIAN_ARRAYRUNTIME_PACKAGE_DEPENDS "libqvl1 (>= ${qvl_deb_version})")
+  set(CPACK_DEBIAN_ARRAYRUNTIME_PACKAGE_CONTROL_EXTRA "${qvl_deb_dir}/triggers")
+  set(CPACK_DEBIAN_ARRAYRUNTIME_DESCRIPTION "bit-exact single-precision 3-D math library - array forms
+${qvl_about}
+
+This package holds the array library: every function of libqvl over
+arrays with strides, each element bit for bit the function's result.")
+  set(CPACK_DEBIAN_ARRAYDEVELOPMENT_PACKAGE_NAME "libqvl-array-dev")
+  set(CPACK_DEBIAN_ARRAYDEVELOPMENT_PACKAGE_SECTION "libdevel")
+  set(CPACK_DEBIAN_ARRAYDEVELOPMENT_PACKAGE_SHLIBDEPS OFF)
+  set(CPACK_DEBIAN_ARRAYDEVELOPMENT_PACKAGE_DEPENDS
+    "libqvl-array1 (= ${qvl_deb_version}), libqvl-dev (= ${qvl_deb_version})")
+  set(CPACK_DEBIAN_ARRAYDEVELOPMENT_DESCRIPTION "bit-exact single-precision 3-D math library - array development files
+${qvl_about}
+
+This package holds what building against the array library takes: the C
+header qvl-array.h, the libqvl-array.so link, the CMake package's
+component array (find_package(qvl COMPONENTS array), target qvl::array)
+and the pkg-config file qvl-array.pc.")
+
+  # The packages are Multi-Arch: same when the library lies in the multiarch directory
   # (/usr/lib/<triplet>, as GNUInstallDirs chooses for the prefix /usr on Debian): their
   # architecture-dependent files are then in architecture-specific paths and the shared ones
   # (headers, documentation) are the same on every architecture.
@@ -215,7 +248,21 @@ ${qvl_entry}
 libqvl1: library-not-linked-against-libc [usr/lib/*libqvl.so.1.0.0]
 ")
 
-  foreach(qvl_pair IN ITEMS "Runtime:libqvl1" "Development:libqvl-dev")
+  # The same for libqvl-array1, which needs libqvl.so.1 alone.
+  file(WRITE "${qvl_deb_dir}/libqvl-array1.lintian-overrides"
+"# libqvl-array calls only libqvl's functions, no function of libc: libqvl.so.1
+# is all it needs.
+libqvl-array1: library-not-linked-against-libc [usr/lib/*libqvl-array.so.1.0.0]
+")
+
+  set(qvl_deb_packages "Runtime:libqvl1" "Development:libqvl-dev")
+  if(TARGET qvl_array)
+    list(APPEND qvl_deb_packages "ArrayRuntime:libqvl-array1" "ArrayDevelopment:libqvl-array-dev")
+    install(FILES "${qvl_deb_dir}/libqvl-array1.lintian-overrides"
+      DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides" RENAME libqvl-array1
+      COMPONENT ArrayRuntime EXCLUDE_FROM_ALL)
+  endif()
+  foreach(qvl_pair IN LISTS qvl_deb_packages)
     string(REPLACE ":" ";" qvl_pair "${qvl_pair}")
     list(GET qvl_pair 0 qvl_component)
     list(GET qvl_pair 1 qvl_package)

@@ -243,7 +243,7 @@ elseif(STEP STREQUAL "pkg_config")
 
 elseif(STEP STREQUAL "deb")
   require(PROJECT_SOURCE SOURCE_DIR GENERATOR C_COMPILER CXX_COMPILER CPACK DPKG DPKG_DEB LIBRARY_NAME
-    SONAME LINKER_NAME EXPECTED_VERSION)
+    SONAME LINKER_NAME ARRAY_LIBRARY_NAME ARRAY_SONAME ARRAY_LINKER_NAME EXPECTED_VERSION)
   file(REMOVE_RECURSE "${WORK}")
   file(MAKE_DIRECTORY "${WORK}")
 
@@ -271,14 +271,18 @@ elseif(STEP STREQUAL "deb")
   string(STRIP "${arch}" arch)
   set(runtime "${WORK}/out/libqvl1_${EXPECTED_VERSION}_${arch}.deb")
   set(development "${WORK}/out/libqvl-dev_${EXPECTED_VERSION}_${arch}.deb")
+  set(array_runtime "${WORK}/out/libqvl-array1_${EXPECTED_VERSION}_${arch}.deb")
+  set(array_development "${WORK}/out/libqvl-array-dev_${EXPECTED_VERSION}_${arch}.deb")
   file(GLOB tarball "${WORK}/out/qvl-${EXPECTED_VERSION}-*.tar.gz")
   file(GLOB made RELATIVE "${WORK}/out" "${WORK}/out/*.deb" "${WORK}/out/*.tar.gz")
   list(LENGTH tarball tarballs)
-  if(NOT EXISTS "${runtime}" OR NOT EXISTS "${development}" OR NOT tarballs EQUAL 1)
-    message(FATAL_ERROR "expected libqvl1, libqvl-dev and one tarball in ${WORK}/out, found: "
-      "${made}\n${cpack_out}")
+  if(NOT EXISTS "${runtime}" OR NOT EXISTS "${development}" OR NOT EXISTS "${array_runtime}"
+     OR NOT EXISTS "${array_development}" OR NOT tarballs EQUAL 1)
+    message(FATAL_ERROR "expected libqvl1, libqvl-dev, libqvl-array1, libqvl-array-dev and one "
+      "tarball in ${WORK}/out, found: ${made}\n${cpack_out}")
   endif()
-  foreach(file IN LISTS runtime development tarball)
+  set(packages runtime development array_runtime array_development)
+  foreach(file IN LISTS runtime development array_runtime array_development tarball)
     if(NOT EXISTS "${file}.sha256")
       fail("no checksum file beside ${file}")
     endif()
@@ -286,22 +290,31 @@ elseif(STEP STREQUAL "deb")
   message(STATUS "made: ${made}")
 
   # Control fields. libqvl1's libc6 dependency is computed (dpkg-shlibdeps) or stated;
-  # libqvl-dev depends on exactly this libqvl1.
+  # libqvl-dev depends on exactly this libqvl1; libqvl-array1 on this libqvl1 or later, and
+  # libqvl-array-dev on exactly this libqvl-array1 and libqvl-dev.
   set(fields Package Source Version Architecture Multi-Arch Section Priority Maintainer Depends
     Description)
-  run(runtime_control "${DPKG_DEB}" --field "${runtime}" ${fields})
-  run(development_control "${DPKG_DEB}" --field "${development}" ${fields})
-  message(STATUS "libqvl1:\n${runtime_control}")
-  message(STATUS "libqvl-dev:\n${development_control}")
   set(runtime_name libqvl1)
   set(development_name libqvl-dev)
-  foreach(package IN ITEMS runtime development)
+  set(array_runtime_name libqvl-array1)
+  set(array_development_name libqvl-array-dev)
+  foreach(package IN LISTS packages)
+    run(${package}_control "${DPKG_DEB}" --field "${${package}}" ${fields})
+    message(STATUS "${${package}_name}:\n${${package}_control}")
+  endforeach()
+  foreach(package IN LISTS packages)
     set(name "${${package}_name}")
     if(package STREQUAL "runtime")
       set(expected "Package: libqvl1" "Section: libs")
-    else()
+    elseif(package STREQUAL "development")
       set(expected "Package: libqvl-dev" "Section: libdevel"
         "Depends: libqvl1 (= ${EXPECTED_VERSION})")
+    elseif(package STREQUAL "array_runtime")
+      set(expected "Package: libqvl-array1" "Section: libs"
+        "Depends: libqvl1 (>= ${EXPECTED_VERSION})")
+    else()
+      set(expected "Package: libqvl-array-dev" "Section: libdevel"
+        "Depends: libqvl-array1 (= ${EXPECTED_VERSION}), libqvl-dev (= ${EXPECTED_VERSION})")
     endif()
     list(APPEND expected "Source: qvl" "Version: ${EXPECTED_VERSION}" "Architecture: ${arch}"
       "Priority: optional")
@@ -324,16 +337,20 @@ elseif(STEP STREQUAL "deb")
 
   # Control files: libqvl1's shlibs entry and ldconfig trigger, and no maintainer scripts in
   # either package.
-  foreach(package IN ITEMS runtime development)
+  foreach(package IN LISTS packages)
     file(MAKE_DIRECTORY "${WORK}/control")
     run(out "${DPKG_DEB}" --control "${${package}}" "${WORK}/control/${package}")
     file(GLOB members RELATIVE "${WORK}/control/${package}" "${WORK}/control/${package}/*")
-    if(package STREQUAL "runtime")
-      expect_list("libqvl1's control files" "${members}" control md5sums shlibs triggers)
+    if(package MATCHES "runtime$")
+      expect_list("${${package}_name}'s control files" "${members}" control md5sums shlibs triggers)
     else()
-      expect_list("libqvl-dev's control files" "${members}" control md5sums)
+      expect_list("${${package}_name}'s control files" "${members}" control md5sums)
     endif()
   endforeach()
+  file(READ "${WORK}/control/array_runtime/shlibs" shlibs)
+  if(NOT shlibs STREQUAL "libqvl-array 1 libqvl-array1 (>= ${EXPECTED_VERSION})\n")
+    fail("libqvl-array1's shlibs file is not 'libqvl-array 1 libqvl-array1 (>= ${EXPECTED_VERSION})':\n${shlibs}")
+  endif()
   file(READ "${WORK}/control/runtime/shlibs" shlibs)
   if(NOT shlibs STREQUAL "libqvl 1 libqvl1 (>= ${EXPECTED_VERSION})\n")
     fail("libqvl1's shlibs file is not 'libqvl 1 libqvl1 (>= ${EXPECTED_VERSION})':\n${shlibs}")
@@ -346,6 +363,8 @@ elseif(STEP STREQUAL "deb")
   # The files of each package, exactly; the tarball holds both but the Debian files.
   deb_contents("${runtime}" runtime_files)
   deb_contents("${development}" development_files)
+  deb_contents("${array_runtime}" array_runtime_files)
+  deb_contents("${array_development}" array_development_files)
   set(lib "usr/${LIBDIR}")
   expect_list("libqvl1's files" "${runtime_files}"
     "${lib}/${LIBRARY_NAME}" "${lib}/${SONAME}"
@@ -357,6 +376,15 @@ elseif(STEP STREQUAL "deb")
     "usr/${CMAKEDIR}/qvlTargets.cmake" "usr/${CMAKEDIR}/qvlTargets-release.cmake"
     "usr/${PCDIR}/qvl.pc"
     "usr/${DOCDIR}/libqvl-dev/copyright" "usr/${DOCDIR}/libqvl-dev/changelog.gz")
+  expect_list("libqvl-array1's files" "${array_runtime_files}"
+    "${lib}/${ARRAY_LIBRARY_NAME}" "${lib}/${ARRAY_SONAME}"
+    "usr/${DOCDIR}/libqvl-array1/copyright" "usr/${DOCDIR}/libqvl-array1/changelog.gz"
+    "usr/share/lintian/overrides/libqvl-array1")
+  expect_list("libqvl-array-dev's files" "${array_development_files}"
+    "usr/${INCLUDEDIR}/qvl-array.h" "${lib}/${ARRAY_LINKER_NAME}"
+    "usr/${CMAKEDIR}/qvlArrayTargets.cmake" "usr/${CMAKEDIR}/qvlArrayTargets-release.cmake"
+    "usr/${PCDIR}/qvl-array.pc"
+    "usr/${DOCDIR}/libqvl-array-dev/copyright" "usr/${DOCDIR}/libqvl-array-dev/changelog.gz")
   run(listing "${CMAKE_COMMAND}" -E tar tf "${tarball}")
   string(REGEX REPLACE "\n$" "" listing "${listing}")
   string(REPLACE "\n" ";" listing "${listing}")
@@ -368,13 +396,15 @@ elseif(STEP STREQUAL "deb")
     endif()
   endforeach()
   list(SORT tarball_files)
-  set(packaged ${runtime_files} ${development_files})
+  set(packaged ${runtime_files} ${development_files} ${array_runtime_files}
+    ${array_development_files})
   list(FILTER packaged EXCLUDE REGEX "^usr/share/(doc|lintian)/")
   expect_list("the tarball's files" "${tarball_files}" ${packaged})
 
   # lintian, when installed (.ci/run installs it): no error and no warning.
   if(LINTIAN)
-    execute_process(COMMAND "${LINTIAN}" --fail-on error,warning --display-info "${runtime}" "${development}"
+    execute_process(COMMAND "${LINTIAN}" --fail-on error,warning --display-info "${runtime}"
+      "${development}" "${array_runtime}" "${array_development}"
       OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
     string(REGEX REPLACE "running with root privileges is not recommended!\n" "" err "${err}")
     message(STATUS "lintian: ${out}${err}")
@@ -416,11 +446,13 @@ Description: the host's C library, standing in for it in this scratch root
   # dpkg wants ldconfig on the PATH, in /sbin or /usr/sbin, even where it will not run it.
   run(out "${CMAKE_COMMAND}" -E env "PATH=$ENV{PATH}:/usr/sbin:/sbin"
     "${DPKG}" "--root=${root}" "--log=${WORK}/dpkg.log" --force-not-root
-    --force-script-chrootless ${force} --install "${runtime}" "${development}")
+    --force-script-chrootless ${force} --install "${runtime}" "${development}"
+    "${array_runtime}" "${array_development}")
   if(dpkg_query)
-    run(status "${dpkg_query}" "--root=${root}" -W "-f=\${Package} \${Status}\n" libqvl1 libqvl-dev)
-    if(NOT status STREQUAL "libqvl-dev install ok installed\nlibqvl1 install ok installed\n")
-      fail("dpkg did not install both packages:\n${status}\n${out}")
+    run(status "${dpkg_query}" "--root=${root}" -W "-f=\${Package} \${Status}\n" libqvl1 libqvl-dev
+      libqvl-array1 libqvl-array-dev)
+    if(NOT status STREQUAL "libqvl-array-dev install ok installed\nlibqvl-array1 install ok installed\nlibqvl-dev install ok installed\nlibqvl1 install ok installed\n")
+      fail("dpkg did not install the four packages:\n${status}\n${out}")
     endif()
   endif()
   check_tree("${root}/usr")
