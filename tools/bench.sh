@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs the benchmarks (bench/), then prints the table and judges the targets.
 #
-#   tools/bench.sh [--compiler gcc|clang] [--builtin-math | --varied] [--baseline] [--smoke]
+#   tools/bench.sh [--compiler gcc|clang] [--builtin-math | --varied | --array] [--baseline] [--smoke]
 #                  [--repetitions N] [--min-time SECONDS] [--svg FILE] [--markdown FILE] [--jobs N]
 #
 #   --compiler     the compiler for the library and the harness (default: gcc)
@@ -13,6 +13,9 @@
 #                  seven functions through pointers and the four builders against cglm's inline
 #                  functions on random inputs, run from the default tree and then from the
 #                  built-in math's tree (a few seconds each)
+#   --array        instead of the main table, the array library's (bench/array.cpp): its forms
+#                  of mat4 x vec4 (one matrix), add and normalize of Vec3 and slerp beside a loop
+#                  of the per-record export, 4,096 elements (a few seconds)
 #   --baseline     with --builtin-math or --varied: the library built with the baseline variant of
 #                  the math alone (QVL_BUILTIN_BASELINE_ONLY, in build/bench-<compiler>-builtin-
 #                  baseline), to measure it on a processor whose library would pick the FMA variant
@@ -37,6 +40,7 @@ smoke=0
 builtin_math=0
 baseline=0
 varied=0
+array=0
 repetitions=
 jobs=4
 min_time=0.1
@@ -49,12 +53,13 @@ while [ $# -gt 0 ]; do
     --builtin-math) builtin_math=1; shift ;;
     --baseline) baseline=1; shift ;;
     --varied) varied=1; shift ;;
+    --array) array=1; shift ;;
     --jobs) jobs=$2; shift 2 ;;
     --repetitions) repetitions=$2; shift 2 ;;
     --min-time) min_time=$2; shift 2 ;;
     --svg) svg=$2; shift 2 ;;
     --markdown) markdown=$2; shift 2 ;;
-    -h|--help) sed -n '2,32p' "$0"; exit 0 ;;
+    -h|--help) sed -n '2,35p' "$0"; exit 0 ;;
     *) echo "bench.sh: unknown argument $1" >&2; exit 2 ;;
   esac
 done
@@ -84,6 +89,18 @@ fi
 cd "$root"
 
 cmake --preset bench -B "$build" -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" >/dev/null
+if [ "$array" -eq 1 ]; then
+  cmake --build "$build" -j"$jobs" --target qvl_bench_array >/dev/null
+  array_args=()
+  [ "$smoke" -eq 1 ] && array_args=(--smoke)
+  [ -n "$repetitions" ] && array_args+=(--repetitions "$repetitions")
+  [ -n "$markdown" ] && array_args+=(--markdown "$markdown")
+  pin=()
+  if command -v taskset >/dev/null && [ "$(nproc)" -gt 1 ]; then
+    pin=(taskset -c "$(( $(nproc) - 1 ))")
+  fi
+  exec "${pin[@]}" "$build/bench/qvl_bench_array" "${array_args[@]}"
+fi
 if [ "$builtin_math" -eq 1 ]; then
   # Only the default library, for its builders' column.
   cmake --build "$build" -j"$jobs" --target qvl >/dev/null
@@ -160,6 +177,7 @@ if [ "$smoke" -eq 1 ]; then
   "$build/bench/qvl_bench_count"
   "${math_bench[@]}" --smoke >/dev/null
   for program in "${varied_benches[@]}"; do "$program" --smoke >/dev/null; done
+  "$build/bench/qvl_bench_array" --smoke >/dev/null
   report_args+=(--smoke)
 else
   "${pin[@]}" "$build/bench/qvl_bench" --benchmark_min_time="$min_time" \
