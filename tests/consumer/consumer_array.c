@@ -19,8 +19,8 @@ int main(void)
     QvlVec4 moved[4];
     int failures = 0;
     int i;
-    int32_t status = QVLA_MultiplyMat4ByVec4(4, moved, sizeof moved[0], &model, 0, points,
-                                             sizeof points[0]);
+    int32_t status =
+        QVLA_MultiplyMat4ByVec4(4, moved, sizeof moved[0], &model, 0, points, sizeof points[0]);
     if (status != QVLA_OK) {
         fprintf(stderr, "QVLA_MultiplyMat4ByVec4 returned %d\n", (int)status);
         return 1;
@@ -34,8 +34,8 @@ int main(void)
     }
     /* The points written one float past themselves: refused, nothing written. */
     memcpy(moved, points, sizeof moved);
-    status = QVLA_MultiplyMat4ByVec4(3, (QvlVec4 *)(void *)&moved[0].Y, sizeof moved[0], &model,
-                                     0, moved, sizeof moved[0]);
+    status = QVLA_MultiplyMat4ByVec4(3, (QvlVec4 *)(void *)&moved[0].Y, sizeof moved[0], &model, 0,
+                                     moved, sizeof moved[0]);
     if (status != QVLA_OVERLAP || memcmp(moved, points, sizeof moved) != 0) {
         fprintf(stderr, "an overlapping output was not refused (status %d)\n", (int)status);
         ++failures;
