@@ -481,6 +481,9 @@ TEST(ArrayForms, FlagsAreTheUnionOfTheExportsFlags)
 // An arena of floats in which the cases place their arrays, by byte offset from its start.
 constexpr size_t ArenaBytes = 2048;
 const ptrdiff_t Big = PTRDIFF_MAX / 2;
+// A stride that puts the argument's second element below address 0, whatever the arena's
+// address: CallOn computes it.
+const ptrdiff_t BelowZero = PTRDIFF_MIN;
 
 enum class Call { AddVec4, Vec4v, Mat4ByVec4 };
 
@@ -528,11 +531,11 @@ const OverlapCase OverlapCases[] = {
      QVLA_OVERLAP},
     // Refused: arrays that cannot fit the address space.
     {"a stride too long", Call::AddVec4, 3, 0, Big, 512, 16, 768, 16, QVLA_RANGE},
-    {"an argument reaching below address 0", Call::AddVec4, 3, 0, 16, 512, -Big / 4, 768, 16,
+    {"an argument reaching below address 0", Call::AddVec4, 2, 0, 16, 512, BelowZero, 768, 16,
      QVLA_RANGE},
 };
 
-int32_t CallOn(Call Function, unsigned char *Arena, const OverlapCase &C)
+int32_t CallOn(Call Function, unsigned char *Arena, OverlapCase C)
 {
     // Offsets are taken through integers, so that a far-reaching case builds no pointer
     // arithmetic of its own.
@@ -540,6 +543,12 @@ int32_t CallOn(Call Function, unsigned char *Arena, const OverlapCase &C)
         return reinterpret_cast<unsigned char *>(reinterpret_cast<uintptr_t>(Arena) +
                                                  static_cast<uintptr_t>(Offset));
     };
+    if (C.AStride == BelowZero) {
+        const uintptr_t First = reinterpret_cast<uintptr_t>(At(C.AAt));
+        C.AStride = First > static_cast<uintptr_t>(PTRDIFF_MAX) - 32
+                        ? -PTRDIFF_MAX
+                        : -static_cast<ptrdiff_t>(First + 32);
+    }
     switch (Function) {
     case Call::AddVec4:
         return QVLA_AddVec4(C.Count, reinterpret_cast<QvlVec4 *>(At(C.OutAt)), C.OutStride,
