@@ -100,8 +100,8 @@ TEST_KINDS = [
         "inherits": "matrix-run",
         "description": "Every sanitizer report fatal, leaks too (but MPFR's caches, "
                        "tools/lsan.supp); without the tests that cannot run under the "
-                       "sanitizers: abi_library (the instrumented library needs their "
-                       "run-times), the consumer tests and rust_bindings (uninstrumented "
+                       "sanitizers: abi_library and abi_array_library (the instrumented libraries "
+                       "need their run-times), the consumer tests and rust_bindings (uninstrumented "
                        "programs linked to it, which the run-time refuses to start), cpp_calls "
                        "(which does not use the library; under detect_stack_use_after_return "
                        "its -O3 -march=native by-value matrices crash inside AddressSanitizer's "
@@ -112,7 +112,8 @@ TEST_KINDS = [
             "UBSAN_OPTIONS": "halt_on_error=1:print_stacktrace=1",
             "LSAN_OPTIONS": "suppressions=${sourceDir}/tools/lsan.supp",
         },
-        "filter": {"exclude": {"name": "^abi_library$|^consumer_|^rust_bindings$|^cpp_calls$"}},
+        "filter": {"exclude": {"name": "^abi_(array_)?library$|^consumer_|^rust_bindings$|"
+                                        "^cpp_calls$"}},
     },
     {
         "name": "short-run",
