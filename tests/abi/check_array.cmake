@@ -145,7 +145,7 @@ else()
       # A record's byte copy is a call of the C library's memcpy where the compiler makes it one
       # (Clang at -O0 and riscv64's GCC do for the larger records); it moves bytes, raising no flag.
       if(NOT name IN_LIST callable AND NOT name MATCHES "^(memcpy|memmove)$")
-        fail("refers to outside symbol ${name}; only libqvl's exports and the C library's memcpy are allowed")
+        fail("refers to outside symbol ${name}: only libqvl's exports and the C library's memcpy are allowed")
       endif()
     endif()
   endforeach()
