@@ -320,11 +320,11 @@ def apply(operation, arguments, out=None, casting="safe"):
     operands = []
     for k, (array, record) in enumerate(zip(arrays, records)):
         step = _one_stride(array, len(record), shape)
-        if step is None:
-            array = numpy.ascontiguousarray(array)
+        if step is None:  # a copy, C-contiguous and aligned: its own elements,
+            array = numpy.array(array, order="C")
             step = _one_stride(array, len(record), shape)
-        if step is None:
-            array = numpy.ascontiguousarray(numpy.broadcast_to(array, shape + record))
+        if step is None:  # else those of the broadcast
+            array = numpy.array(numpy.broadcast_to(array, shape + record), order="C")
             step = _one_stride(array, len(record), shape)
         arrays[k] = array  # alive until the call is done
         operands += [_address(array), step]
