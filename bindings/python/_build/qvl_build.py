@@ -59,10 +59,12 @@ else:
 # Their CMake targets.
 TARGETS = ("qvl", "qvl_array")
 # The libraries' build for the wheel: the release build with the built-in math, nothing else;
-# the array library's run path is its own directory ($ORIGIN), where the wheel puts libqvl.
+# the libraries' run path is their own directory ($ORIGIN, where the wheel puts libqvl beside the
+# array library) rather than the scratch build directory's.
 CMAKE_OPTIONS = ("-DCMAKE_BUILD_TYPE=Release", "-DQVL_BUILTIN_MATH=ON", "-DQVL_BUILD_TESTS=OFF",
                  "-DQVL_BUILD_EXAMPLES=OFF", "-DQVL_BUILD_BENCH=OFF", "-DQVL_BUILD_DOCS=OFF",
-                 "-DQVL_BUILD_JS=OFF", "-DCMAKE_BUILD_RPATH_USE_ORIGIN=ON")
+                 "-DQVL_BUILD_JS=OFF", "-DCMAKE_BUILD_WITH_INSTALL_RPATH=ON",
+                 "-DCMAKE_INSTALL_RPATH=$ORIGIN")
 # A fixed time for the archives' entries, so that a build of the same files gives the same
 # bytes (the zip format cannot store times before 1980).
 EPOCH = int(os.environ.get("SOURCE_DATE_EPOCH", 315532800))
