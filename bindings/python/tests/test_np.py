@@ -298,6 +298,16 @@ def test_an_out_that_overlaps_itself_is_refused():
 
 
 @needs_numpy
+def test_a_refusal_by_the_array_library_is_an_internal_error(monkeypatch):
+    # qvl.np copies whatever overlaps out first, so QVLA_OVERLAP never comes back; if it did,
+    # the results would be missing, which must not pass silently.
+    from qvl import _np_functions
+    monkeypatch.setattr(_np_functions._QVL_AddVec3, "form", lambda *arguments: 1)
+    with pytest.raises(RuntimeError, match=r"add_vec3\(\): .* QVLA_OVERLAP: an internal error"):
+        qnp.add_vec3(floats(3, 3), floats(3))
+
+
+@needs_numpy
 @pytest.mark.parametrize("value, expected", [c[1:] for c in CONVERSIONS],
                          ids=[c[0] for c in CONVERSIONS])
 def test_a_number_is_rounded_once_to_float(value, expected):
@@ -367,8 +377,8 @@ def test_casting_converts_when_asked():
 
 
 @needs_numpy
-def test_loading_the_loops_keeps_the_floating_point_environment():
-    # Loops built with fast math would set flush-to-zero in the whole process when loaded.
+def test_loading_the_array_library_keeps_the_floating_point_environment():
+    # A library built with fast math would set flush-to-zero in the whole process when loaded.
     assert qvl.environment_is_default()
     assert qnp.multiply_vec2f([[2.0**-126, 0]], 0.5).view(numpy.uint32)[0, 0] == 0x00400000
 
