@@ -10,7 +10,7 @@ One module per family of outputs, each with outputs(root) -> {relative path: tex
     conformance   tests/conformance/functions.def and model-functions.h, the reference model's
                   side of the list (the /* copied */ tag) and its declarations;
     python        bindings/python/qvl/_functions.py;
-    np_arrays     bindings/python/qvl/_np_functions.py, bindings/python/_build/qvl_np_loops.c;
+    np_arrays     bindings/python/qvl/_np_functions.py;
     rust          bindings/rust/qvl-sys/src/functions.rs;
     javascript    bindings/js/lib/functions.js, bindings/js/qvl.d.ts;
     seeds         tests/fuzz/corpus/ (a directory the generator owns: stray files are removed);

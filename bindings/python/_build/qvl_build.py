@@ -1,23 +1,21 @@
 """The package's build backend (PEP 517 and PEP 660), with nothing but the standard library.
 
 The package is Python over ctypes, so a wheel is a zip of the package directory and its
-metadata, plus compiled code that the package loads with ctypes (no Python headers, no numpy
-headers, nothing to download; no setuptools and no wheel package, so any Python 3.9 or later
-builds it, with or without build isolation):
+metadata, plus the shared libraries that the package loads with ctypes (no Python headers, no
+numpy headers, nothing to download; no setuptools and no wheel package, so any Python 3.9 or
+later builds it, with or without build isolation):
 
-- built from a QVL checkout, the wheel carries its library: CMake builds the library, with the
-  built-in math (the same bits on every platform), and qvl.np's loops, in a scratch directory,
-  with the project's own flags; the wheel is tagged for this platform and stands alone;
-- where that cannot be done (no CMake or C++ compiler; a source distribution, which has no
-  library sources), the loops alone, compiled with the C compiler ($CC, else cc) against qvl.h
-  (the source tree's, the source distribution's copy in _build/include/, else the compiler's own
-  search), and the package loads the library of the checkout's build or the installed one;
-- with no working C compiler, the package without the loops: import qvl.np then says so.
+- built from a QVL checkout, the wheel carries the library and the array library that qvl.np
+  calls: CMake builds both, with the built-in math (the same bits on every platform), in a
+  scratch directory, with the project's own flags; the wheel is tagged for this platform and
+  stands alone;
+- where that cannot be done (no CMake or C++ compiler), and from a source distribution (which has
+  no library sources), the package alone, for any platform: it loads the libraries of the
+  checkout's build or the installed ones.
 
-The loops' compile flags are those of _build/qvl_np_loops.flags, which the CMake build reads too.
-What cannot be built is said in a warning line on standard error, and, since pip shows a
-backend's output only with -v, also on the standard error of the front end that runs this
-backend (pip), where that is a terminal or a pipe.
+A checkout whose libraries cannot be built is said in a warning line on standard error, and,
+since pip shows a backend's output only with -v, also on the standard error of the front end
+that runs this backend (pip), where that is a terminal or a pipe. Nothing else needs a compiler.
 """
 
 import base64
@@ -26,7 +24,6 @@ import io
 import os
 import pathlib
 import re
-import shlex
 import shutil
 import stat
 import subprocess
@@ -50,25 +47,24 @@ CLASSIFIERS = (
     "Topic :: Scientific/Engineering :: Mathematics",
 )
 # The files of the source distribution besides the package (and qvl.h, below).
-SDIST_FILES = ("pyproject.toml", "README.md", "_build/qvl_build.py", "_build/qvl_np_loops.c",
-               "_build/qvl_np_loops.flags")
-LOOPS_SOURCE = ROOT / "_build" / "qvl_np_loops.c"
-LOOPS_FLAGS_FILE = ROOT / "_build" / "qvl_np_loops.flags"
-# The file name the package loads the loops from (qvl/_np.py).
-LOOPS_FILE = "qvl_np_loops.dll" if sys.platform in ("win32", "cygwin") else "qvl_np_loops.so"
-# How a shared module is linked, beside the compile flags of the flags file.
-MODULE_FLAGS = ("-fPIC", "-shared")
-# The library's file name that the package loads from its own directory (qvl/_library.py).
+SDIST_FILES = ("pyproject.toml", "README.md", "_build/qvl_build.py")
+# The libraries' file names that the package loads from its own directory (qvl/_library.py):
+# libqvl and the array library, which finds it beside itself.
 if sys.platform == "darwin":
-    LIBRARY_FILE = "libqvl.1.dylib"
+    LIBRARY_FILES = ("libqvl.1.dylib", "libqvl-array.1.dylib")
 elif sys.platform in ("win32", "cygwin"):
-    LIBRARY_FILE = "qvl.dll"
+    LIBRARY_FILES = ("qvl.dll", "libqvl-array.dll")
 else:
-    LIBRARY_FILE = "libqvl.so.1"
-# The library's build for the wheel: the release build with the built-in math, nothing else.
+    LIBRARY_FILES = ("libqvl.so.1", "libqvl-array.so.1")
+# Their CMake targets.
+TARGETS = ("qvl", "qvl_array")
+# The libraries' build for the wheel: the release build with the built-in math, nothing else;
+# the libraries' run path is their own directory ($ORIGIN, where the wheel puts libqvl beside the
+# array library) rather than the scratch build directory's.
 CMAKE_OPTIONS = ("-DCMAKE_BUILD_TYPE=Release", "-DQVL_BUILTIN_MATH=ON", "-DQVL_BUILD_TESTS=OFF",
                  "-DQVL_BUILD_EXAMPLES=OFF", "-DQVL_BUILD_BENCH=OFF", "-DQVL_BUILD_DOCS=OFF",
-                 "-DQVL_BUILD_JS=OFF")
+                 "-DQVL_BUILD_JS=OFF", "-DCMAKE_BUILD_WITH_INSTALL_RPATH=ON",
+                 "-DCMAKE_INSTALL_RPATH=$ORIGIN")
 # A fixed time for the archives' entries, so that a build of the same files gives the same
 # bytes (the zip format cannot store times before 1980).
 EPOCH = int(os.environ.get("SOURCE_DATE_EPOCH", 315532800))
@@ -100,25 +96,11 @@ def _metadata():
 
 
 def _package_files():
-    """The package's files, in a fixed order, without caches and compiled loops."""
+    """The package's files, in a fixed order, without caches and libraries."""
     for path in sorted((ROOT / PACKAGE).rglob("*")):
         if (path.is_file() and "__pycache__" not in path.parts
                 and path.suffix not in (".pyc", ".so", ".dll", ".dylib")):
             yield path.relative_to(ROOT).as_posix(), path.read_bytes()
-
-
-def _include_directories():
-    """Where qvl.h is looked for before the compiler's own search."""
-    tree = _source_tree()
-    found = [tree / "include"] if tree is not None else []
-    found.append(ROOT / "_build" / "include")
-    return [d for d in found if (d / "qvl.h").is_file()]
-
-
-def _loops_flags():
-    """The loops' compile flags, from the one file that the CMake build reads too."""
-    lines = LOOPS_FLAGS_FILE.read_text(encoding="utf-8").splitlines()
-    return [flag for line in lines if not line.startswith("#") for flag in shlex.split(line)]
 
 
 def warn(text):
@@ -161,12 +143,12 @@ def _run(command, **options):
 
 
 def _build_with_cmake(tree):
-    """(the library's bytes, the loops' bytes), built by the project's CMake build with the
-    built-in math in a scratch directory, or None (with a warning)."""
+    """{file name: bytes} of the libraries (LIBRARY_FILES), built by the project's CMake build
+    with the built-in math in a scratch directory, or None (with a warning)."""
     cmake = os.environ.get("CMAKE") or shutil.which("cmake")
     if not cmake:
-        warn("the wheel does not carry the QVL library: CMake is not found (Debian: cmake); "
-             "the package loads the library of the checkout's build, or the installed one")
+        warn("the wheel does not carry the QVL libraries: CMake is not found (Debian: cmake); "
+             "the package loads the libraries of the checkout's build, or the installed ones")
         return None
     with tempfile.TemporaryDirectory() as scratch:
         command = [cmake, "-S", str(tree), "-B", scratch] + list(CMAKE_OPTIONS)
@@ -174,31 +156,14 @@ def _build_with_cmake(tree):
             command += ["-G", "Ninja"]
         result = _run(command)
         if not isinstance(result, OSError) and result.returncode == 0:
-            result = _run([cmake, "--build", scratch, "--target", "qvl", "qvl_np_loops"])
+            result = _run([cmake, "--build", scratch, "--target"] + list(TARGETS))
         if isinstance(result, OSError) or result.returncode != 0:
-            warn("the wheel does not carry the QVL library: its build failed ("
-                 + _reason(result, "cmake") + "); the package loads the library of the "
-                 "checkout's build, or the installed one")
+            warn("the wheel does not carry the QVL libraries: their build failed ("
+                 + _reason(result, "cmake") + "); the package loads the libraries of the "
+                 "checkout's build, or the installed ones")
             return None
-        library = pathlib.Path(scratch) / LIBRARY_FILE
-        return library.resolve().read_bytes(), (pathlib.Path(scratch) / LOOPS_FILE).read_bytes()
-
-
-def _compile_loops():
-    """The compiled loops' bytes, or None (with a warning)."""
-    compiler = shlex.split(os.environ.get("CC") or "cc")
-    with tempfile.TemporaryDirectory() as scratch:
-        target = pathlib.Path(scratch) / LOOPS_FILE
-        command = compiler + _loops_flags() + list(MODULE_FLAGS)
-        command += [f"-I{d}" for d in _include_directories()]
-        command += [str(LOOPS_SOURCE), "-o", str(target)]
-        result = _run(command)
-        if not isinstance(result, OSError) and result.returncode == 0:
-            return target.read_bytes()
-    warn("qvl.np's array loops were not compiled (" + _reason(result, compiler[0]) + "): the "
-         "package is installed without them, and import qvl.np will say so; they need a C "
-         "compiler ($CC, else cc; Debian: gcc) and qvl.h")
-    return None
+        return {name: (pathlib.Path(scratch) / name).resolve().read_bytes()
+                for name in LIBRARY_FILES}
 
 
 def _platform_tag():
@@ -278,23 +243,17 @@ def _source_tree():
 def build_wheel(wheel_directory, config_settings=None, metadata_directory=None):
     tree = _source_tree()
     built = _build_with_cmake(tree) if tree is not None else None
-    if built is not None:  # the library and the loops, for this platform
-        library, loops = built
+    if built is not None:  # the libraries, for this platform, which any Python 3 loads
         wheel = _Wheel(wheel_directory, f"py3-none-{_platform_tag()}", purelib=False)
-        wheel.add(f"{PACKAGE}/{LIBRARY_FILE}", library, executable=True)
-        wheel.add(f"{PACKAGE}/{LOOPS_FILE}", loops, executable=True)
+        for name, data in built.items():
+            wheel.add(f"{PACKAGE}/{name}", data, executable=True)
     else:
-        loops = _compile_loops()
-        if loops is None:
-            wheel = _Wheel(wheel_directory)
-        else:  # a compiled library, for this platform, which any Python 3 loads with ctypes
-            wheel = _Wheel(wheel_directory, f"py3-none-{_platform_tag()}", purelib=False)
-            wheel.add(f"{PACKAGE}/{LOOPS_FILE}", loops, executable=True)
+        wheel = _Wheel(wheel_directory)
     for name, data in _package_files():
         wheel.add(name, data)
-    # Built from a checkout without its own library, the installed package also looks for the
-    # library in that tree's build directories, as the package does when it is imported from the
-    # tree itself.
+    # Built from a checkout without its own libraries, the installed package also looks for them
+    # in that tree's build directories, as the package does when it is imported from the tree
+    # itself.
     if tree is not None and built is None:
         wheel.add(
             f"{PACKAGE}/_origin.py",
@@ -316,11 +275,6 @@ def build_sdist(sdist_directory, config_settings=None):
     name = f"{base}.tar.gz"
     files = [(f, (ROOT / f).read_bytes()) for f in SDIST_FILES]
     files += list(_package_files())
-    # The header the loops are compiled against, so that the source distribution builds them
-    # where no QVL is installed.
-    tree = _source_tree()
-    if tree is not None:
-        files.append(("_build/include/qvl.h", (tree / "include" / "qvl.h").read_bytes()))
     files.append(("PKG-INFO", _metadata().encode("utf-8")))
     with tarfile.open(pathlib.Path(sdist_directory) / name, "w:gz", format=tarfile.PAX_FORMAT) as tar:
         for relative, data in files:

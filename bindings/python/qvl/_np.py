@@ -1,29 +1,27 @@
-"""What the functions of qvl.np share: the compiled loops, and how arguments become operands.
+"""What the functions of qvl.np share: the array library, and how arguments become operands.
 
 A function of qvl.np checks and converts its arguments here, broadcasts them, and makes one call
-of its loop in the compiled library qvl_np_loops (bindings/python/_build/qvl_np_loops.c, written
-by tools/generate.py), which calls the library's function once per element through the pointer
-it is given: the function of the very library that the package loaded. Nothing is computed in
-Python, so every element has the bits of one call of the per-record API.
+of its array form QVLA_<Name> in the array library libqvl-array (docs/array.md), which calls the
+function of libqvl once per element: the very library that the package loaded. Nothing is
+computed in Python, so every element has the bits of one call of the per-record API.
 
-The loops are looked for in the package's directory, where pip install compiles them, then beside
-the loaded library, where the CMake build puts them (so a checkout used in place has them).
+An array form takes one byte stride per operand. Each operand is passed as it lies where its
+elements, in the C order of the broadcast shape, are one stride apart (0 for one value broadcast
+to all) and each record is the library's (its floats adjacent, aligned): a contiguous array, a
+slice with steps, a reversed one, a field of wider records, several batch axes that step as one.
+Any other operand is copied first into that layout (numpy copies bits): its own elements where
+that suffices (a transposed matrix), else the broadcast elements (batch axes that do not step as
+one, as a (2, 1) batch against a (1, 3) one); an out of another layout gets the results through
+a new array. The array library is found by qvl._library.load_array_library.
 """
 
 import ctypes
-import pathlib
 import struct
-import sys
 
 import numpy
 
-from ._library import library, path as library_path
+from ._library import ARRAY_FILE_NAMES, bind, load_array_library
 from ._records import Float, Mat4, Quaternion, Vec2, Vec3, Vec4, _Record, single
-
-if sys.platform == "win32" or sys.platform == "cygwin":
-    LOOPS_FILE = "qvl_np_loops.dll"
-else:
-    LOOPS_FILE = "qvl_np_loops.so"
 
 # Each C type's record shape (the trailing axes of its arrays), the dtype of its arrays, and the
 # record that stands for one of them.
@@ -64,67 +62,39 @@ CASTINGS = ("no", "equiv", "safe", "same_kind", "unsafe")
 INT32_MIN, INT32_MAX = -(2**31), 2**31 - 1
 
 
-def _loops_candidates():
-    """Where the compiled loops are looked for, in order."""
-    found = [pathlib.Path(__file__).resolve().parent / LOOPS_FILE]
-    if "/" in library_path or "\\" in library_path:
-        found.append(pathlib.Path(library_path).resolve().parent / LOOPS_FILE)
-    return found
+array_library, array_library_path = load_array_library()
 
-
-def _load_loops():
-    """The first of the candidates that loads, as (ctypes.CDLL, its path)."""
-    tried = []
-    for candidate in _loops_candidates():
-        if not candidate.is_file():
-            tried.append(f"{candidate}: no such file")
-            continue
-        try:
-            return ctypes.CDLL(str(candidate)), str(candidate)
-        except OSError as error:
-            tried.append(f"{candidate}: {error}")
-    raise ImportError(
-        f"qvl.np: its compiled loops ({LOOPS_FILE}) are missing; pip install the package where "
-        "a C compiler (Debian: gcc) and qvl.h are found, or build the library with CMake, which "
-        "builds them beside it (tried " + "; ".join(tried) + ")"
-    )
-
-
-loops, loops_path = _load_loops()
-
-class Arrays(ctypes.Structure):
-    """What a loop is given (QvlNpArrays in qvl_np_loops.c)."""
-
-    _fields_ = [
-        ("function", ctypes.c_void_p),  # the library's function
-        ("axes", ctypes.c_int),  # the number of broadcast axes
-        ("shape", ctypes.POINTER(ctypes.c_ssize_t)),  # the broadcast shape
-        ("data", ctypes.POINTER(ctypes.c_void_p)),  # each operand's first element, result last
-        ("strides", ctypes.POINTER(ctypes.c_ssize_t)),  # per operand: its axes', its record's
-    ]
+# The array forms' status codes (qvl-array.h).
+STATUS = {0: "QVLA_OK", 1: "QVLA_OVERLAP", 2: "QVLA_NULL", 3: "QVLA_RANGE"}
 
 
 class Operation:
-    """One function of the list as qvl.np calls it: its loop, its library function, its
-    operands' C types and Python names."""
+    """One function of the list as qvl.np calls it: its array form, its operands' C types and
+    Python names."""
 
-    __slots__ = ("c_name", "name", "result", "parameters", "loop", "function")
+    __slots__ = ("c_name", "name", "result", "parameters", "form")
 
     def __init__(self, c_name, name, result, parameters):
         self.c_name = c_name
         self.name = f"qvl.np.{name}"
         self.result = result
         self.parameters = parameters  # ((C type, Python name), ...) in the library's order
+        if not parameters:
+            # QVL_Mat4() has no array form: its one result is called once and copied.
+            self.form = bind(c_name, RECORD[result])
+            return
+        form = "QVLA_" + c_name[len("QVL_"):]
         try:
-            self.loop = loops[f"qvl_np_{c_name}"]
+            self.form = array_library[form]
         except AttributeError:
             raise ImportError(
-                f"qvl.np: {loops_path} has no loop qvl_np_{c_name}: it was built for another "
-                "version of the package"
+                f"qvl.np: {array_library_path} has no function {form}: it is not the array "
+                f"library ({ARRAY_FILE_NAMES[0]}) this package was made for"
             ) from None
-        self.loop.restype = ctypes.c_int
-        self.loop.argtypes = (ctypes.POINTER(Arrays),)
-        self.function = ctypes.cast(library[c_name], ctypes.c_void_p).value
+        # Count, then each operand's address and byte stride, the result's first.
+        self.form.restype = ctypes.c_int32
+        self.form.argtypes = (ctypes.c_size_t,) + (ctypes.c_void_p, ctypes.c_ssize_t) * (
+            len(parameters) + 1)
 
 
 def operation(c_name, name, result, parameters):
@@ -282,7 +252,8 @@ def apply(operation, arguments, out=None, casting="safe"):
     for a Mat4 indexed [column][row], none for a float or an int32_t) and whose leading axes
     broadcast with the other arguments' (and out's) as numpy's do; a record, a ctypes array of
     records, a Python number or a sequence stands for one. Any strides are fine (views,
-    transposes, steps, broadcasts). An array of another dtype than the parameter's (float32, or
+    transposes, steps, broadcasts): what the array library cannot take as it lies is copied
+    (the module's docstring says which). An array of another dtype than the parameter's (float32, or
     int32 for an int32_t) is converted only as casting allows, by numpy's rules: the default,
     'safe', takes what converts exactly (float16, int16, bool), 'same_kind' also rounds float64
     to float32 (and narrows integers, in range). The result is a new array, float32 (bool for the
@@ -323,11 +294,11 @@ def apply(operation, arguments, out=None, casting="safe"):
                 f"{operation.name}(): out's elements overlap one another (a zero stride or "
                 "overlapping windows, as numpy.lib.stride_tricks.as_strided makes): each result "
                 "needs a place of its own: pass an array whose elements are distinct, such as a new one")
-        # The loop reads an element's arguments before it stores its result, so an argument that
-        # is out itself, record for record (in place), is safe: the same batch shape, the same
-        # record shape, the same strides and address. Any other overlap (another record shape
-        # over the same bytes, a shift, a broadcast) would read results: such an argument is
-        # copied first.
+        # The array library reads an element's arguments before it stores its result, so an
+        # argument that is out itself, record for record (in place), is safe: the same batch
+        # shape, the same record shape, the same strides and address. Any other overlap (another
+        # record shape over the same bytes, a shift, a broadcast), which the library would
+        # refuse, is copied first.
         out_batch = out.shape[: out.ndim - len(result_record)]
         for k, (array, record) in enumerate(zip(arrays, records)):
             if numpy.may_share_memory(array, out) and not (
@@ -337,23 +308,74 @@ def apply(operation, arguments, out=None, casting="safe"):
                 and _address(array) == _address(out)
             ):
                 arrays[k] = array.copy()
-    operands = arrays + [result]
-    axes = len(shape)
-    width = axes + 2
-    # Each operand's strides over the broadcast axes: 0 along the axes it lacks or has once.
-    strides = (ctypes.c_ssize_t * (len(operands) * width))()
-    for k, (array, record) in enumerate(zip(operands, records + [result_record])):
-        batch = array.ndim - len(record)
-        first = k * width + axes - batch
-        for axis in range(batch):
-            if array.shape[axis] != 1:
-                strides[first + axis] = array.strides[axis]
-        strides[k * width + axes : k * width + axes + len(record)] = array.strides[batch:]
-    data = (ctypes.c_void_p * len(operands))(*[_address(array) for array in operands])
-    status = operation.loop(ctypes.byref(Arrays(
-        operation.function, axes, (ctypes.c_ssize_t * max(axes, 1))(*shape), data, strides)))
+    if not operation.parameters:
+        result[...] = numpy.frombuffer(bytes(operation.form()), dtype=numpy.float32).reshape(
+            result_record)
+        return result
+    count = 1
+    for length in shape:
+        count *= length
+    if count == 0:
+        return result
+    operands = []
+    for k, (array, record) in enumerate(zip(arrays, records)):
+        step = _one_stride(array, len(record), shape)
+        if step is None:  # a copy, C-contiguous and aligned: its own elements,
+            array = numpy.array(array, order="C")
+            step = _one_stride(array, len(record), shape)
+        if step is None:  # else those of the broadcast
+            array = numpy.array(numpy.broadcast_to(array, shape + record), order="C")
+            step = _one_stride(array, len(record), shape)
+        arrays[k] = array  # alive until the call is done
+        operands += [_address(array), step]
+    # The results go straight into result where it has the library's layout; else (a scattered
+    # out, or the truth values, which the library stores as int32 0 and 1) into a new array.
+    target = result
+    step = _one_stride(result, len(result_record), shape) if result.dtype.kind == "f" else None
+    if step is None:
+        target = numpy.empty(shape + result_record, dtype=numpy.int32 if result.dtype.kind == "b"
+                             else result.dtype)
+        step = _one_stride(target, len(result_record), shape)
+    status = operation.form(count, _address(target), step, *operands)
     if status != 0:
-        raise ValueError(f"{operation.name}(): {axes} axes are more than the loops take")
+        # The arguments that overlap the output are copies by now and the output's elements are
+        # distinct, so the library has nothing to refuse: this is a fault of qvl.np.
+        raise RuntimeError(
+            f"{operation.name}(): the array library refused the call with "
+            f"{STATUS.get(status, status)}: an internal error of qvl.np, please report it")
+    if target is not result:
+        if result.dtype.kind == "b":
+            numpy.not_equal(target, 0, out=result)
+        else:
+            result[...] = target
     if out is None and not shape and not result_record:
         return result[()]
     return result
+
+
+def _one_stride(array, record_axes, shape):
+    """The byte stride from each element of the array to the next in the C order of the
+    broadcast shape, where one stride does that and the records have the library's layout
+    (aligned, the floats of each adjacent, in order); else None."""
+    if not array.flags.aligned:
+        return None
+    size = array.itemsize
+    for axis in range(array.ndim - 1, array.ndim - record_axes - 1, -1):
+        if array.strides[axis] != size:
+            return None
+        size *= array.shape[axis]
+    batch = array.ndim - record_axes
+    strides = [0] * (len(shape) - batch) + [
+        stride if length != 1 else 0
+        for stride, length in zip(array.strides[:batch], array.shape[:batch])]
+    step = None
+    span = 1  # the elements that the axes after this one step over
+    for length, stride in zip(reversed(shape), reversed(strides)):
+        if length == 1:
+            continue
+        if step is None:
+            step = stride
+        elif stride != step * span:
+            return None
+        span *= length
+    return 0 if step is None else step

@@ -6,7 +6,8 @@ Each takes the parameters of its Python function (qvl.<name>), in the same order
 with the same names, each an array whose trailing axes are one record (none for a
 scalar, (3,) for a Vec3, (4, 4) for a Mat4 indexed [column][row]) and whose leading
 axes broadcast with the others'; and out= and casting= (qvl._np.apply says what they
-do). One call of the compiled loop qvl_np_<C name> calls the library once per element.
+do). Each makes one call of its array form, QVLA_<Name> of the array library, which
+calls the library's QVL_<Name> once per element.
 """
 
 from ._np import apply as _apply, operation as _operation

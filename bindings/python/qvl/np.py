@@ -13,10 +13,11 @@ int32_t (int32), (2,), (3,) or (4,) for a Vec2, Vec3 or Vec4, (4,) for a quatern
 (4, 4) for a Mat4 indexed [column][row] as it is stored and as qvl.as_numpy views it; the leading
 axes broadcast as numpy's do. The result is a new float32 array (bool for the equality tests),
 or goes into out=. Another dtype is refused unless it converts exactly, or casting='same_kind'
-(numpy's word) asks to round float64 to float32. One compiled loop calls the library once per
-element, so each element has the bits of the per-record function's call.
+(numpy's word) asks to round float64 to float32. Each call is one call of the function's array
+form in QVL's array library (libqvl-array, found beside libqvl: array_library_path says which
+was loaded), which gives each element the bits of the per-record function's call.
 
-Needs numpy; import qvl works without it.
+Needs numpy and the array library; import qvl works without them.
 """
 
 from ._numpy import missing_numpy as _missing_numpy
@@ -28,7 +29,7 @@ except ImportError:
 
 from . import _np, _np_functions
 
-apply, loops_path = _np.apply, _np.loops_path
+apply, array_library_path = _np.apply, _np.array_library_path
 __all__ = list(_np_functions.__all__)
 globals().update((name, getattr(_np_functions, name)) for name in __all__)
 del _numpy

@@ -2,9 +2,9 @@
 from an index) into a virtual environment that sees the system's packages (the documented way),
 with the Python of the tests and with the first python3 on PATH; the installed package finds the
 library by QVL_LIBRARY and as an installed library through the dynamic loader, and, installed
-from the checkout, carries its own. The installed package has the compiled loops of qvl.np,
-which work where numpy is there and say in one line that it is missing where it is not; with no
-working C compiler, pip says so in its ordinary output and installs the rest."""
+from the checkout, carries its own. qvl.np works where numpy is there, through the array library
+beside the library loaded, and says in one line that numpy is missing where it is not. Nothing
+of it needs a C compiler."""
 
 import os
 import pathlib
@@ -61,13 +61,10 @@ def install(root, python, source, **variables):
 
 
 def outside_copy(root):
-    """The package copied outside the source tree, as a source distribution holds it (qvl.h in
-    _build/include: no QVL is installed on the build machine)."""
+    """The package copied outside the source tree, as a source distribution holds it."""
     source = root / "qvl-python"
     shutil.copytree(PACKAGE_ROOT, source,
                     ignore=shutil.ignore_patterns("__pycache__", "build", "*.egg-info", "tests"))
-    (source / "_build" / "include").mkdir()
-    shutil.copy(PACKAGE_ROOT.parent.parent / "include" / "qvl.h", source / "_build" / "include")
     return source
 
 
@@ -89,8 +86,8 @@ except ImportError:
         print("no numpy:", error)
 else:
     import qvl.np
-    assert pathlib.Path(qvl.np.loops_path).is_relative_to(pathlib.Path(qvl.__file__).parent)
-    print("loops:", qvl.np.add_vec3(numpy.ones((2, 3), numpy.float32), [1, 2, 3]).tolist())
+    print("arrays:", qvl.np.add_vec3(numpy.ones((2, 3), numpy.float32), [1, 2, 3]).tolist())
+    print(qvl.np.array_library_path)
 """
 
 
@@ -118,7 +115,14 @@ def test_installed_package_with_qvl_library(venv_python, library):
     assert path == str(library) and value.strip() == "Vec3(2.0, 3.0, 4.0)"
 
 
-def test_installed_package_has_its_array_loops(venv_python, library):
+def arrays_beside(result, directory):
+    """Whether NP_CHECK's qvl.np worked, through the array library in directory."""
+    lines = result.stdout.splitlines()
+    return (result.returncode == 0 and lines[0] == "arrays: [[2.0, 3.0, 4.0], [2.0, 3.0, 4.0]]"
+            and pathlib.Path(lines[1]).parent == directory)
+
+
+def test_installed_package_calls_the_array_library(venv_python, library):
     result = run_installed(venv_python, NP_CHECK, QVL_LIBRARY=str(library))
     assert result.returncode == 0, result.stderr
     if result.stdout.startswith("no numpy:"):
@@ -130,7 +134,7 @@ def test_installed_package_has_its_array_loops(venv_python, library):
             "environment from Debian's Python, which sees python3-numpy: "
             "/usr/bin/python3 -m venv --system-site-packages DIRECTORY\n")
     else:
-        assert result.stdout == "loops: [[2.0, 3.0, 4.0], [2.0, 3.0, 4.0]]\n"
+        assert arrays_beside(result, library.parent), result.stdout
 
 
 @pytest.mark.skipif(not sys.platform.startswith("linux"), reason="LD_LIBRARY_PATH is Linux's")
@@ -139,6 +143,10 @@ def test_installed_package_finds_an_installed_library(venv_python, library):
     result = run_installed(venv_python, LD_LIBRARY_PATH=str(library.parent))
     assert result.returncode == 0, result.stderr
     assert result.stdout.split(" ")[1] == "libqvl.so.1"
+    # The array library beside the file the loader found.
+    result = run_installed(venv_python, NP_CHECK, LD_LIBRARY_PATH=str(library.parent))
+    assert result.stdout.startswith("no numpy:") or arrays_beside(result, library.parent), (
+        result.stdout + result.stderr)
 
 
 def test_installed_from_the_checkout_carries_its_library(tmp_path):
@@ -152,16 +160,35 @@ def test_installed_from_the_checkout_carries_its_library(tmp_path):
     found = pathlib.Path(result.stdout.split(" ")[1])
     assert found.parent.name == "qvl" and found.parent.parent.name == "site-packages"
     result = run_installed(python, NP_CHECK)
-    assert result.returncode == 0 and result.stdout.startswith(("loops:", "no numpy:")), (
+    assert result.stdout.startswith("no numpy:") or arrays_beside(result, found.parent), (
         result.stdout + result.stderr)
 
 
-def test_without_a_compiler_pip_warns_and_installs_the_rest(tmp_path, library):
+def test_without_a_compiler_nothing_is_missing(tmp_path, library):
+    # The package alone (a source distribution's build) compiles nothing: no warning, and qvl.np
+    # calls the array library beside the library loaded.
     python = install(tmp_path, sys.executable, outside_copy(tmp_path), CC="/nonexistent")
-    warnings = [line for line in install.output.splitlines() if line.startswith("WARNING: qvl:")]
-    assert len(warnings) == 1 and "qvl.np's array loops were not compiled" in warnings[0], (
-        install.output)
-    assert "/nonexistent" in warnings[0]
+    assert "WARNING" not in install.output, install.output
     result = run_installed(python, QVL_LIBRARY=str(library))
     assert result.returncode == 0 and result.stdout.endswith("Vec3(2.0, 3.0, 4.0)\n"), (
         result.stdout + result.stderr)
+    result = run_installed(python, NP_CHECK, QVL_LIBRARY=str(library))
+    assert result.stdout.startswith("no numpy:") or arrays_beside(result, library.parent), (
+        result.stdout + result.stderr)
+
+
+def test_without_cmake_pip_warns_and_installs_the_rest(tmp_path):
+    # From the checkout, what is really missing is the libraries the wheel would carry: one
+    # warning, and the package loads those of the checkout's build.
+    if not (PACKAGE_ROOT.parent.parent / "src" / "qvl-functions.def").is_file():
+        pytest.skip("the package is not in a QVL checkout")
+    python = install(tmp_path, sys.executable, PACKAGE_ROOT, CMAKE="",
+                     PATH="/nonexistent")
+    warnings = [line for line in install.output.splitlines() if line.startswith("WARNING: qvl:")]
+    assert len(warnings) == 1 and "the wheel does not carry the QVL libraries: CMake is not found" \
+        in warnings[0], install.output
+    result = run_installed(python, NP_CHECK)
+    lines = result.stdout.splitlines()
+    assert result.returncode == 0 and lines, result.stderr
+    if lines[0].startswith("arrays:"):  # the array library of the checkout's build
+        assert pathlib.Path(lines[1]).parent.parent == PACKAGE_ROOT.parent.parent / "build", lines

@@ -167,8 +167,41 @@ BROADCASTS = [
 ]
 
 
+
+
+def unaligned(*shape):
+    """floats(*shape) one byte past a float's alignment (numpy's flags.aligned is False)."""
+    values = floats(*shape)
+    buffer = bytearray(values.nbytes + 1)
+    array = numpy.frombuffer(buffer, dtype=numpy.float32, count=values.size, offset=1)
+    array = array.reshape(shape)
+    array[...] = values
+    return array
+
+
+# Layouts that the array library takes as they lie (one stride per argument) and those that are
+# copied first (a record's floats not adjacent, unaligned, batch axes that do not step as one).
+LAYOUTS = [
+    ("reversed", "multiply_mat4_by_vec4", lambda: (floats(4, 4), floats(50, 4)[::-1]), (50, 4)),
+    ("a field of wider records", "normalize_vec3", lambda: (floats(20, 8)[:, 2:5],), (20, 3)),
+    ("two axes as one", "multiply_mat4_by_vec4", lambda: (floats(4, 4), floats(3, 5, 4)),
+     (3, 5, 4)),
+    ("steps on two axes as one", "add_vec3", lambda: (floats(4, 6, 3)[:, ::2], floats(3)),
+     (4, 3, 3)),
+    ("part of each row", "add_vec3", lambda: (floats(4, 6, 3)[:, :4], floats(3)), (4, 4, 3)),
+    ("a transposed matrix", "multiply_mat4_by_vec4",
+     lambda: (floats(4, 4).swapaxes(-1, -2), floats(30, 4)), (30, 4)),
+    ("matrices transposed in a batch", "multiply_mat4",
+     lambda: (floats(6, 4, 4).swapaxes(-1, -2), floats(4, 4)), (6, 4, 4)),
+    ("unaligned", "slerp", lambda: (unaligned(7, 4), floats(4), unaligned(7)), (7, 4)),
+    ("part of each row of int32", "power", lambda: (floats(2, 5), numpy.arange(
+        -10, 10, dtype=numpy.int32).reshape(2, 10)[:, 3:8]), (2, 5)),
+]
+
+
 @needs_numpy
-@pytest.mark.parametrize("name, make, shape", BROADCASTS, ids=[b[0] for b in BROADCASTS])
+@pytest.mark.parametrize("name, make, shape", BROADCASTS + [c[1:] for c in LAYOUTS],
+                         ids=[b[0] for b in BROADCASTS] + [c[0] for c in LAYOUTS])
 def test_broadcasting_element_by_element(name, make, shape):
     arguments = make()
     result = getattr(qnp, name)(*arguments)
@@ -191,6 +224,25 @@ def test_results_types_and_out():
     points = Vec4.array([Vec4(1, 2, 3, 1), Vec4(4, 5, 6, 1)])
     moved = qnp.multiply_mat4_by_vec4(matrix=qvl.translate(Vec3(1, 0, 0)), vector=points)
     assert moved.tolist() == [[2, 2, 3, 1], [5, 5, 6, 1]]
+
+
+@needs_numpy
+@pytest.mark.parametrize("layout", ["reversed", "wider records", "part of each row",
+                                    "unaligned"])
+def test_out_of_any_layout_gets_the_results(layout):
+    points = floats(4, 6, 4)
+    expected = qnp.multiply_mat4_by_vec4(floats(4, 4), points)
+    out = {"reversed": lambda: numpy.zeros((4, 6, 4), numpy.float32)[::-1, ::-1],
+           "wider records": lambda: numpy.zeros((4, 6, 9), numpy.float32)[..., 3:7],
+           "part of each row": lambda: numpy.zeros((4, 12, 4), numpy.float32)[:, 3:9],
+           "unaligned": lambda: unaligned(4, 6, 4)}[layout]()
+    assert qnp.multiply_mat4_by_vec4(floats(4, 4), points, out=out) is out
+    assert out.tobytes() == expected.tobytes()
+    equal = {"reversed": numpy.ones(24, numpy.bool_)[::-1],
+             "wider records": numpy.ones((24, 2), numpy.bool_)[:, 1]}.get(layout)
+    if equal is not None:
+        qnp.equals_vec4(points.reshape(24, 4), expected.reshape(24, 4), out=equal)
+        assert equal.tolist() == (points.reshape(24, 4) == expected.reshape(24, 4)).all(1).tolist()
 
 
 @needs_numpy
@@ -243,6 +295,16 @@ def test_an_out_that_overlaps_itself_is_refused():
     out = as_strided(interleaved, (2, 3), (4, 8))
     qnp.add_vec3(numpy.float32([[1, 2, 3], [4, 5, 6]]), [0.5, 0.5, 0.5], out=out)
     assert interleaved.tolist() == [1.5, 4.5, 2.5, 5.5, 3.5, 6.5]
+
+
+@needs_numpy
+def test_a_refusal_by_the_array_library_is_an_internal_error(monkeypatch):
+    # qvl.np copies whatever overlaps out first, so QVLA_OVERLAP never comes back; if it did,
+    # the results would be missing, which must not pass silently.
+    from qvl import _np_functions
+    monkeypatch.setattr(_np_functions._QVL_AddVec3, "form", lambda *arguments: 1)
+    with pytest.raises(RuntimeError, match=r"add_vec3\(\): .* QVLA_OVERLAP: an internal error"):
+        qnp.add_vec3(floats(3, 3), floats(3))
 
 
 @needs_numpy
@@ -315,8 +377,8 @@ def test_casting_converts_when_asked():
 
 
 @needs_numpy
-def test_loading_the_loops_keeps_the_floating_point_environment():
-    # Loops built with fast math would set flush-to-zero in the whole process when loaded.
+def test_loading_the_array_library_keeps_the_floating_point_environment():
+    # A library built with fast math would set flush-to-zero in the whole process when loaded.
     assert qvl.environment_is_default()
     assert qnp.multiply_vec2f([[2.0**-126, 0]], 0.5).view(numpy.uint32)[0, 0] == 0x00400000
 

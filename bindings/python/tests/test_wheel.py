@@ -1,5 +1,5 @@
 """The wheel that stands alone: built from a copy of the checkout (the library with the built-in
-math and qvl.np's loops inside, tagged for this platform), that copy removed, installed offline
+math and the array library that qvl.np calls inside, tagged for this platform), that copy removed, installed offline
 into a new virtual environment where nothing else of QVL can be reached, the golden corpus of the
 built-in math replayed through the installed package, per record and as arrays: zero
 differences."""
@@ -31,7 +31,7 @@ except ImportError:
     print("no numpy")
 else:
     import qvl.np
-    assert pathlib.Path(qvl.np.loops_path).parent == package, qvl.np.loops_path
+    assert pathlib.Path(qvl.np.array_library_path).parent == package, qvl.np.array_library_path
     print(qvl.np.sin_f(numpy.float32([0.5])).view(numpy.uint32).tolist())
 """
 
@@ -76,12 +76,12 @@ def installed(tmp_path_factory):
     return root, wheel, python
 
 
-def test_the_wheel_carries_the_library_and_the_loops(installed):
+def test_the_wheel_carries_the_library_and_the_array_library(installed):
     root, wheel, python = installed
     platform = sysconfig.get_platform().replace("-", "_").replace(".", "_")
     assert wheel.name.endswith(f"-py3-none-{platform}.whl")
     names = zipfile.ZipFile(wheel).namelist()
-    assert "qvl/libqvl.so.1" in names and "qvl/qvl_np_loops.so" in names
+    assert "qvl/libqvl.so.1" in names and "qvl/libqvl-array.so.1" in names
     assert "qvl/_origin.py" not in names  # it names no tree of the machine it was built on
     result = subprocess.run([str(python), "-c", CHECK], env=isolated_environment(), cwd=root,
                             capture_output=True, text=True)
